@@ -1,0 +1,1 @@
+"""The pieces of the in-game interface picture; interface.py lays them out."""
