@@ -1,0 +1,48 @@
+#include "tarvel/messages/EnTeteMonde.h"
+
+#include "tarvel/Plateforme.h"
+
+#include <string_view>
+
+namespace tarvel::messages {
+
+namespace {
+
+constexpr std::string_view SECTION_CONFIG = "conf";
+constexpr std::string_view SECTION_TERRAIN = "land";
+
+} // namespace
+
+Result<> EnTeteMonde::ecrire(ByteWriter& octets) const
+{
+    octets.write_i8(VERSION);
+    octets.write_string(SECTION_CONFIG);
+    octets.write_string(json::dump(config));
+    if (!octets.ok()) {
+        return Error{"the game configuration is too long for a world file"};
+    }
+    octets.write_string(SECTION_TERRAIN);
+    terrain.ecrire(octets);
+    return {};
+}
+
+Result<EnTeteMonde> EnTeteMonde::lire(ByteReader& octets)
+{
+    if (octets.read_i8() != VERSION || octets.read_string() != SECTION_CONFIG) {
+        return Error{"not a world file of this version"};
+    }
+    auto config = json::parse(octets.read_string());
+    if (!config || !config->is_object()) {
+        return Error{"the world's configuration cannot be read"};
+    }
+    if (octets.read_string() != SECTION_TERRAIN) {
+        return Error{"the world has no ground"};
+    }
+    auto terrain = GrilleTerrain::lire(octets);
+    if (!terrain) {
+        return terrain.error();
+    }
+    return EnTeteMonde{std::move(*config), std::move(*terrain)};
+}
+
+} // namespace tarvel::messages

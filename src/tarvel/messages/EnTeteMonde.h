@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/core/Json.h"
+#include "platform/core/Result.h"
+#include "tarvel/messages/GrilleTerrain.h"
+
+namespace tarvel::messages {
+
+/// The start of a world file: its version, its configuration and its ground. The menus and the map builder need no
+/// more; the simulation's own sections follow (docs/world-file.md).
+struct EnTeteMonde {
+    static constexpr int VERSION = 1;
+
+    platform::Json config{};
+    GrilleTerrain terrain{};
+
+    /// Fails when the configuration is too long for the format.
+    platform::Result<> ecrire(platform::ByteWriter& octets) const;
+
+    /// Leaves `octets` at the first of the simulation's sections.
+    static platform::Result<EnTeteMonde> lire(platform::ByteReader& octets);
+};
+
+} // namespace tarvel::messages

@@ -1,0 +1,84 @@
+#pragma once
+
+// What the interface is told about the player's own hero and town.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace tarvel::messages {
+
+/// A text for the message area.
+struct MessageDebug {
+    static constexpr int MESSAGE_DEBUG = 0;
+    static constexpr int MESSAGE_NORMAL = 1;
+    static constexpr int MESSAGE_IMPORTANT = 2;
+    static constexpr int MESSAGE_ALERTE = 3;
+
+    std::string texte{};
+    int type = MESSAGE_DEBUG;
+};
+
+struct MessageInfosScore {
+    std::string id{}; ///< The characteristic, skill, resource, cooldown or race; "" for the wave counters.
+    int score = 0;
+};
+
+/// One of the hero's information lines.
+struct MessageJoueurDonnees {
+    static constexpr int ATTAQUE = 0;
+    static constexpr int DEFENSE = 1;
+    static constexpr int VITESSE = 2;
+    static constexpr int NOM = 3;
+    static constexpr int RACE = 4;
+    static constexpr int NIVEAU = 5;
+    static constexpr int MAISON = 6;      ///< "true" or "false".
+    static constexpr int DANS_MAISON = 7; ///< "true" or "false".
+    static constexpr int FINI_MAISON = 8; ///< No text.
+
+    int typeInfos = ATTAQUE;
+    std::string infos{};
+};
+
+/// What the hero is after, and where. On the quantity channel the three fields are instead the work target's entity id,
+/// the quantity that it has left and its full quantity.
+struct MessageJoueurCible {
+    static constexpr int ACTION_ARRET = 0;
+    static constexpr int ACTION_DEPLACEMENT = 1;
+    static constexpr int ACTION_TRAVAIL = 2;
+    static constexpr int ACTION_CHASSE = 3;
+    static constexpr int ACTION_ATTAQUE = 4;
+
+    int type = ACTION_ARRET;
+    double cibleX = 0;
+    double cibleY = 0;
+};
+
+/// A new entry of the hero's inventory.
+struct ObjetAjoute {
+    std::string id{};
+    bool equipe = false;
+    bool gauche = false;
+    std::optional<int> duree{}; ///< Seconds left, for a timed item.
+};
+
+/// A change in the hero's inventory.
+struct MessageObjetDonnees {
+    using Donnees = std::variant<std::monostate, ObjetAjoute, bool, int>;
+
+    static constexpr int AJOUTER = 0; ///< `deltaQuantite` is the stack's quantity, `donnees` an ObjetAjoute.
+    static constexpr int ACTUALISER = 1;
+    static constexpr int EQUIPER = 2;    ///< `donnees` is the left-hand flag.
+    static constexpr int DESEQUIPER = 3; ///< `donnees` is the left-hand flag.
+    static constexpr int QUANTITE = 4;   ///< `deltaQuantite` is the change, `donnees` the new quantity.
+    static constexpr int SUPPRIMER = 5;
+    static constexpr int DUREE = 6; ///< `donnees` is the number of seconds left.
+    static constexpr int RECHARGEMENT = 7;
+
+    int action = AJOUTER;
+    int id = 0; ///< The item's place in the inventory.
+    int deltaQuantite = 0;
+    Donnees donnees{};
+};
+
+} // namespace tarvel::messages

@@ -1,0 +1,41 @@
+#include "tarvel/messages/Protocole.h"
+
+#include <algorithm>
+
+namespace tarvel::messages {
+
+// Out of line, so that only this file pays for making and unmaking so many channels.
+Protocole::Protocole() = default;
+Protocole::~Protocole() = default;
+
+std::array<TamponBrut*, Protocole::NB_TAMPONS> Protocole::tampons()
+{
+    return {&creations,       &orientation,       &rotation,
+            &actualiserVie,   &actualiserEtape,   &decalageY,
+            &actualiserBulle, &actualiserFantome, &actualiserVisible,
+            &apparence,       &couleur,           &monture,
+            &animer,          &detruire,          &effets};
+}
+
+void Protocole::vidanger(platform::Bytes positions)
+{
+    const auto tous = tampons();
+    std::array<bool, NB_TAMPONS> nonLus{};
+    {
+        const std::unique_lock verrou(mutex);
+        std::ranges::transform(tous, nonLus.begin(),
+                               [&](const TamponBrut* tampon) { return tampon->octets.count(verrou) > 0; });
+    }
+
+    // The view never waits for the lock: woken while we held it, it would find it busy.
+    for (std::size_t i = 0; i < NB_TAMPONS; ++i) {
+        if (nonLus[i]) {
+            tous[i]->reveil.send();
+        }
+        if (tous[i] == &creations && !positions.empty()) {
+            messagePersoDeplacer.send(std::exchange(positions, {}));
+        }
+    }
+}
+
+} // namespace tarvel::messages

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/core/Channel.h"
+#include "platform/core/MessageQueue.h"
+#include "tarvel/messages/GrilleTerrain.h"
+#include "tarvel/messages/Messages.h"
+#include "tarvel/messages/Tampon.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tarvel::fiches {
+struct Fiche;
+}
+
+namespace tarvel::messages {
+
+/// All that the interface thread and the simulation thread share during one game (docs/thread-protocol.md). Each side
+/// attaches its handlers to the channels that come its way, then opens its queue on its own loop.
+struct Protocole {
+    template <class T>
+    using Canal = platform::Channel<T>;
+
+    static constexpr std::size_t NB_TAMPONS = 15;
+
+    Protocole();
+    ~Protocole();
+
+    /// The buffers in the order of their wake-ups.
+    std::array<TamponBrut*, NB_TAMPONS> tampons();
+
+    /// Simulation thread: wakes the view for each buffer that holds unread records, and sends the frame's positions
+    /// block, unless it is empty, right after the wake-up of the creations.
+    void vidanger(platform::Bytes positions);
+
+    platform::MessageQueue versSimulation;
+    platform::MessageQueue versInterface;
+    std::mutex mutex; ///< Guards every buffer, and nothing else.
+
+    // To the simulation: the game's course and its data.
+    Canal<MessageJeuDemarrer> messageJeuDemarrer{"messageJeuDemarrer", versSimulation};
+    Canal<Signal> messageJeuActualiser{"messageJeuActualiser", versSimulation};
+    Canal<Signal> messageJeuPause{"messageJeuPause", versSimulation};
+    Canal<Signal> messageJeuReprendre{"messageJeuReprendre", versSimulation};
+    Canal<Signal> messageJeuSauvegarder{"messageJeuSauvegarder", versSimulation};
+    Canal<MessageEntier> messageJeuEnvoyerVague{"messageJeuEnvoyerVague", versSimulation};
+    Canal<MessageJeuQuitter> messageJeuQuitter{"messageJeuQuitter", versSimulation};
+    Canal<MessageDonnee<std::shared_ptr<const fiches::Fiche>>> messageDonnee{"messageDonnee", versSimulation};
+    Canal<MessageDonnee<std::string>> messageDonneeLangue{"messageDonneeLangue", versSimulation};
+    Canal<MessageDonnee<platform::Json>> messageDonneeTraduction{"messageDonneeTraduction", versSimulation};
+    Canal<MessageDonnee<GrilleTerrain>> messageDonneeTerrain{"messageDonneeTerrain", versSimulation};
+
+    // To the simulation: the player's orders.
+    Canal<MessageJoueurDeplacer> messageJoueurDeplacer{"messageJoueurDeplacer", versSimulation};
+    Canal<MessageJoueurAllerPerso> messageJoueurAllerPerso{"messageJoueurAllerPerso", versSimulation};
+    Canal<MessageJoueur> messageJoueurRentrerMaison{"messageJoueurRentrerMaison", versSimulation};
+    Canal<MessageJoueur> messageJoueurDemolirMaison{"messageJoueurDemolirMaison", versSimulation};
+    Canal<MessageJoueurCreerPerso> messageJoueurCreerPerso{"messageJoueurCreerPerso", versSimulation};
+    Canal<MessageJoueurCreerObjet> messageJoueurCreerObjet{"messageJoueurCreerObjet", versSimulation};
+    Canal<MessageJoueur> messageJoueurAttaquerEnnemiProche{"messageJoueurAttaquerEnnemiProche", versSimulation};
+    Canal<MessageJoueur> messageJoueurRevivre{"messageJoueurRevivre", versSimulation};
+    Canal<MessageJoueurUtiliserRessource> messageJoueurUtiliserRessource{"messageJoueurUtiliserRessource",
+                                                                         versSimulation};
+    Canal<MessageJoueurUtiliserObjet> messageJoueurUtiliserObjet{"messageJoueurUtiliserObjet", versSimulation};
+    Canal<MessageJoueurRecupererCaracteristiquePrimaire> messageJoueurRecupererCaracteristiquePrimaire{
+        "messageJoueurRecupererCaracteristiquePrimaire", versSimulation};
+    Canal<MessagePersoActualiser> messageJoueurActualiser{"messageJoueurActualiser", versSimulation};
+    Canal<MessageJoueurVerifierEmplacement> messageJoueurVerifierEmplacement{"messageJoueurVerifierEmplacement",
+                                                                             versSimulation};
+    Canal<MessageJoueurValiderEmplacement> messageJoueurValiderEmplacement{"messageJoueurValiderEmplacement",
+                                                                           versSimulation};
+    Canal<MessageJoueurDonnerOrdre> messageJoueurDonnerOrdre{"messageJoueurDonnerOrdre", versSimulation};
+    Canal<MessagePersoBooleen> messageJoueurModeAuto{"messageJoueurModeAuto", versSimulation};
+    Canal<MessageJoueurVision> messageJoueurVision{"messageJoueurVision", versSimulation};
+
+    // To the interface: the game's course.
+    Canal<MessageDebug> messageDebug{"messageDebug", versInterface};
+    Canal<platform::Json> messageEvenement{"messageEvenement", versInterface};
+    Canal<platform::Bytes> messageSauvegarde{"messageSauvegarde", versInterface};
+    Canal<MessagePersoSauvegarder> messagePersoSauvegarder{"messagePersoSauvegarder", versInterface};
+    Canal<MessageJeuTerminee> messageJeuTerminee{"messageJeuTerminee", versInterface};
+    Canal<MessageJeuEchec> messageJeuEchec{"messageJeuEchec", versInterface};
+
+    // To the interface: the hero.
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScore{"messageInfosCaracteristiquePrimaireScore",
+                                                                      versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScoreBase{
+        "messageInfosCaracteristiquePrimaireScoreBase", versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireRecuperation{
+        "messageInfosCaracteristiquePrimaireRecuperation", versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScoreMax{"messageInfosCaracteristiquePrimaireScoreMax",
+                                                                         versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXp{"messageInfosCaracteristiquePrimaireXp",
+                                                                   versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXpMin{"messageInfosCaracteristiquePrimaireXpMin",
+                                                                      versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXpMax{"messageInfosCaracteristiquePrimaireXpMax",
+                                                                      versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireScore{"messageInfosCaracteristiqueSecondaireScore",
+                                                                        versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireScoreBase{
+        "messageInfosCaracteristiqueSecondaireScoreBase", versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXp{"messageInfosCaracteristiqueSecondaireXp",
+                                                                     versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXpMin{"messageInfosCaracteristiqueSecondaireXpMin",
+                                                                        versInterface};
+    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXpMax{"messageInfosCaracteristiqueSecondaireXpMax",
+                                                                        versInterface};
+    Canal<MessageInfosScore> messageInfosCompetenceScore{"messageInfosCompetenceScore", versInterface};
+    Canal<MessageInfosScore> messageInfosCompetenceScoreBase{"messageInfosCompetenceScoreBase", versInterface};
+    Canal<MessageInfosScore> messageInfosCompetenceXp{"messageInfosCompetenceXp", versInterface};
+    Canal<MessageInfosScore> messageInfosCompetenceXpMin{"messageInfosCompetenceXpMin", versInterface};
+    Canal<MessageInfosScore> messageInfosCompetenceXpMax{"messageInfosCompetenceXpMax", versInterface};
+    Canal<MessageInfosScore> messageInfosRessourceQuantite{"messageInfosRessourceQuantite", versInterface};
+    Canal<MessageInfosScore> messageInfosRessourceQuantiteMax{"messageInfosRessourceQuantiteMax", versInterface};
+    Canal<MessageInfosScore> messageInfosRechargement{"messageInfosRechargement", versInterface};
+    Canal<MessageInfosScore> messageInfosBestiaireNombre{"messageInfosBestiaireNombre", versInterface};
+    Canal<MessageObjetDonnees> messageInfosObjet{"messageInfosObjet", versInterface};
+    Canal<MessageJoueurDonnees> messageInfosJoueur{"messageInfosJoueur", versInterface};
+    Canal<MessagePersoActualiserNombre> messageJaugeTravail{"messageJaugeTravail", versInterface};
+    Canal<MessageJoueurCible> messageCibleJoueur{"messageCibleJoueur", versInterface};
+    Canal<MessageJoueurCible> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
+    Canal<std::string> messageSonJouer{"messageSonJouer", versInterface};
+    Canal<std::vector<bool>> messageEmplacementConstructionLibre{"messageEmplacementConstructionLibre", versInterface};
+
+    // To the interface: the counters, the waves and the epoch of the hero's town.
+    Canal<MessageEntier> messageInfosMondeVillageois{"messageInfosMondeVillageois", versInterface};
+    Canal<MessageEntier> messageInfosMondeVillageoisMax{"messageInfosMondeVillageoisMax", versInterface};
+    Canal<MessageEntier> messageInfosMondeMonstres{"messageInfosMondeMonstres", versInterface};
+    Canal<MessageInfosScore> messageVagueActualiserTemps{"messageVagueActualiserTemps", versInterface};
+    Canal<MessageInfosScore> messageVagueActualiserNumero{"messageVagueActualiserNumero", versInterface};
+    Canal<MessageInfosScore> messageVagueActualiserNombre{"messageVagueActualiserNombre", versInterface};
+    Canal<double> messageEpoqueActualiserTemps{"messageEpoqueActualiserTemps", versInterface};
+    Canal<MessageEntier> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
+
+    // To the interface: the entities. `lire_positions` reads the block that the first channel carries.
+    Canal<platform::Bytes> messagePersoDeplacer{"messagePersoDeplacer", versInterface};
+    Canal<MessagePersoActualiserTexte> messagePersoChoisirFabrication{"messagePersoChoisirFabrication", versInterface};
+    Canal<MessagePersoActualiserEntier> messagePersoActualiserCaserne{"messagePersoActualiserCaserne", versInterface};
+    Tampon<MessagePersoCreer> creations{"messagePersoCreer", versInterface, mutex, formats::CREATION};
+    Tampon<MessagePersoOrienter> orientation{"messagePersoOrienter", versInterface, mutex, formats::ORIENTATION};
+    Tampon<MessagePersoRotation> rotation{"messagePersoRotation", versInterface, mutex, formats::ROTATION};
+    Tampon<MessagePersoActualiserNombre> actualiserVie{"messagePersoActualiserVie", versInterface, mutex,
+                                                       formats::FRACTION};
+    Tampon<MessagePersoActualiserEntier> actualiserEtape{"messagePersoActualiserEtape", versInterface, mutex,
+                                                         formats::OCTET};
+    Tampon<MessagePersoActualiserEntier> decalageY{"messagePersoDecalerY", versInterface, mutex, formats::OCTET};
+    Tampon<MessagePersoActualiserTexte> actualiserBulle{"messagePersoActualiserBulle", versInterface, mutex,
+                                                        formats::TEXTE};
+    Tampon<MessagePersoBooleen> actualiserFantome{"messagePersoFantome", versInterface, mutex, formats::BOOLEEN};
+    Tampon<MessagePersoBooleen> actualiserVisible{"messagePersoVisible", versInterface, mutex, formats::BOOLEEN};
+    Tampon<MessagePersoApparence> apparence{"messagePersoApparence", versInterface, mutex, formats::APPARENCE};
+    Tampon<MessagePersoActualiserEntier> couleur{"messagePersoCouleur", versInterface, mutex, formats::COULEUR};
+    Tampon<MessagePersoActualiserTexte> monture{"messagePersoMonture", versInterface, mutex, formats::TEXTE};
+    Tampon<MessagePersoActualiserTexte> animer{"messagePersoAnimer", versInterface, mutex, formats::TEXTE};
+    Tampon<MessagePersoActualiser> detruire{"messagePersoDetruire", versInterface, mutex, formats::IDENTIFIANT};
+    Tampon<MessageEffet> effets{"messageEffetAfficher", versInterface, mutex, formats::EFFET};
+};
+
+} // namespace tarvel::messages
