@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tarvel/jeuVue/terrain/Carte.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvel::jeuVue {
+
+/// Paints a land into opaque pictures. Each tile is stamped as a soft-edged block of 3 x 3 tiles, ground after ground,
+/// so that later grounds spill over earlier ones. Brightness and decor are settled once for each tile: a tile that
+/// straddles two pictures looks the same in both.
+class DessinCarte {
+public:
+    /// Gives the picture at a path of the application folder; an empty one when it cannot be had.
+    using Source = std::function<Bitmap(const std::string&)>;
+
+    /// `masqueCarte` sets each tile's brightness by its blue; when it is empty the brightness varies at random.
+    /// `carte` must outlive this object.
+    DessinCarte(const Carte& carte, Carte::Terrains terrains, double qualite, const Source& source,
+                const Bitmap& masqueCarte, Random& alea);
+
+    /// The size of the whole land, in picture pixels.
+    int largeur() const { return _carte.nbCasesLargeur() * _cote; }
+    int hauteur() const { return _carte.nbCasesHauteur() * _cote; }
+
+    /// The part of the land whose top-left corner is (x, y).
+    Bitmap dessiner(int x, int y, int largeur, int hauteur) const;
+
+private:
+    struct Case {
+        int no = 0; ///< The ground whose block is stamped here.
+        double luminosite = 1;
+        const Bitmap* decor = nullptr;
+    };
+
+    Bitmap creer_bloc(const fiches::Fiche& terrain, const Source& source) const;
+    void charger_decors(const fiches::Fiche& terrain, const Source& source);
+    const Bitmap* tirer_decor(const fiches::Fiche& terrain, Random& alea) const;
+    void init_cases(Carte::Terrains terrains, const Bitmap& masqueCarte, Random& alea);
+    const Case& case_carte(int colonne, int ligne) const;
+
+    const Carte& _carte;
+    int _cote; ///< Of one tile, in picture pixels.
+    std::vector<Bitmap> _blocs;
+    std::map<std::string, Bitmap> _decors;
+    std::vector<Case> _cases; ///< Column by column, which is the painting order.
+};
+
+} // namespace tarvel::jeuVue
