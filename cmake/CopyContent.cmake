@@ -1,0 +1,16 @@
+# Mirrors FROM into TO. STAMP lists the last copy, so that files gone from FROM leave TO while a player's mods stay.
+
+file(GLOB_RECURSE files RELATIVE ${FROM} ${FROM}/*)
+if(EXISTS ${STAMP})
+    file(READ ${STAMP} stale)
+    list(REMOVE_ITEM stale "" ${files})
+    foreach(name IN LISTS stale)
+        file(REMOVE ${TO}/${name})
+    endforeach()
+endif()
+foreach(name IN LISTS files)
+    cmake_path(GET name PARENT_PATH folder)
+    file(MAKE_DIRECTORY ${TO}/${folder})
+    file(COPY_FILE ${FROM}/${name} ${TO}/${name} ONLY_IF_DIFFERENT)
+endforeach()
+file(WRITE ${STAMP} "${files}")

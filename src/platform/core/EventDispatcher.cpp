@@ -1,0 +1,120 @@
+#include "platform/core/EventDispatcher.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+/// Shared with every dispatch under way, so that it outlives a dispatcher that dies in a listener.
+struct EventDispatcher::Listeners {
+    struct Listener {
+        Watch owner;
+        Key key;
+        std::function<void(const void*)> handler;
+    };
+
+    /// The type stands outside the listener so that a dispatch scans one dense array. Null marks a removed slot.
+    struct Slot {
+        const void* type;
+        std::unique_ptr<Listener> listener;
+    };
+
+    std::vector<Slot> slots;
+    int dispatches = 0;
+    bool holes = false;
+
+    void remove(Slot& slot)
+    {
+        slot.type = nullptr;
+        holes = true;
+    }
+
+    void sweep()
+    {
+        if (dispatches > 0 || !holes)
+            return;
+        holes = false;
+        // A handler's captures may reach back into this list as they die: let them go once it is in order.
+        std::vector<std::unique_ptr<Listener>> removed;
+        for (Slot& slot : slots)
+            if (!slot.type)
+                removed.push_back(std::move(slot.listener));
+        std::erase_if(slots, [](const Slot& slot) { return !slot.type; });
+    }
+};
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher()
+{
+    if (_listeners)
+        for (auto& slot : _listeners->slots)
+            _listeners->remove(slot);
+}
+
+void EventDispatcher::attach(const void* type, const Object& owner, const Key& key,
+                             std::function<void(const void*)> handler)
+{
+    if (!_listeners)
+        _listeners = std::make_shared<Listeners>();
+    const auto listeners = _listeners;
+
+    const bool comparable = key != Key{};
+    for (auto& slot : listeners->slots) {
+        if (slot.type != type)
+            continue;
+        if (!slot.listener->owner)
+            listeners->remove(slot);
+        else if (comparable && slot.listener->owner.get() == &owner && slot.listener->key == key)
+            return;
+    }
+    listeners->slots.push_back({type, std::make_unique<Listeners::Listener>(Watch(owner), key, std::move(handler))});
+    listeners->sweep();
+}
+
+void EventDispatcher::detach(const void* type, const Object* owner, const Key* key)
+{
+    const auto listeners = _listeners;
+    if (!listeners)
+        return;
+    for (auto& slot : listeners->slots) {
+        if ((!type || slot.type == type) && (!owner || slot.listener->owner.get() == owner) &&
+            (!key || slot.listener->key == *key))
+            listeners->remove(slot);
+    }
+    listeners->sweep();
+}
+
+bool EventDispatcher::listened(const void* type) const
+{
+    return _listeners && std::ranges::any_of(_listeners->slots, [type](const Listeners::Slot& slot) {
+               return slot.type == type && slot.listener->owner;
+           });
+}
+
+void EventDispatcher::dispatch(const void* type, const void* event)
+{
+    const auto first = std::ranges::find(_listeners->slots, type, &Listeners::Slot::type);
+    if (first == _listeners->slots.end())
+        return;
+
+    const auto self = keep_alive();
+    const auto listeners = _listeners;
+    const std::size_t count = listeners->slots.size();
+    ++listeners->dispatches;
+    for (auto i = static_cast<std::size_t>(first - listeners->slots.begin()); i < count; ++i) {
+        auto& slot = listeners->slots[i];
+        if (slot.type != type)
+            continue;
+        if (const Object* owner = slot.listener->owner.get()) {
+            const auto hold = owner->keep_alive();
+            slot.listener->handler(event);
+        } else {
+            listeners->remove(slot);
+        }
+    }
+    --listeners->dispatches;
+    listeners->sweep();
+}
+
+} // namespace platform

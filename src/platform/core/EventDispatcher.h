@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+namespace platform {
+
+/// Names one event that carries an `E`. Declare it `static constexpr`: its address is its identity.
+template <class E>
+struct EventType {
+    constexpr explicit EventType(std::string_view eventName) : name(eventName) {}
+    EventType(const EventType&) = delete;
+
+    std::string_view name;
+};
+
+/// Raises typed events, synchronously and in attach order. A listener is a method or a function that takes the event
+/// as `const E&`, or takes nothing. One attached during a dispatch waits for the next; one removed during a dispatch
+/// is not called; one whose owner has died is dropped. The dispatcher itself may die inside a listener.
+class EventDispatcher : public Object {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    /// Attaching the same method of the same owner twice does nothing. Functions cannot be compared: each one counts.
+    template <class E, class Owner, class Handler>
+    void on(const EventType<E>& type, Owner& owner, Handler handler)
+    {
+        attach(&type, owner, key_of(handler), [&owner, handler = std::move(handler)](const void* erased) mutable {
+            const E& event = *static_cast<const E*>(erased);
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                call(event, handler, owner);
+            else
+                call(event, handler);
+        });
+    }
+
+    /// Removes one method.
+    template <class E, class Method>
+    void off(const EventType<E>& type, const Object& owner, Method method)
+    {
+        static_assert(std::is_member_function_pointer_v<Method>);
+        const Key key = key_of(method);
+        detach(&type, &owner, &key);
+    }
+
+    /// Removes all the listeners that `owner` has for this event.
+    template <class E>
+    void off(const EventType<E>& type, const Object& owner)
+    {
+        detach(&type, &owner, nullptr);
+    }
+
+    /// Removes all the listeners of `owner`.
+    void off(const Object& owner) { detach(nullptr, &owner, nullptr); }
+    void remove_listeners() { detach(nullptr, nullptr, nullptr); }
+
+    template <class E>
+    bool has_listener(const EventType<E>& type) const
+    {
+        return listened(&type);
+    }
+
+    template <class E>
+    void emit(const EventType<E>& type, const std::type_identity_t<E>& event = {})
+    {
+        if (_listeners)
+            dispatch(&type, &event);
+    }
+
+private:
+    struct Listeners;
+
+    /// The bytes of a pointer to a method; all zero for a function.
+    using Key = std::array<std::byte, 2 * sizeof(void*)>;
+
+    template <class Handler>
+    static Key key_of([[maybe_unused]] const Handler& handler)
+    {
+        Key key{};
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            static_assert(sizeof(Handler) <= sizeof(Key));
+            std::memcpy(key.data(), &handler, sizeof(Handler));
+        }
+        return key;
+    }
+
+    template <class E, class Handler, class... Receiver>
+    static void call([[maybe_unused]] const E& event, Handler& handler, Receiver&... receiver)
+    {
+        if constexpr (std::is_invocable_v<Handler&, Receiver&..., const E&>)
+            std::invoke(handler, receiver..., event);
+        else
+            std::invoke(handler, receiver...);
+    }
+
+    void attach(const void* type, const Object& owner, const Key& key, std::function<void(const void*)> handler);
+    /// A null argument matches anything.
+    void detach(const void* type, const Object* owner, const Key* key);
+    bool listened(const void* type) const;
+    void dispatch(const void* type, const void* event);
+
+    std::shared_ptr<Listeners> _listeners;
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/core/MessageQueue.h"
+
+namespace platform {
+
+void MessageQueue::open(EventLoop& loop)
+{
+    const std::lock_guard lock(_mutex);
+    _receiver = loop.poster();
+    for (auto& delivery : _waiting)
+        _receiver->post(std::move(delivery));
+    _waiting.clear();
+}
+
+void MessageQueue::close()
+{
+    const std::lock_guard lock(_mutex);
+    _closed = true;
+    _waiting.clear();
+}
+
+bool MessageQueue::closed() const
+{
+    const std::lock_guard lock(_mutex);
+    return _closed;
+}
+
+void MessageQueue::push(EventLoop::Task delivery)
+{
+    const std::lock_guard lock(_mutex);
+    if (_closed)
+        return;
+    if (_receiver)
+        _receiver->post(std::move(delivery));
+    else
+        _waiting.push_back(std::move(delivery));
+}
+
+} // namespace platform

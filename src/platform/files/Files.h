@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class WriteQueue;
+
+struct FileEntry {
+    std::string name;
+    /// From the root of its folder, ready to be read.
+    std::string path;
+    bool isFolder = false;
+    std::filesystem::file_time_type modified;
+
+    /// What follows the name's last dot.
+    std::string_view extension() const;
+    /// The name without its extension.
+    std::string_view stem() const;
+};
+
+/// A folder to read from, and the one gate for its paths: each is relative to the root, is resolved ("..", links), and
+/// is refused when it leaves the root.
+class Folder {
+public:
+    Folder(EventLoop& loop, const std::filesystem::path& root);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    virtual ~Folder() = default;
+
+    bool exists(std::string_view path) const;
+    bool is_folder(std::string_view path) const;
+    /// Sorted by name; empty for a missing folder.
+    std::vector<FileEntry> list(std::string_view path) const;
+    /// Every file below `path`, depth first in name order. Each folder is walked once, whatever links lead to it.
+    std::vector<FileEntry> walk(std::string_view path) const;
+
+    Result<Bytes> read(std::string_view path) const;
+    /// Without its byte-order mark.
+    Result<std::string> read_text(std::string_view path) const;
+    /// Reads on a later turn, and not at all once `asker` is gone.
+    void load(std::string path, const Object& asker, std::function<void(Result<Bytes>)> done) const;
+
+    /// Where `path` really is, for a library that opens or streams the file by itself.
+    Result<std::filesystem::path> resolve(std::string_view path) const;
+
+protected:
+    EventLoop& loop() const { return _loop; }
+
+private:
+    /// Called before anything is looked at.
+    virtual void settle() const {}
+
+    EventLoop& _loop;
+    std::filesystem::path _root;
+};
+
+/// The folder that may also be written. A file is replaced whole or not at all; changes happen in the order asked and
+/// are finished before any read and before this object dies. Missing parent folders are made.
+class StorageFolder : public Folder {
+public:
+    using Done = std::function<void(Result<>)>;
+    using Producer = std::function<Result<Bytes>()>;
+
+    StorageFolder(EventLoop& loop, const std::filesystem::path& root);
+    ~StorageFolder() override;
+
+    /// In the background. A failure is logged; `done` runs on a later turn (wrap it in `guarded`).
+    void write(std::string_view path, Bytes bytes, Done done = {});
+    /// The same, with slow work such as compression done by `produce` in the background too.
+    void write_produced(std::string_view path, Producer produce, Done done = {});
+    Result<> write_now(std::string_view path, ByteSpan bytes);
+    /// Removing a file that is not there succeeds.
+    Result<> remove(std::string_view path);
+    Result<> rename(std::string_view from, std::string_view to);
+    /// Waits for the writes under way.
+    void flush() const;
+
+private:
+    void settle() const override { flush(); }
+
+    std::unique_ptr<WriteQueue> _writes;
+};
+
+/// The only two places the program touches.
+struct Files {
+    Files(EventLoop& loop, const std::filesystem::path& applicationRoot, const std::filesystem::path& storageRoot)
+        : application(loop, applicationRoot), storage(loop, storageRoot)
+    {
+    }
+
+    Folder application;
+    StorageFolder storage;
+};
+
+/// Whole-file access that bypasses the gate: for the folders above, and for tools given a file on their command line.
+Result<Bytes> read_file(const std::filesystem::path& path);
+/// Temporary file, flush, rename.
+Result<> write_file(const std::filesystem::path& path, ByteSpan bytes);
+
+} // namespace platform
