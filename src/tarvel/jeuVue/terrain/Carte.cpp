@@ -50,9 +50,7 @@ Result<Carte> Carte::depuis_image(Bitmap image, Terrains terrains, Random& alea)
         return mauvaise_taille(image.width(), image.height());
 
     Carte carte(std::move(image), terrains);
-    ByteWriter grille;
-    grille.write_i32(carte.nbCasesLargeur());
-    grille.write_i32(carte.nbCasesHauteur());
+    carte._donnees = {carte.nbCasesLargeur(), carte.nbCasesHauteur()};
     std::vector<Vec2> sites;
     for (int ligne = 0; ligne < carte.nbCasesHauteur(); ++ligne) {
         for (int colonne = 0; colonne < carte.nbCasesLargeur(); ++colonne) {
@@ -61,10 +59,9 @@ Result<Carte> Carte::depuis_image(Bitmap image, Terrains terrains, Random& alea)
                 sites.push_back({static_cast<double>(colonne), static_cast<double>(ligne)});
                 no = carte.no_case(carte.couleur(colonne - 1, ligne));
             }
-            grille.write_i8(no.value_or(0));
+            carte._donnees.cases.push_back(static_cast<std::int8_t>(no.value_or(0)));
         }
     }
-    carte._donnees = grille.take();
     carte.melanger_emplacements(std::move(sites), alea);
     return carte;
 }
@@ -80,18 +77,17 @@ Result<Carte> Carte::depuis_fichier(const Folder& dossier, const std::string& fi
     return depuis_image(*std::move(image), terrains, alea);
 }
 
-Result<Carte> Carte::depuis_donnees(Bytes donnees, Terrains terrains)
+Result<Carte> Carte::depuis_donnees(messages::GrilleTerrain donnees, Terrains terrains)
 {
-    ByteReader grille(donnees);
-    const int largeur = grille.read_i32();
-    const int hauteur = grille.read_i32();
-    if (!taille_valide(largeur, hauteur) || std::cmp_not_equal(grille.remaining(), largeur * hauteur))
+    const int largeur = donnees.largeur;
+    const int hauteur = donnees.hauteur;
+    if (!taille_valide(largeur, hauteur) || !donnees.coherente())
         return mauvaise_taille(largeur, hauteur);
 
     Bitmap image(largeur, hauteur);
     for (int ligne = 0; ligne < hauteur; ++ligne) {
         for (int colonne = 0; colonne < largeur; ++colonne) {
-            const int no = grille.read_i8();
+            const int no = donnees.sol(colonne, ligne);
             if (no < 0 || std::cmp_greater_equal(no, terrains.size()))
                 return Error{fmt::format("the land names ground {}, which does not exist", no)};
             image.set_pixel(colonne, ligne, opaque(static_cast<Rgb>(terrains[static_cast<std::size_t>(no)]->color)));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/core/Bytes.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/core/Result.h"
 #include "platform/graphics/Bitmap.h"
 #include "tarvel/Plateforme.h"
 #include "tarvel/fiches/Fiche.h"
+#include "tarvel/messages/GrilleTerrain.h"
 
 #include <optional>
 #include <span>
@@ -28,8 +28,8 @@ public:
     /// The ground records, sorted by `no`.
     using Terrains = std::span<const fiches::FichePtr>;
 
-    static constexpr int LARGEUR_CASE = 32;
-    static constexpr int HAUTEUR_CASE = 32;
+    static constexpr int LARGEUR_CASE = messages::GrilleTerrain::TAILLE_CASE;
+    static constexpr int HAUTEUR_CASE = messages::GrilleTerrain::TAILLE_CASE;
     /// Drawing a land costs memory by the tile, so a size read from a file is bounded.
     static constexpr int COTE_MAX = 1024;
 
@@ -39,7 +39,7 @@ public:
     static Result<Carte> depuis_fichier(const Folder& dossier, const std::string& fichier, Terrains terrains,
                                         Random& alea);
     /// From a saved grid, which has no sites: the world keeps its towns' places.
-    static Result<Carte> depuis_donnees(Bytes donnees, Terrains terrains);
+    static Result<Carte> depuis_donnees(messages::GrilleTerrain donnees, Terrains terrains);
 
     /// The path of the map that the set-up calls `nom`; one drawn at random for "" and "random.png".
     static Result<std::string> choisir_carte(const Folder& dossier, const std::string& nom, std::size_t nbVilles,
@@ -51,8 +51,7 @@ public:
     int largeur() const { return nbCasesLargeur() * LARGEUR_CASE; }
     int hauteur() const { return nbCasesHauteur() * HAUTEUR_CASE; }
 
-    /// Width, height, then the `no` of each tile's ground, row by row.
-    const Bytes& donnees() const { return _donnees; }
+    const messages::GrilleTerrain& donnees() const { return _donnees; }
     /// In tiles.
     const std::vector<Vec2>& emplacementVilles() const { return _emplacementVilles; }
     /// Gives the first entries of a configuration's `towns` one site each.
@@ -71,7 +70,7 @@ private:
 
     Bitmap _image;
     std::unordered_map<Rgb, int> _noCases;
-    Bytes _donnees;
+    messages::GrilleTerrain _donnees;
     std::vector<Vec2> _emplacementVilles;
 };
 
