@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.h"
+#include "tarvel/Plateforme.h"
+
+#include <string>
+#include <utility>
+
+namespace tarvel::jeuModele {
+
+/// News of one of the hero's secondary characteristics.
+struct CaracteristiqueSecondaireEvent {
+    using Type = EventType<CaracteristiqueSecondaireEvent>;
+    static constexpr Type ACTUALISER_SCORE{"actualiserScore"};
+    static constexpr Type ACTUALISER_SCORE_BASE{"actualiserScoreBase"};
+    static constexpr Type ACTUALISER_XP{"actualiserXp"};
+    static constexpr Type ACTUALISER_XP_MIN{"actualiserXpMin"};
+    static constexpr Type ACTUALISER_XP_MAX{"actualiserXpMax"};
+    static constexpr Type GAIN_NIVEAU{"gainNiveau"};
+
+    std::string id;
+    int score = 0;
+};
+
+/// A plain score such as attack or strength, with and without bonuses. 100 is ordinary.
+class CaracteristiqueSecondaire : public EventDispatcher {
+public:
+    CaracteristiqueSecondaire(std::string idCarac, int valeur)
+        : id(std::move(idCarac)), _score(valeur), _scoreBase(valeur)
+    {
+    }
+
+    const std::string id;
+
+    int score() const { return _score; }
+    virtual void definir_score(int score) { _score = score; }
+
+    int scoreBase() const { return _scoreBase; }
+    virtual void definir_scoreBase(int scoreBase) { _scoreBase = scoreBase; }
+
+    double coefBonus() const { return _score * 0.01; }
+
+private:
+    int _score;
+    int _scoreBase;
+};
+
+} // namespace tarvel::jeuModele
