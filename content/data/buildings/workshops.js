@@ -1,0 +1,542 @@
+{
+  "campfire": {
+    "type": "workshop",
+    "no": 0,
+    "name": {"EN": "campfire", "FR": "feu de camp"},
+    "description": {"EN": "Cooks food and brews tea.", "FR": "Pour cuisiner et faire infuser la tisane."},
+    "picture": {"file": "campfire.png"},
+    "width": 44,
+    "height": 32,
+    "visualWidth": 48,
+    "visualHeight": 48,
+    "health": 180,
+    "defense": 100,
+    "title": {"EN": "Campfire", "FR": "Feu de camp"},
+    "produce": [],
+    "frames": 4,
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 6},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 10,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "workbench": {
+    "type": "workshop",
+    "no": 1,
+    "name": {"EN": "workbench", "FR": "établi"},
+    "description": {
+      "EN": "Makes wooden weapons, arrows and tools.",
+      "FR": "Fabrique armes de bois, flèches et outils."
+    },
+    "picture": {"file": "workbench.png"},
+    "width": 60,
+    "height": 40,
+    "visualWidth": 64,
+    "visualHeight": 56,
+    "health": 300,
+    "defense": 100,
+    "title": {"EN": "Workbench", "FR": "Établi"},
+    "produce": [],
+    "lines": 2,
+    "zero": {"EN": {"D": ["I need a workbench for that."]}, "FR": {"D": ["Il me faut un établi pour ça."]}},
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 15},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 12,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "loom": {
+    "type": "workshop",
+    "no": 2,
+    "name": {"EN": "loom", "FR": "métier à tisser"},
+    "description": {"EN": "Makes clothes and trinkets.", "FR": "Fabrique habits et babioles."},
+    "picture": {"file": "loom.png"},
+    "width": 60,
+    "height": 44,
+    "visualWidth": 64,
+    "visualHeight": 64,
+    "health": 300,
+    "defense": 100,
+    "title": {"EN": "Loom", "FR": "Métier à tisser"},
+    "produce": [],
+    "lines": 2,
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 12, "wool": 3},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 12,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "windmill": {
+    "type": "workshop",
+    "no": 3,
+    "name": {"EN": "windmill", "FR": "moulin à vent"},
+    "description": {"EN": "Grinds wheat into flour.", "FR": "Moud le blé en farine."},
+    "picture": {"file": "windmill.png"},
+    "width": 64,
+    "height": 48,
+    "visualWidth": 80,
+    "visualHeight": 104,
+    "health": 450,
+    "defense": 100,
+    "frames": 4,
+    "produce": [
+      {
+        "gainRessource": {"flour": 1},
+        "costRessource": {"wheat": 1},
+        "time": 0.7,
+        "bonusSkill": "cooking",
+        "repeat": true,
+        "anim": "work",
+        "sound": "grind_sound",
+        "xpSkill": {"cooking": 1},
+        "xpSecondaryCharacteristic": {"wits": 0.5}
+      }
+    ],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 20, "stone": 10},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 18,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "furnace": {
+    "type": "workshop",
+    "no": 4,
+    "age": "iron_age",
+    "name": {"EN": "furnace", "FR": "fourneau"},
+    "description": {"EN": "Smelts ore and wood into iron.", "FR": "Fond le minerai et le bois en fer."},
+    "picture": {"file": "furnace.png"},
+    "width": 52,
+    "height": 40,
+    "visualWidth": 56,
+    "visualHeight": 72,
+    "health": 500,
+    "defense": 100,
+    "frames": 4,
+    "produce": [
+      {
+        "gainRessource": {"iron": 1},
+        "costRessource": {"ore": 1, "wood": 1},
+        "time": 0.7,
+        "bonusSkill": "smithing",
+        "repeat": true,
+        "anim": "work",
+        "sound": "anvil_sound",
+        "xpSkill": {"smithing": 1},
+        "xpSecondaryCharacteristic": {"strength": 0.5}
+      }
+    ],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"stone": 20},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 20,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "forge": {
+    "type": "workshop",
+    "no": 5,
+    "age": "iron_age",
+    "name": {"EN": "forge", "FR": "forge"},
+    "description": {"EN": "Makes iron weapons and armour.", "FR": "Fabrique armes et armures de fer."},
+    "picture": {"file": "forge.png"},
+    "width": 72,
+    "height": 52,
+    "visualWidth": 80,
+    "visualHeight": 80,
+    "health": 600,
+    "defense": 100,
+    "title": {"EN": "Forge", "FR": "Forge"},
+    "produce": [],
+    "lines": 2,
+    "zero": {"EN": {"D": ["I need a forge for that."]}, "FR": {"D": ["Il me faut une forge pour ça."]}},
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 10, "stone": 20},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 24,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "stable": {
+    "type": "workshop",
+    "no": 6,
+    "age": "iron_age",
+    "name": {"EN": "stable", "FR": "écurie"},
+    "description": {"EN": "Raises mounts.", "FR": "Élève des montures."},
+    "picture": {"file": "stable.png"},
+    "width": 80,
+    "height": 48,
+    "visualWidth": 88,
+    "visualHeight": 72,
+    "health": 500,
+    "defense": 100,
+    "title": {"EN": "Stable", "FR": "Écurie"},
+    "produce": [],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 25},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 20,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "apothecary": {
+    "type": "workshop",
+    "no": 7,
+    "age": "iron_age",
+    "name": {"EN": "apothecary", "FR": "apothicairerie"},
+    "description": {"EN": "Brews potions and enchants staves.", "FR": "Prépare des potions et enchante des bâtons."},
+    "picture": {"file": "apothecary.png"},
+    "width": 64,
+    "height": 48,
+    "visualWidth": 72,
+    "visualHeight": 88,
+    "health": 450,
+    "defense": 100,
+    "title": {"EN": "Apothecary", "FR": "Apothicairerie"},
+    "produce": [],
+    "lines": 2,
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 15, "stone": 10},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 18,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "market": {
+    "type": "workshop",
+    "no": 8,
+    "age": "iron_age",
+    "name": {"EN": "market", "FR": "marché"},
+    "description": {
+      "EN": "Buys and sells for gold.\nThe only place to find a phoenix feather.",
+      "FR": "Achète et vend contre de l'or.\nLe seul endroit où trouver une plume de phénix."
+    },
+    "picture": {"file": "market.png"},
+    "width": 80,
+    "height": 48,
+    "visualWidth": 88,
+    "visualHeight": 72,
+    "health": 450,
+    "defense": 100,
+    "title": {"EN": "Market", "FR": "Marché"},
+    "buttonsType": "trade",
+    "lines": 2,
+    "produce": [
+      {"costRessource": {"wood": 10}, "gainRessource": {"gold": 2}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"gold": 4}, "gainRessource": {"wood": 10}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"stone": 10}, "gainRessource": {"gold": 2}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"gold": 4}, "gainRessource": {"stone": 10}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"wool": 10}, "gainRessource": {"gold": 3}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"gold": 6}, "gainRessource": {"wool": 10}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"iron": 5}, "gainRessource": {"gold": 4}, "time": 0.5, "sound": "coins_sound"},
+      {"costRessource": {"gold": 8}, "gainRessource": {"iron": 5}, "time": 0.5, "sound": "coins_sound"},
+      {
+        "costRessource": {"powder": 5},
+        "gainRessource": {"gold": 4},
+        "time": 0.5,
+        "sound": "coins_sound",
+        "age": "powder_age"
+      },
+      {
+        "costRessource": {"gold": 8},
+        "gainRessource": {"powder": 5},
+        "time": 0.5,
+        "sound": "coins_sound",
+        "age": "powder_age"
+      },
+      {
+        "costRessource": {"crystal": 5},
+        "gainRessource": {"gold": 5},
+        "time": 0.5,
+        "sound": "coins_sound",
+        "age": "powder_age"
+      },
+      {
+        "costRessource": {"gold": 10},
+        "gainRessource": {"crystal": 5},
+        "time": 0.5,
+        "sound": "coins_sound",
+        "age": "powder_age"
+      }
+    ],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 20, "wool": 10},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 18,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "powder_mill": {
+    "type": "workshop",
+    "no": 9,
+    "age": "powder_age",
+    "name": {"EN": "powder mill", "FR": "moulin à poudre"},
+    "description": {
+      "EN": "Grinds stone and glowcaps into powder, until it wears out.",
+      "FR": "Broie pierre et luisettes en poudre, jusqu'à l'usure."
+    },
+    "picture": {"file": "powder_mill.png"},
+    "width": 60,
+    "height": 44,
+    "visualWidth": 64,
+    "visualHeight": 64,
+    "health": 300,
+    "defense": 100,
+    "frames": 4,
+    "quantity": 400,
+    "produce": [
+      {
+        "gainRessource": {"powder": 1},
+        "costRessource": {"stone": 1, "glowcaps": 1},
+        "time": 0.7,
+        "bonusSkill": "alchemy",
+        "repeat": true,
+        "quantity": -1,
+        "sound": "grind_sound",
+        "xpSkill": {"alchemy": 1},
+        "xpSecondaryCharacteristic": {"wits": 0.5}
+      }
+    ],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 15, "stone": 10},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_small", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 12,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "gunsmith": {
+    "type": "workshop",
+    "no": 10,
+    "age": "powder_age",
+    "name": {"EN": "gunsmith", "FR": "armurerie"},
+    "description": {
+      "EN": "Makes guns, fine armour and whatever goes bang.",
+      "FR": "Fabrique fusils, belles armures et tout ce qui fait boum."
+    },
+    "picture": {"file": "gunsmith.png"},
+    "width": 80,
+    "height": 56,
+    "visualWidth": 88,
+    "visualHeight": 88,
+    "health": 700,
+    "defense": 100,
+    "title": {"EN": "Gunsmith", "FR": "Armurerie"},
+    "produce": [],
+    "lines": 2,
+    "zero": {"EN": {"D": ["I need a gunsmith for that."]}, "FR": {"D": ["Il me faut une armurerie pour ça."]}},
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"wood": 10, "stone": 20, "iron": 5},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 28,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  },
+  "observatory": {
+    "type": "workshop",
+    "no": 11,
+    "age": "star_age",
+    "name": {"EN": "observatory", "FR": "observatoire"},
+    "description": {
+      "EN": "Works starlight into weapons and armour.",
+      "FR": "Travaille la lumière des étoiles en armes et en armures."
+    },
+    "picture": {"file": "observatory.png"},
+    "width": 80,
+    "height": 56,
+    "visualWidth": 88,
+    "visualHeight": 112,
+    "health": 880,
+    "defense": 100,
+    "title": {"EN": "Observatory", "FR": "Observatoire"},
+    "produce": [],
+    "build": {
+      "buildable": true,
+      "chooseLocation": true,
+      "costRessource": {"stone": 30, "iron": 5, "crystal": 5},
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "prebuild": {"id": "site_large", "time": 0.5},
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "repair": {
+      "health": 35,
+      "time": 0.6,
+      "costPrimaryCharacteristic": {"stamina": 1},
+      "bonusSkill": "building",
+      "sound": "hammer_sound",
+      "xpSkill": {"building": 1},
+      "xpSecondaryCharacteristic": {"strength": 0.5}
+    },
+    "death": {"effect": {"name": "collapse"}}
+  }
+}
