@@ -250,7 +250,21 @@
       "autoModeOff": "Your hero awaits your orders.",
       "autoModeOn2": "Automatic mode",
       "saveGame": "World saved.",
-      "autoSaveGame": "World saved automatically."
+      "autoSaveGame": "World saved automatically.",
+      "autoSaveFile": "Autosave",
+      "deathM": "You are a ghost! Find a shrine to come back.",
+      "deathF": "You are a ghost! Find a shrine to come back.",
+      "resurrectionM": "Back among the living!",
+      "resurrectionF": "Back among the living!",
+      "levelUpSkill": "Skill improved:",
+      "levelUpCharacteristic": "Characteristic improved:",
+      "noResurrect": "There is no shrine to call me back.",
+      "noSpace": "There is no room here.",
+      "noTarget": "Nobody to fight. How restful.",
+      "waveComingUp": "Monsters are coming from the north!",
+      "waveComingDown": "Monsters are coming from the south!",
+      "waveComingLeft": "Monsters are coming from the west!",
+      "waveComingRight": "Monsters are coming from the east!"
     },
     "character": {
       "level": "Level",

@@ -250,7 +250,21 @@
       "autoModeOff": "Votre héros attend vos ordres.",
       "autoModeOn2": "Mode automatique",
       "saveGame": "Monde sauvegardé.",
-      "autoSaveGame": "Monde sauvegardé automatiquement."
+      "autoSaveGame": "Monde sauvegardé automatiquement.",
+      "autoSaveFile": "Sauvegarde automatique",
+      "deathM": "Vous êtes mort ! Trouvez un sanctuaire pour revenir.",
+      "deathF": "Vous êtes morte ! Trouvez un sanctuaire pour revenir.",
+      "resurrectionM": "Vous voilà revenu parmi les vivants !",
+      "resurrectionF": "Vous voilà revenue parmi les vivants !",
+      "levelUpSkill": "Compétence améliorée :",
+      "levelUpCharacteristic": "Caractéristique améliorée :",
+      "noResurrect": "Aucun sanctuaire ne peut me rappeler.",
+      "noSpace": "Il n'y a pas de place ici.",
+      "noTarget": "Personne à combattre. Comme c'est reposant.",
+      "waveComingUp": "Des monstres arrivent du nord !",
+      "waveComingDown": "Des monstres arrivent du sud !",
+      "waveComingLeft": "Des monstres arrivent de l'ouest !",
+      "waveComingRight": "Des monstres arrivent de l'est !"
     },
     "character": {
       "level": "Niveau",
