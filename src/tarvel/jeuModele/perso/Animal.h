@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Mobile.h"
+
+namespace tarvel::jeuModele {
+
+/// A wandering animal that is hunted for what its death leaves.
+class Animal : public Mobile {
+public:
+    static constexpr Classe CLASSE = Classe::Animal;
+
+    explicit Animal(Monde& monde) : Mobile(monde) { ajouter_classe(CLASSE); }
+
+    void ajouter_bonus(double bonus) { bonusCreation = bonus; }
+
+    double bonusCreation = 1;
+
+protected:
+    double bonus_depouille() const override { return bonusCreation; }
+};
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Reparable.h"
+#include "tarvel/jeuModele/perso/Serviteur.h"
+
+namespace tarvel::jeuModele {
+
+/// A golem: it fights and obeys like a soldier, but is built, repaired and plundered like a building.
+class BatimentMobile : public Serviteur, public Reparable {
+public:
+    static constexpr Classe CLASSE = Classe::BatimentMobile;
+
+    explicit BatimentMobile(Monde& monde);
+
+    void init(const Fiche& donnee) override;
+    Reparable* reparation() override { return this; }
+    void gerer_mort(Perso& tueur) override;
+};
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Batiment.h"
+
+namespace tarvel::jeuModele {
+
+class Artisan;
+
+/// A shrine, where ghosts come back to life.
+class BatimentResurrection : public Batiment {
+public:
+    static constexpr Classe CLASSE = Classe::BatimentResurrection;
+
+    explicit BatimentResurrection(Monde& monde);
+
+    void init(const Fiche& donnee) override;
+
+    /// Revives the townsperson, and falls when that was its last use.
+    void ressusciter(Artisan& artisan);
+
+    int resurrection = 0;      ///< The uses left; one that starts with none never runs out.
+    int tempsResurrection = 0; ///< Milliseconds.
+};
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Combattant.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace tarvel::jeuModele {
+
+/// A fighter with extra attacks, each with its own cooldown and reach. Once it has struck it keeps trying them all, so
+/// that a short one strikes as soon as the target comes near.
+class CombattantAvance : public Combattant {
+public:
+    static constexpr Classe CLASSE = Classe::CombattantAvance;
+
+    explicit CombattantAvance(Monde& monde);
+
+    void init(const Fiche& donnee) override;
+
+    std::vector<std::shared_ptr<Attaque>> attaquesSupplementaires; ///< Numbered from 1.
+
+protected:
+    void ajouter_attaques_supplementaires(std::span<const std::shared_ptr<Attaque>> attaques, int bonus);
+    void effacer_attaques_supplementaires();
+
+    void frapper() override;
+    void pour_chaque_attaque(void (Attaque::*operation)()) override;
+
+private:
+    Minuteur _attaqueTimer;
+};
+
+} // namespace tarvel::jeuModele

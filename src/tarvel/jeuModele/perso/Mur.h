@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Batiment.h"
+
+namespace tarvel::jeuModele {
+
+/// A piece of wall: a plain building that fighters and builders tell from the others.
+class Mur : public Batiment {
+public:
+    static constexpr Classe CLASSE = Classe::Mur;
+
+    explicit Mur(Monde& monde) : Batiment(monde) { ajouter_classe(CLASSE); }
+};
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Perso.h"
+#include "tarvel/jeuModele/perso/Producteur.h"
+
+namespace tarvel::jeuModele {
+
+/// A tree, a rock or a carcass: it has no life and no side, and goes when its stock is used up.
+class RessourceTerrain : public Perso, public Producteur {
+public:
+    static constexpr Classe CLASSE = Classe::RessourceTerrain;
+
+    explicit RessourceTerrain(Monde& monde);
+
+    void init(const Fiche& donnee) override;
+    Producteur* producteur() override { return this; }
+};
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tarvel/jeuModele/perso/Serviteur.h"
+
+namespace tarvel::jeuModele {
+
+/// A fighter recruited by a town.
+class Soldat : public Serviteur {
+public:
+    static constexpr Classe CLASSE = Classe::Soldat;
+
+    explicit Soldat(Monde& monde);
+
+    /// Walks to the rally point of its kind, if there is one, and takes it as its post.
+    void gerer_creation();
+};
+
+} // namespace tarvel::jeuModele

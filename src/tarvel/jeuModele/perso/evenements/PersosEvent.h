@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.h"
+#include "tarvel/Plateforme.h"
+
+namespace tarvel::jeuModele {
+
+class Perso;
+
+/// A change in an entity's state. The entity raises it on itself, and the registry passes it on to the host.
+struct PersosEvent {
+    static constexpr EventType<PersosEvent> DEPLACER{"deplacer"};
+    static constexpr EventType<PersosEvent> ORIENTER{"orienter"};
+    static constexpr EventType<PersosEvent> ROTATION{"rotation"};
+    static constexpr EventType<PersosEvent> DECALER_Y{"decalerY"};
+    static constexpr EventType<PersosEvent> ACTUALISER_VIE{"actualiserVie"};
+    static constexpr EventType<PersosEvent> ACTUALISER_ETAPE{"actualiserEtape"};
+    static constexpr EventType<PersosEvent> ACTUALISER_APPARENCE{"actualiserApparence"};
+    static constexpr EventType<PersosEvent> ACTUALISER_COULEUR{"actualiserCouleur"};
+    static constexpr EventType<PersosEvent> ACTUALISER_MONTURE{"actualiserMonture"};
+    static constexpr EventType<PersosEvent> EFFACER{"effacer"}; ///< It leaves the map.
+    static constexpr EventType<PersosEvent> VISIBLE{"visible"};
+    static constexpr EventType<PersosEvent> FANTOME{"fantome"};
+    static constexpr EventType<PersosEvent> DETRUIRE{"detruire"}; ///< The registry is to forget it.
+
+    // Raised by the registry only.
+    static constexpr EventType<PersosEvent> ACTUALISER_SOLDATS{"actualiserSoldats"};
+    static constexpr EventType<PersosEvent> CHOISIR_FABRICATION{"choisirFabrication"};
+
+    Perso* perso = nullptr;
+};
+
+} // namespace tarvel::jeuModele
