@@ -12,6 +12,7 @@ void Donnees::ajouter_donnee(std::shared_ptr<const Fiche> fiche)
 {
     ++nbDonnees;
     _donnees[fiche->id] = fiche.get();
+    toutes.push_back(fiche.get());
     classer(*fiche);
     if (fiche->constructible()) {
         classer_constructible(*fiche);

@@ -46,6 +46,7 @@ public:
     Fiches peuples;
 
     // In arrival order.
+    Fiches toutes;
     Fiches caracteristiquesSecondaires;
     Fiches ressourcesTerrain; ///< Land resources and animals.
     Fiches ressources;

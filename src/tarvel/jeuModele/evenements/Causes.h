@@ -5,11 +5,11 @@
 #include "tarvel/fiches/Table.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace tarvel::jeuModele {
 
-class Persos;
+class Monde;
 
 /// The kinds of change that scripted events wait for.
 enum class Cause { RESSOURCES, MAISON, OBJETS, PERSOS, NB_PERSOS, NB_MONSTRES, EPOQUE };
@@ -30,7 +30,7 @@ private:
 /// What a scripted event waits for.
 class Causes {
 public:
-    Causes(const Json& causes, const Persos& persos);
+    Causes(const Json& causes, const Monde& monde);
 
     Besoins besoins() const { return _besoins; }
 
@@ -42,7 +42,7 @@ public:
 
 private:
     struct Comparaison {
-        std::string operateur;
+        std::string_view operateur;
         double nombre = 0;
     };
 
@@ -53,10 +53,9 @@ private:
     bool verifier_ressources() const;
     bool verifier_maison() const;
     bool verifier_objets() const;
-    bool verifier_persos() const;
 
-    const Persos* _persos;
-    bool _aucune = true;
+    const Monde* _monde;
+    bool _aucune;
     Besoins _besoins;
     fiches::Table<double> _ressources;
     fiches::Table<double> _objets;

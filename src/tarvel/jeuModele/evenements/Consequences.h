@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "tarvel/Plateforme.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -24,10 +25,11 @@ public:
     Json recuperer_evenement() const;
 
 private:
+    void appliquer(const std::string& cle, const Json& valeur, Json& infos) const;
     void basculer(const Json& interrupteur) const;
     void basculer_option(std::string_view option, bool actif) const;
     void agir(const Json& action) const;
-    Json dialogue(const Json& repliques) const;
+
     Json replique(const Json& ligne) const;
 
     Json _liste;

@@ -68,7 +68,6 @@ public:
     /// Equipment, in the order in which townsfolk want it.
     static constexpr std::array<std::string_view, 9> categoriesPriorites{"body", "mount", "head", "feet", "hand",
                                                                          "belt", "back",  "ring", "neck"};
-    static constexpr std::string_view CARAC_VIE = "health";
     static constexpr std::string_view CATEGORIE_ARME = "weapon";
     static constexpr std::string_view CATEGORIE_COMESTIBLE = "edible";
     static constexpr int PORTEE_ARME_DISTANCE = 100;

@@ -45,7 +45,6 @@ public:
 
 private:
     int rayon_de_chasse() const;
-    void defendre_poste(Serviteur& serviteur, int rayon) const;
 
     std::unique_ptr<const Catalogues> _catalogues;
 };

@@ -10,7 +10,6 @@ class Combattant;
 class Mobile;
 class Monde;
 class Perso;
-class Projectile;
 class Vivant;
 
 /// The spatial queries of the behaviour, and the few moves that follow directly from them. Distances are cut to whole
@@ -27,19 +26,17 @@ public:
     explicit Recherches(Monde& monde) : _monde(monde) {}
 
     /// The nearest living fighter, golem or tower of another side, even one that hides in a building.
-    Vivant* trouver_ennemi_proche(const Vivant& demandeur, int rayon = SANS_LIMITE) const;
-    Vivant* trouver_ennemi_procheXY(const Vivant& demandeur, double x, double y,
-                                    int rayon = RAYON_CIBLE_SUIVANTE) const;
+    Vivant* trouver_ennemi_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;
+    Vivant* trouver_ennemi_procheXY(const Perso& demandeur, double x, double y, int rayon = RAYON_CIBLE_SUIVANTE) const;
 
     /// The nearest visible thing of another side that is worth attacking: buildings too, but no animals.
-    Vivant* trouver_cible_proche(const Vivant& demandeur, int rayon = SANS_LIMITE) const;
-    Vivant* trouver_cible_proche(const Projectile& demandeur, int rayon = SANS_LIMITE) const;
+    Vivant* trouver_cible_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;
 
     /// The nearest other fighter of the same side who needs healing.
-    Combattant* trouver_blesse_proche(const Vivant& demandeur, int rayon = SANS_LIMITE) const;
+    Combattant* trouver_blesse_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;
 
     /// What the missile hits, animals included, measured from middle to middle.
-    Vivant* projectile_cible_proche(const Projectile& projectile, int rayon = SANS_LIMITE) const;
+    Vivant* projectile_cible_proche(const Perso& projectile, int rayon = SANS_LIMITE) const;
 
     /// The nearest producer of that kind, or a strictly nearer site that raises one.
     Perso* trouver_ressource_proche2(const Artisan& artisan, std::string_view race, bool ignorerDanger = true,
@@ -74,8 +71,6 @@ protected:
     Monde& monde() const { return _monde; }
 
 private:
-    Vivant* cible_proche(const Perso& demandeur, int equipe, int rayon) const;
-
     Monde& _monde;
 };
 

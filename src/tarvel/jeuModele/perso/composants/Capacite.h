@@ -12,7 +12,7 @@ int capacite(const fiches::Formule& maxQuantity, const Competences& competences)
 {
     int total = 0;
     for (const auto& [id, facteur] : maxQuantity) {
-        if (const auto* competence = competences.find(id)) {
+        if (const auto* competence = competences.trouver(id)) {
             total = platform::to_int(total + facteur * competence->scoreSansBonus());
         }
     }
