@@ -183,7 +183,6 @@
     "height": 36,
     "visualWidth": 56,
     "visualHeight": 44,
-    "rate": 2,
     "quantity": 60,
     "produce": [
       {

@@ -1,0 +1,3 @@
+{
+  "textD": "The clapper was in the Count's dressing gown, under a great many handkerchiefs.\n\n[playerName] carried it home, climbed the new belfry and rang. In Snorewood the Grumbles toppled over, smiling. The Hollow Court folded itself tidily away. Highcrumpet slept for three days.\n\nThat left the Count, wide awake. \"Somebody ought to guard this bell at night,\" said [playerName]. \"Somebody who never nods off.\"\n\nHe took the post with great dignity. On his first evening, feeling useful for once, he sat down beneath the bell, just for a moment.\n\nHe is still there. Please walk quietly."
+}

@@ -1,0 +1,236 @@
+{
+  "mutton_ford": {
+    "name": {"EN": "Mutton Ford", "FR": "Le Gué-aux-Moutons"},
+    "description": {
+      "EN": "The thief's tracks lead west, across the only ford in the valley. So does every monster that has just woken up.\n\nLearn to plant, to raise the dead and to build towers.",
+      "FR": "Les traces du voleur filent vers l'ouest, par le seul gué de la vallée. Tous les monstres fraîchement réveillés y passent aussi.\n\nApprenez à planter, à ranimer les morts et à bâtir des tours."
+    },
+    "x": 160,
+    "y": 225,
+    "config": {
+      "towns": [
+        {
+          "characters": 8,
+          "startingAge": 0,
+          "endingAge": 0,
+          "startingRessources": {"berries": 15, "apples": 10, "wood": 10},
+          "startingItems": {"club": 1}
+        }
+      ],
+      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 5, "supMonsters": 2, "direction": 3},
+      "land": {"ressources": 70},
+      "ui": ["disable_towers", "disable_landResources"],
+      "characters": [
+        {
+          "race": "valefolk_f",
+          "x": 1082,
+          "y": 872,
+          "face": {
+            "hair_back": {"file": "data/people/hair_back/4.png", "color": 12830664},
+            "body": {"file": "data/people/body_valefolk/1.png", "color": 15975066},
+            "face": {"file": "data/people/face_f/1.png"},
+            "clothes": {"file": "data/people/clothes/3.png", "color": 12731964},
+            "hair": {"file": "data/people/hair_f/4.png", "color": 12830664}
+          }
+        },
+        {
+          "race": "burrowkin_m",
+          "x": 1224,
+          "y": 884,
+          "face": {
+            "body": {"file": "data/people/body_burrowkin/1.png", "color": 14525814},
+            "face": {"file": "data/people/face_m/3.png"},
+            "clothes": {"file": "data/people/clothes/4.png", "color": 9067062},
+            "beard": {"file": "data/people/beard/4.png", "color": 12736060},
+            "hair": {"file": "data/people/hair_m/4.png", "color": 12736060}
+          }
+        },
+        {
+          "race": "sylvan_f",
+          "x": 1168,
+          "y": 968,
+          "face": {
+            "hair_back": {"file": "data/people/hair_back/3.png", "color": 15319390},
+            "body": {"file": "data/people/body_sylvan/1.png", "color": 16505269},
+            "face": {"file": "data/people/face_f/2.png"},
+            "clothes": {"file": "data/people/clothes/1.png", "color": 5938245},
+            "hair": {"file": "data/people/hair_f/3.png", "color": 15319390}
+          },
+          "items": {"short_bow": 1, "arrows": 100}
+        }
+      ],
+      "prebuild": [
+        {"id": "hut", "x": 1092, "y": 706, "owner": 1},
+        {"id": "workbench", "x": 1272, "y": 726, "owner": 1},
+        {"id": "campfire", "x": 1172, "y": 806, "owner": 1},
+        {"id": "rock", "x": 1382, "y": 1016},
+        {"id": "rock", "x": 1442, "y": 966},
+        {"id": "oak", "x": 1112, "y": 1146},
+        {"id": "oak", "x": 1212, "y": 1176},
+        {"id": "pine", "x": 1302, "y": 1146},
+        {"id": "berry_bush", "x": 1432, "y": 776},
+        {"id": "apple_tree", "x": 1502, "y": 836},
+        {"id": "sheep", "x": 1352, "y": 596, "randomX": 160, "randomY": 50},
+        {"id": "sheep", "x": 1352, "y": 596, "randomX": 160, "randomY": 50},
+        {"id": "sheep", "x": 1352, "y": 596, "randomX": 160, "randomY": 50},
+        {"id": "sheep", "x": 1352, "y": 596, "randomX": 160, "randomY": 50}
+      ],
+      "events": [
+        {
+          "causes": [],
+          "events": [
+            {"game": ["disable_ai", "disable_wave", "enable_playerDeathLosing"]},
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {"D": "The tracks cross here. Very thin feet, and he was wearing slippers."},
+                    "FR": {"D": "Les traces passent par ici. Des pieds très maigres, et il portait des pantoufles."}
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                },
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {
+                      "D": "We shall camp and hold the ford first. A town marches on its stomach, [playerName]: open the crops and sow us some wheat. It only costs a little sweat."
+                    },
+                    "FR": {
+                      "D": "Campons d'abord, et tenons le gué. Un village marche avec son estomac, [playerName] : ouvre les cultures et sème-nous du blé. Ça ne coûte qu'un peu de sueur."
+                    }
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                }
+              ]
+            },
+            {"goal": {"EN": "Plant a wheat field", "FR": "Plantez un champ de blé"}},
+            {"ui": ["enable_landResources", "arrow_landResources"]}
+          ]
+        },
+        {
+          "causes": [{"inGame": {"wheat_field": 1}}],
+          "events": [
+            {"game": [{"killPlayer": 2}]},
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Brannoc", "FR": "Brannoc"},
+                  "text": {
+                    "EN": {
+                      "D": "You can plant trees the same way, or dig for rocks. And look, free mushrooms! A bit purple. Mmf. A bit... oh."
+                    },
+                    "FR": {
+                      "D": "Tu peux planter des arbres de la même façon, ou creuser pour trouver des rochers. Et regarde, des champignons gratuits ! Un peu violets. Mmf. Un peu... oh."
+                    }
+                  },
+                  "bubble": 2,
+                  "display": "brannoc.png"
+                },
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {
+                      "D": "That is the third time this year. Do not fret: in Tarvel a ghost only has to walk to a shrine. Quarry twenty stones and raise one among the defences."
+                    },
+                    "FR": {
+                      "D": "C'est la troisième fois cette année. Pas de panique : à Tarvel, un fantôme n'a qu'à marcher jusqu'à un sanctuaire. Extrais vingt pierres et dresses-en un, parmi les défenses."
+                    }
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                }
+              ]
+            },
+            {
+              "goal": {
+                "EN": "Gather 20 stone and build a standing stone",
+                "FR": "Récoltez 20 pierres et dressez une pierre levée"
+              }
+            },
+            {"ui": ["enable_towers", "arrow_towers"]}
+          ]
+        },
+        {
+          "causes": [{"inGame": {"standing_stone": 1}}],
+          "events": [
+            {"game": ["enable_ai", "disable_playerDeathLosing"]},
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {
+                      "D": "There. It will do the same for you, a dozen times. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                    },
+                    "FR": {
+                      "D": "Voilà. Elle en fera autant pour toi, une douzaine de fois. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                    }
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                },
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {
+                      "D": "A watchtower on the west side would be nice. Forty logs, ten stones, and it never asks for lunch."
+                    },
+                    "FR": {
+                      "D": "Une tour de guet côté ouest serait la bienvenue. Quarante bûches, dix pierres, et elle ne réclame jamais à déjeuner."
+                    }
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                }
+              ]
+            },
+            {
+              "goal": {
+                "EN": "Build a watchtower (40 wood, 10 stone)",
+                "FR": "Construisez une tour de guet (40 bois, 10 pierres)"
+              }
+            }
+          ]
+        },
+        {
+          "causes": [{"inGame": {"standing_stone": 1, "watchtower": 1}}],
+          "events": [
+            {"game": ["enable_wave"]},
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {
+                      "D": "I can see them from up here: three packs, and the first is three minutes away. Time enough for a bow and arrows, or a vest from a loom."
+                    },
+                    "FR": {
+                      "D": "Je les vois d'ici : trois bandes, et la première est à trois minutes. De quoi te faire un arc et des flèches, ou un gilet au métier à tisser."
+                    }
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                }
+              ]
+            },
+            {"goal": {"EN": "Hold the ford against three waves", "FR": "Tenez le gué contre trois vagues"}}
+          ]
+        },
+        {
+          "causes": [{"aliveCharacters": {"<=": 3}}],
+          "events": [
+            {
+              "message": {
+                "EN": "We are thinning out! Keep a shrine standing.",
+                "FR": "Nos rangs s'éclaircissent ! Gardez un sanctuaire debout."
+              }
+            }
+          ]
+        }
+      ]
+    }
+  }
+}
