@@ -9,7 +9,7 @@ namespace platform {
 struct EventDispatcher::Listeners {
     struct Listener {
         Watch owner;
-        Key key;
+        MethodKey key;
         std::function<void(const void*)> handler;
     };
 
@@ -52,14 +52,14 @@ EventDispatcher::~EventDispatcher()
             _listeners->remove(slot);
 }
 
-void EventDispatcher::attach(const void* type, const Object& owner, const Key& key,
+void EventDispatcher::attach(const void* type, const Object& owner, const MethodKey& key,
                              std::function<void(const void*)> handler)
 {
     if (!_listeners)
         _listeners = std::make_shared<Listeners>();
     const auto listeners = _listeners;
 
-    const bool comparable = key != Key{};
+    const bool comparable = key != MethodKey{};
     for (auto& slot : listeners->slots) {
         if (slot.type != type)
             continue;
@@ -72,7 +72,7 @@ void EventDispatcher::attach(const void* type, const Object& owner, const Key& k
     listeners->sweep();
 }
 
-void EventDispatcher::detach(const void* type, const Object* owner, const Key* key)
+void EventDispatcher::detach(const void* type, const Object* owner, const MethodKey* key)
 {
     const auto listeners = _listeners;
     if (!listeners)

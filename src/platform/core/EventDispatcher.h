@@ -47,7 +47,7 @@ public:
     void off(const EventType<E>& type, const Object& owner, Method method)
     {
         static_assert(std::is_member_function_pointer_v<Method>);
-        const Key key = key_of(method);
+        const MethodKey key = key_of(method);
         detach(&type, &owner, &key);
     }
 
@@ -79,14 +79,14 @@ private:
     struct Listeners;
 
     /// The bytes of a pointer to a method; all zero for a function.
-    using Key = std::array<std::byte, 2 * sizeof(void*)>;
+    using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;
 
     template <class Handler>
-    static Key key_of([[maybe_unused]] const Handler& handler)
+    static MethodKey key_of([[maybe_unused]] const Handler& handler)
     {
-        Key key{};
+        MethodKey key{};
         if constexpr (std::is_member_function_pointer_v<Handler>) {
-            static_assert(sizeof(Handler) <= sizeof(Key));
+            static_assert(sizeof(Handler) <= sizeof(MethodKey));
             std::memcpy(key.data(), &handler, sizeof(Handler));
         }
         return key;
@@ -101,9 +101,9 @@ private:
             std::invoke(handler, receiver...);
     }
 
-    void attach(const void* type, const Object& owner, const Key& key, std::function<void(const void*)> handler);
+    void attach(const void* type, const Object& owner, const MethodKey& key, std::function<void(const void*)> handler);
     /// A null argument matches anything.
-    void detach(const void* type, const Object* owner, const Key* key);
+    void detach(const void* type, const Object* owner, const MethodKey* key);
     bool listened(const void* type) const;
     void dispatch(const void* type, const void* event);
 

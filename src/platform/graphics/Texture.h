@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Result.h"
+
+#include <memory>
+
+namespace platform {
+
+class Bitmap;
+struct TextureSource;
+
+/// A picture ready to be drawn, or a rectangular region of one. A cheap handle: copies and regions share the pixels,
+/// which are freed with the last of them. Making one needs no graphics device: the renderer takes the pixels over when
+/// it first draws them, and packs pictures onto a shared page so that any mix of them costs a single draw call.
+class Texture {
+public:
+    /// The null texture, which draws nothing.
+    Texture() = default;
+    /// Move the bitmap in when it is no longer needed. An empty one gives the null texture.
+    explicit Texture(Bitmap bitmap);
+
+    /// Reads the content of a GPU-compressed texture file: ETC2, with or without alpha, in a KTX container.
+    static Result<Texture> decode_compressed(ByteSpan file);
+
+    explicit operator bool() const { return _source != nullptr; }
+    double width() const { return _area.width; }
+    double height() const { return _area.height; }
+
+    /// The part of this texture that `area` covers, counted from this texture's corner and cut to its edges.
+    Texture region(const Rect& area) const;
+
+    /// Where this region lies in the whole picture.
+    const Rect& area() const { return _area; }
+    TextureSource* source() const { return _source.get(); }
+
+    /// True for the same region of the same picture.
+    bool operator==(const Texture&) const = default;
+
+private:
+    explicit Texture(std::shared_ptr<TextureSource> source);
+
+    std::shared_ptr<TextureSource> _source;
+    Rect _area;
+};
+
+} // namespace platform

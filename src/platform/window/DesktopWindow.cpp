@@ -1,0 +1,166 @@
+#include "platform/window/DesktopWindow.h"
+
+#include "platform/core/Log.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/window/GraphicsDevice.h"
+#include "platform/window/InputReader.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+/// A shade under a sixtieth of a second: on a 60 Hz display it is the display that sets the pace, never this limit.
+constexpr double SHORTEST_FRAME = 16.5;
+constexpr int MIN_WIDTH = 320;
+constexpr int MIN_HEIGHT = 200;
+
+Vec2 window_size(SDL_Window* window)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+SystemInfo read_system_info(SDL_Window* window)
+{
+    SystemInfo system;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales->language)
+            system.language = locales->language;
+        SDL_free(locales);
+    }
+
+    int pixelWidth = 0;
+    SDL_GL_GetDrawableSize(window, &pixelWidth, nullptr);
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &dpi, nullptr) == 0 && dpi > 0)
+        system.dpi = dpi * window_size(window).x / std::max(pixelWidth, 1);
+
+    const std::string_view name = SDL_GetPlatform();
+    system.desktop = name != "Android" && name != "iOS";
+    return system;
+}
+
+} // namespace
+
+Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(EventLoop& loop, const std::string& title, Vec2 size)
+{
+    // Fingers and the mouse are each read as themselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    auto device = GraphicsDevice::open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!device)
+        return device.error();
+    // With no display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        return Error{"No display is available"};
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(loop, std::move(*device)));
+}
+
+DesktopWindow::DesktopWindow(EventLoop& loop, std::unique_ptr<GraphicsDevice> device)
+    : Window(loop, window_size(device->window()), read_system_info(device->window())), _device(std::move(device)),
+      _input(std::make_unique<InputReader>(*this)), _cursors{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
+                                                             SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
+                                                             SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
+                                                             SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM)}
+{
+    SDL_SetWindowMinimumSize(_device->window(), MIN_WIDTH, MIN_HEIGHT);
+    SDL_GL_SetSwapInterval(1);
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    std::ranges::for_each(_cursors, SDL_FreeCursor);
+}
+
+void DesktopWindow::run()
+{
+    EventLoop& loop = stage().loop();
+    double frameTime = loop.now();
+    while (!exiting()) {
+        _input->poll();
+        follow_window_size();
+        if (!_suspended && !exiting()) {
+            loop.frame();
+            present();
+        }
+        apply_stage_requests();
+        // A late frame is not made up for by hurrying the next ones.
+        frameTime = std::max(frameTime + SHORTEST_FRAME, loop.now());
+        run_loop_until(frameTime);
+    }
+}
+
+void DesktopWindow::run_loop_until(double time)
+{
+    EventLoop& loop = stage().loop();
+    loop.run_pending();
+    while (loop.now() < time && !exiting()) {
+        loop.wait(time - loop.now());
+        loop.run_pending();
+    }
+}
+
+void DesktopWindow::follow_window_size()
+{
+    stage().resize(window_size(_device->window()));
+}
+
+void DesktopWindow::apply_stage_requests()
+{
+    if (const Cursor wanted = stage().shown_cursor(); std::exchange(_cursor, wanted) != wanted)
+        SDL_SetCursor(_cursors[static_cast<int>(wanted)]);
+
+    if (stage().text_input() && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!stage().text_input() && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+void DesktopWindow::present()
+{
+    SDL_Window* window = _device->window();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    stage().draw_frame(_device->renderer(), width, height);
+    SDL_GL_SwapWindow(window);
+}
+
+bool DesktopWindow::full_screen() const
+{
+    return (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopWindow::set_full_screen(bool fullScreen)
+{
+    if (SDL_SetWindowFullscreen(_device->window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log::warn("The window could not change its mode: {}", SDL_GetError());
+}
+
+void DesktopWindow::open_url(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        log::warn("{} could not be opened: {}", url, SDL_GetError());
+}
+
+Bitmap DesktopWindow::capture()
+{
+    return _device->capture(stage());
+}
+
+RenderStats DesktopWindow::render_stats() const
+{
+    return _device->renderer().stats();
+}
+
+} // namespace platform

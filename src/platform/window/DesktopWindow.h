@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/window/Window.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+struct SDL_Cursor;
+
+namespace platform {
+
+class GraphicsDevice;
+class InputReader;
+
+/// The window that players see: resizable, with full screen, drawn at the screen's own density.
+class DesktopWindow : public Window {
+public:
+    /// Fails, with a message fit for the player, when there is no display or no OpenGL ES 3.
+    static Result<std::unique_ptr<DesktopWindow>> open(EventLoop& loop, const std::string& title, Vec2 size);
+    ~DesktopWindow() override;
+
+    /// Runs the loop, which must be on the real clock, with input and 60 frames a second, until the application exits.
+    void run();
+
+    bool full_screen() const override;
+    void set_full_screen(bool fullScreen) override;
+    void set_suspended(bool suspended) override { _suspended = suspended; }
+    void open_url(const std::string& url) override;
+    Bitmap capture() override;
+    RenderStats render_stats() const override;
+
+private:
+    DesktopWindow(EventLoop& loop, std::unique_ptr<GraphicsDevice> device);
+
+    void run_loop_until(double time);
+    void follow_window_size();
+    void apply_stage_requests();
+    void present();
+
+    std::unique_ptr<GraphicsDevice> _device;
+    std::unique_ptr<InputReader> _input;
+    /// One for each `Cursor`.
+    std::array<SDL_Cursor*, 4> _cursors;
+    Cursor _cursor = Cursor::AUTO;
+    bool _suspended = false;
+};
+
+} // namespace platform

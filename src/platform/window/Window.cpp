@@ -1,0 +1,18 @@
+#include "platform/window/Window.h"
+
+#include <utility>
+
+namespace platform {
+
+Window::Window(EventLoop& loop, Vec2 size, SystemInfo system)
+    : _stage(std::make_shared<Stage>(loop, size)), _system(std::move(system))
+{
+}
+
+void Window::exit()
+{
+    if (!std::exchange(_exiting, true))
+        emit(WindowEvent::EXITING);
+}
+
+} // namespace platform
