@@ -46,6 +46,16 @@ Result<Json> parse(std::string_view text)
     }
 }
 
+Result<Json> parse_object(const Result<Bytes>& file)
+{
+    if (!file)
+        return file.error();
+    Result<Json> value = parse(as_text(*file));
+    if (value && !value->is_object())
+        return Error{"not a JSON object"};
+    return value;
+}
+
 std::string dump(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

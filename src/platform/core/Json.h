@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Bytes.h"
 #include "platform/core/Result.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ namespace json {
 constexpr int MAX_DEPTH = 64;
 
 Result<Json> parse(std::string_view text);
+/// The object that a file holds, given the outcome of reading that file.
+Result<Json> parse_object(const Result<Bytes>& file);
 /// Compact UTF-8 text; a malformed character is replaced.
 std::string dump(const Json& value);
 

@@ -1,0 +1,93 @@
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "platform/files/WriteQueue.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Result<> outcome(std::string_view action, std::string_view path, std::error_code error)
+{
+    if (error)
+        return Error{fmt::format("Cannot {} {}: {}", action, path, error.message())};
+    return {};
+}
+
+Result<> produce_and_write(const Result<fs::path>& place, const StorageFolder::Producer& produce)
+{
+    if (!place)
+        return place.error();
+    const Result<Bytes> bytes = produce();
+    return bytes ? write_file(*place, *bytes) : bytes.error();
+}
+
+} // namespace
+
+StorageFolder::StorageFolder(EventLoop& loop, const fs::path& root)
+    : Folder(loop, root), _writes(std::make_unique<WriteQueue>())
+{
+}
+
+StorageFolder::~StorageFolder() = default;
+
+void StorageFolder::write(std::string_view path, Bytes bytes, Done done)
+{
+    write_produced(
+        path, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, std::move(done));
+}
+
+void StorageFolder::write_produced(std::string_view path, Producer produce, Done done)
+{
+    auto job = [place = resolve(path), produce = std::move(produce), done = std::move(done),
+                poster = loop().poster()]() mutable {
+        const Result<> written = produce_and_write(place, produce);
+        if (!written)
+            log::error("{}", written.error().message);
+        if (done)
+            poster.post([done = std::move(done), written] { done(written); });
+    };
+    // A second thread would make a virtual run depend on the disk's speed.
+    if (loop().virtual_clock())
+        job();
+    else
+        _writes->push(std::move(job));
+}
+
+Result<> StorageFolder::write_now(std::string_view path, ByteSpan bytes)
+{
+    flush();
+    const Result<fs::path> place = resolve(path);
+    return place ? write_file(*place, bytes) : place.error();
+}
+
+Result<> StorageFolder::remove(std::string_view path)
+{
+    flush();
+    const Result<fs::path> place = resolve(path);
+    if (!place)
+        return place.error();
+    std::error_code error;
+    fs::remove(*place, error);
+    return outcome("remove", path, error);
+}
+
+Result<> StorageFolder::rename(std::string_view from, std::string_view to)
+{
+    flush();
+    const Result<fs::path> source = resolve(from);
+    const Result<fs::path> target = resolve(to);
+    if (!source || !target)
+        return source ? target.error() : source.error();
+    std::error_code error;
+    fs::rename(*source, *target, error);
+    return outcome("rename", from, error);
+}
+
+void StorageFolder::flush() const
+{
+    _writes->wait();
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/files/Files.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Far above any picture, tune or saved world.
+constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{256} << 20;
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, Closer>;
+
+Error failure(std::string_view action, const fs::path& path, std::error_code reason = {errno, std::generic_category()})
+{
+    return {fmt::format("Cannot {} {}: {}", action, path.string(), reason.message())};
+}
+
+Result<> write_to_disk(const fs::path& path, ByteSpan bytes)
+{
+    // Never through a link that was left under this name.
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    const File file(std::fopen(path.c_str(), "wbx"));
+    if (!file || (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) ||
+        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
+        return failure("write", path);
+    return {};
+}
+
+} // namespace
+
+Result<Bytes> read_file(const fs::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return failure("read", path, error);
+    if (size > LARGEST_FILE)
+        return failure("read", path, std::make_error_code(std::errc::file_too_large));
+
+    Bytes bytes(size);
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file || (size > 0 && std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1))
+        return failure("read", path);
+    return bytes;
+}
+
+Result<> write_file(const fs::path& path, ByteSpan bytes)
+{
+    std::error_code error;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), error);
+    if (error)
+        return failure("write", path, error);
+
+    const fs::path temporary = path.string() + ".tmp";
+    Result<> outcome = write_to_disk(temporary, bytes);
+    if (outcome)
+        fs::rename(temporary, path, error);
+    if (error)
+        outcome = failure("replace", path, error);
+    if (!outcome)
+        fs::remove(temporary, error);
+    return outcome;
+}
+
+} // namespace platform

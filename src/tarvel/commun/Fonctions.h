@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvel::commun::Fonctions {
+
+std::string premiere_lettre_maj(std::string_view texte);
+
+/// The one desktop test, from the platform's name for its system.
+bool version_ordinateur(std::string_view systeme);
+
+/// The largest unit that the duration exceeds, cut to a whole number: "45s", "60s", "1m", "1h".
+std::string formatter_temps(int secondes);
+
+} // namespace tarvel::commun::Fonctions

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/files/Files.h"
+#include "tarvel/Plateforme.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Bitmap;
+}
+
+/// What the stores have in common.
+namespace tarvel::sauvegardes {
+
+/// Whether a name chosen by the player can serve as a file name on any system the files may be copied to.
+bool nom_valide(std::string_view nom);
+
+/// The files of `dossier` that have exactly that extension and a valid name.
+std::vector<FileEntry> lister_fichiers(const Folder& stockage, std::string_view dossier, std::string_view extension);
+
+/// The object in a file of preferences. A missing file gives an empty one; so does an unreadable file, which is first
+/// renamed with the ending ".bad" so that the next save does not destroy it.
+Json lire_preferences(StorageFolder& stockage, const std::string& fichier);
+
+Bytes octets_json(const Json& valeur);
+
+/// Compresses and writes in the background.
+void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image);
+
+/// Gives `cle` its default unless it holds a finite number.
+void completer_nombre(Json& groupe, const char* cle, Json defaut);
+
+} // namespace tarvel::sauvegardes

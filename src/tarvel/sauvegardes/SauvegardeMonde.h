@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/files/Files.h"
+#include "tarvel/Plateforme.h"
+#include "tarvel/messages/EnTeteMonde.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Bitmap;
+}
+
+namespace tarvel::sauvegardes {
+
+/// The saved worlds: the simulation's bytes and a picture of the screen, under one name. Nothing is done with a name
+/// that is not a safe file name.
+class SauvegardeMonde {
+public:
+    static constexpr const char* DOSSIER = "saves/worlds";
+    static constexpr const char* EXTENSION = "wld";
+    static constexpr const char* EXTENSION_APERCU = "png";
+    static constexpr int VERSION = messages::EnTeteMonde::VERSION;
+
+    explicit SauvegardeMonde(StorageFolder& stockage) : _stockage(stockage) {}
+
+    /// In the background; any later read sees it. `fin` learns how it went.
+    void sauver(std::string_view nom, Bytes monde, StorageFolder::Done fin = {});
+    void sauver_apercu(std::string_view nom, Bitmap image);
+    void effacer(std::string_view nom);
+
+    bool version_valide(std::string_view nom) const;
+    /// These two fail on a file that is damaged anywhere up to the end of its ground.
+    Result<Json> charger_config(std::string_view nom) const;
+    Result<messages::GrilleTerrain> charger_carte(std::string_view nom) const;
+    Result<Bytes> charger_sauvegarde(std::string_view nom) const;
+
+    bool existe(std::string_view nom) const;
+    /// Oldest first.
+    std::vector<std::string> lister() const;
+    /// Whether the folder holds anything at all.
+    bool peut_charger() const;
+
+    /// Paths in the storage folder.
+    static std::string fichier(std::string_view nom);
+    static std::string apercu(std::string_view nom);
+
+private:
+    Result<messages::EnTeteMonde> charger_en_tete(std::string_view nom) const;
+
+    StorageFolder& _stockage;
+};
+
+} // namespace tarvel::sauvegardes
