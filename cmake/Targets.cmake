@@ -4,7 +4,7 @@ file(WRITE ${PROJECT_BINARY_DIR}/empty.cpp.in "")
 configure_file(${PROJECT_BINARY_DIR}/empty.cpp.in ${PROJECT_BINARY_DIR}/empty.cpp COPYONLY)
 
 # A precompiled header is only valid under the very same macros, so those that the libraries ask for are set for all.
-add_compile_definitions(_REENTRANT FMT_SHARED)
+add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600 FMT_SHARED)
 
 function(tarvel_precompiled name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)

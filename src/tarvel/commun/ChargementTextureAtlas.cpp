@@ -17,7 +17,8 @@ constexpr double MARGE_HAUTE = 0.25;
 
 } // namespace
 
-ChargementTextureAtlas::ChargementTextureAtlas(const Folder& application, std::vector<fiches::FichePtr> fiches, int cote)
+ChargementTextureAtlas::ChargementTextureAtlas(const Folder& application, std::vector<fiches::FichePtr> fiches,
+                                               int cote)
     : _application(application), _fiches(std::move(fiches)), _cote(cote)
 {
     const auto largeurTotale = static_cast<double>(_fiches.size()) * cote;
@@ -63,7 +64,8 @@ void ChargementTextureAtlas::finir()
     AtlasLayout regions;
     for (std::size_t i = 0; i < _fiches.size(); ++i)
         regions.push_back({_fiches[i]->id, cellule(i)});
-    emit(ChargementTextureAtlasEvent::FINIR, {TextureAtlas(Texture(_planche), std::move(regions)), std::move(_planche)});
+    emit(ChargementTextureAtlasEvent::FINIR,
+         {TextureAtlas(Texture(_planche), std::move(regions)), std::move(_planche)});
 }
 
 } // namespace tarvel::commun

@@ -18,8 +18,8 @@ bool nom_de_peripherique(std::string_view nom)
 {
     constexpr std::array RESERVES{"CON", "PRN", "AUX", "NUL"};
     const std::string base = utf8::to_upper(nom.substr(0, nom.find('.')));
-    const bool port = base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
-                      base[3] <= '9';
+    const bool port =
+        base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
     return port || std::ranges::find(RESERVES, base) != RESERVES.end();
 }
 

@@ -54,8 +54,8 @@ void completer_terrain(Json& terrain)
 
 Json SauvegardePartie::ville_par_defaut(int nbEpoques)
 {
-    return {{"characters", 20}, {"faction", 0}, {"startingRessources", 0},
-            {"startingAge", 0}, {"endingAge", nbEpoques - 1}, {"speedAge", 1}};
+    return {{"characters", 20},           {"faction", 0}, {"startingRessources", 0}, {"startingAge", 0},
+            {"endingAge", nbEpoques - 1}, {"speedAge", 1}};
 }
 
 void SauvegardePartie::charger(bool ondrak, int nbEpoques)

@@ -28,7 +28,8 @@ public:
 
     /// Writes a new hero and makes it current, leaving the set-up record to the caller. False when the name is taken or
     /// unsafe, or the file cannot be written. An empty job or expertise is none.
-    bool creer(const std::string& nom, const std::string& race, const std::string& metier, const std::string& expertise);
+    bool creer(const std::string& nom, const std::string& race, const std::string& metier,
+               const std::string& expertise);
     Result<Json> charger(std::string_view nom) const;
     /// In the background; any later read sees it. `fin` learns how it went, on a later turn.
     void sauver(std::string_view nom, const Json& perso, StorageFolder::Done fin = {});
