@@ -17,6 +17,22 @@
 
 namespace support {
 
+/// Mesa's driver keeps a few allocations for good; were it unloaded, the leak checker would report them.
+inline void pin_graphics_driver()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so") || name.find("mesa") != std::string::npos)
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 /// An off-screen stage on the virtual clock, with a player's hands and eyes. Nothing is drawn, and no graphics device
 /// opened, until a test looks. Declare it before whatever it shows. Link `platform_window`.
 class TestStage {
@@ -184,22 +200,6 @@ private:
         if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
             for (const auto& child : container->children())
                 collect(*child, found);
-        }
-    }
-
-    /// Mesa's driver keeps a few allocations for good; were it unloaded, the leak checker would report them.
-    static void pin_graphics_driver()
-    {
-        std::vector<std::string> libraries;
-        dl_iterate_phdr(
-            [](dl_phdr_info* library, std::size_t, void* names) {
-                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-                return 0;
-            },
-            &libraries);
-        for (const std::string& name : libraries) {
-            if (name.ends_with("_dri.so") || name.find("mesa") != std::string::npos)
-                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         }
     }
 };

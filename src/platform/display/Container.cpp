@@ -54,10 +54,11 @@ void Container::add_child_at(std::shared_ptr<DisplayObject> child, int index)
 
 void Container::remove_child(DisplayObject& child)
 {
-    if (child._parent != this)
+    const int index = index_of(child);
+    if (index < 0)
         return;
     const auto self = keep_alive();
-    const std::shared_ptr<DisplayObject> held = _children[index_of(child)];
+    const std::shared_ptr<DisplayObject> held = _children[index];
     if (child._lastStageAlive)
         child._lastStage->loop().retain(held);
 

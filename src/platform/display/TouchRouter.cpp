@@ -67,7 +67,7 @@ void TouchRouter::cancel_all()
 
 void TouchRouter::refresh_hover()
 {
-    const Held under = _underMouse.lock();
+    const Held under = _underMouse.empty() ? nullptr : _underMouse.front().lock();
     if (_restingMouse && !(under && under->stage()))
         deliver(std::array{PointerInput{Touch::MOUSE, TouchPhase::HOVER, *_restingMouse}});
 }
@@ -124,7 +124,8 @@ TouchRouter::Pointer* TouchRouter::update(const PointerInput& input)
 TouchRouter::Held TouchRouter::object_at(Vec2 point)
 {
     DisplayObject* hit = _stage.object_at(point);
-    return share(hit ? *hit : _stage);
+    // The stage owns this router: a finger on nothing must not own the stage in return.
+    return hit ? share(*hit) : Held(Held{}, &_stage);
 }
 
 TouchEvent TouchRouter::current_event() const
@@ -138,14 +139,13 @@ TouchEvent TouchRouter::current_event() const
 /// Tells what the mouse has left, then shows the cursor of what it is on, which that object's listeners may overrule.
 void TouchRouter::move_mouse_onto(const Held& target)
 {
-    const Held left = std::exchange(_underMouse, target).lock();
-    if (left && left != target) {
-        TouchEvent event = current_event();
-        event.target = left.get();
-        std::erase_if(event.touches, [](const Touch& touch) { return touch.phase == TouchPhase::CANCELLED; });
-        for (const Held& object : left->lineage()) {
-            if (!object->contains(target.get()))
-                object->emit(TouchEvent::TOUCH, event);
+    const std::vector<Held> lineage = target ? target->lineage() : std::vector<Held>{};
+    TouchEvent event = current_event();
+    std::erase_if(event.touches, [](const Touch& touch) { return touch.phase == TouchPhase::CANCELLED; });
+    for (const auto& former : std::exchange(_underMouse, {lineage.begin(), lineage.end()})) {
+        if (const Held left = former.lock(); left && !left->contains(target.get())) {
+            event.target = left.get();
+            left->emit(TouchEvent::TOUCH, event);
         }
     }
     _stage.show_cursor(cursor_over(target.get()));

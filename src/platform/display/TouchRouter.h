@@ -51,7 +51,8 @@ private:
     Stage& _stage;
     /// The pointers that are down, and during a delivery those that hover or have just ended.
     std::vector<Pointer> _pointers;
-    std::weak_ptr<DisplayObject> _underMouse;
+    /// The object under the mouse, then the containers that it had when the mouse came.
+    std::vector<std::weak_ptr<DisplayObject>> _underMouse;
     /// Where the mouse is, while it is in the window with no button down.
     std::optional<Vec2> _restingMouse;
 };

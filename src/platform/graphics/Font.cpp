@@ -94,9 +94,10 @@ Result<std::shared_ptr<Font>> Font::load(Bytes file, const FontStyle& style)
 }
 
 Font::Font(std::unique_ptr<Face> face, const FontStyle& style)
-    : _face(std::move(face)), _style(style), _ascent(_face->face->ascender * _face->unit()),
-      _lineHeight(_ascent - _face->face->descender * _face->unit())
+    : _face(std::move(face)), _style(style), _lineHeight(_face->face->height * _face->unit())
 {
+    // Faces disagree on what their ascender means. Centring the capitals in the line centres every label in its box.
+    _ascent = (_lineHeight + glyph(U'H').outline.bounds().height) / 2;
 }
 
 Font::~Font() = default;

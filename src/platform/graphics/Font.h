@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<Face> _face;
     FontStyle _style;
-    double _ascent;
+    double _ascent = 0;
     double _lineHeight;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, Picture> _pictures;

@@ -1,0 +1,106 @@
+#include "platform/window/DesktopWindow.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Quad.h"
+#include "support/TestStage.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+/// The real window, on SDL's driver that needs no display, fed through the system's event queue.
+struct Desktop : testing::Test {
+    EventLoop loop;
+    std::unique_ptr<DesktopWindow> window;
+
+    Desktop()
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        window = *DesktopWindow::open(loop, "test", {640, 400});
+        support::pin_graphics_driver();
+    }
+
+    void run_through(std::vector<SDL_Event> events)
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        events.push_back({.type = SDL_QUIT});
+        for (SDL_Event& event : events)
+            SDL_PushEvent(&event);
+        window->run();
+    }
+};
+
+SDL_Event key(SDL_Scancode place, SDL_Keycode symbol = 0)
+{
+    return {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = place, .sym = symbol}}};
+}
+
+SDL_Event button(Uint32 type, Uint8 which)
+{
+    return {.button = {.type = type, .button = which, .x = 5, .y = 5}};
+}
+
+} // namespace
+
+TEST_F(Desktop, DigitsGoByTheirPlaceAndEscapeIsTheBackKey)
+{
+    std::vector<int> codes;
+    window->stage().on(KeyEvent::KEY_DOWN, *window,
+                       [&](const KeyEvent& event) { codes.push_back(static_cast<int>(event.key)); });
+    run_through({key(SDL_SCANCODE_1, SDLK_AMPERSAND), key(SDL_SCANCODE_0), key(SDL_SCANCODE_KP_0),
+                 key(SDL_SCANCODE_KP_9), key(SDL_SCANCODE_F5), key(SDL_SCANCODE_ESCAPE)});
+
+    EXPECT_THAT(codes, ElementsAre(49, 48, 96, 105, static_cast<int>(Key::BACK)));
+}
+
+TEST_F(Desktop, MouseAndFingersBecomeTouchesThatALostFocusCancels)
+{
+    std::vector<std::pair<TouchPhase, double>> touches;
+    int deactivations = 0;
+    window->stage().on(TouchEvent::TOUCH, *window, [&](const TouchEvent& event) {
+        for (const Touch& touch : event.touches)
+            touches.emplace_back(touch.phase, touch.position.x);
+    });
+    window->on(WindowEvent::DEACTIVATE, *window, [&] { ++deactivations; });
+
+    run_through({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
+                 button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+                 {.motion = {.type = SDL_MOUSEMOTION, .x = 9}},
+                 {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.5F}},
+                 {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+                 button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+
+    using enum TouchPhase;
+    EXPECT_EQ(touches, (decltype(touches){{BEGAN, 5}, {MOVED, 9}, {BEGAN, 320}, {CANCELLED, 9}, {CANCELLED, 320}}));
+    EXPECT_EQ(deactivations, 1);
+}
+
+TEST_F(Desktop, RunsTimersAndAtMostSixtyFramesASecondUntilItExits)
+{
+    int frames = 0;
+    int exits = 0;
+    window->stage().add<Quad>(10, 10, 0x123456);
+    window->on(WindowEvent::EXITING, *window, [&] { ++exits; });
+    Timer closer(loop, *window, 200, 1, [&] { window->exit(); });
+    loop.on(FrameEvent::FRAME, *window, [&] {
+        ++frames;
+        closer.start();
+    });
+    window->run();
+    window->exit();
+
+    EXPECT_THAT(frames, testing::AllOf(testing::Ge(1), testing::Le(14)));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(window->capture().rgb(5, 5), 0x123456U);
+}
+
+TEST(DesktopWindow, FailsWithAMessageWhenThereIsNoDisplay)
+{
+    EventLoop loop;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    EXPECT_THAT(DesktopWindow::open(loop, "test", {640, 400}).error().message, testing::HasSubstr("OpenGL ES 3"));
+}
