@@ -9,7 +9,10 @@
 
 namespace tarvel::commun {
 
-Chargement::Chargement(EventLoop& loop, const Folder& application) : _loop(loop), _application(application) {}
+Chargement::Chargement(EventLoop& loop, const Folder& application)
+    : images(application, assets), _loop(loop), _application(application)
+{
+}
 
 Chargement::~Chargement() = default;
 

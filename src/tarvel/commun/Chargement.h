@@ -3,6 +3,7 @@
 #include "platform/core/EventLoop.h"
 #include "tarvel/Plateforme.h"
 #include "tarvel/commun/Assets.h"
+#include "tarvel/commun/ChargementImages.h"
 #include "tarvel/commun/TablesDonnees.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ public:
     /// The full edition's folder exists.
     bool ondrak = false;
     Assets assets;
+    ChargementImages images;
 
     /// Requests every record file of "data", "ondrak" and "mods". `ChargementEvent::COMPLETE` follows on a later turn,
     /// whatever was found. `langue` orders the skills and the items.

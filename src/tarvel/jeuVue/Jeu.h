@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Container.h"
+#include "tarvel/Plateforme.h"
+#include "tarvel/messages/LanceurSimulation.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvel::commun {
+struct Services;
+}
+
+namespace tarvel::messages {
+struct MessageJeuEchec;
+struct MessagePersoSauvegarder;
+} // namespace tarvel::messages
+
+namespace tarvel::jeuVue {
+
+struct Scene;
+
+/// The interface thread's host of one game (docs/game-view.md). Put on the stage, it starts the simulation and takes
+/// the loading picture away once play begins. It raises `EcranEvent::OPTIONS` when the player asks for the settings,
+/// and `EcranEvent::STATISTIQUES` when the game is over and torn down, be it quit or unable to start.
+class Jeu : public Container {
+public:
+    /// `config.persos[0]` holds the hero's character record.
+    Jeu(const commun::Services& services, Json config, messages::LanceurSimulation lanceur);
+    ~Jeu() override;
+
+    /// For the loss and the return of the application's focus. The pause panel and dialogues have their own hold.
+    void pause();
+    void reprendre();
+    void sauvegarder();
+    /// Has the hero saved, then tears the game down. May be called at any stage, and gives up on a silent simulation.
+    void quitter();
+
+    /// Why the game could not start, in words for the player; empty for a game that was played.
+    const std::string& echec() const { return _echec; }
+    /// What is on show; null before the start and after the teardown.
+    Scene* scene() const { return _scene.get(); }
+
+private:
+    struct Regie;
+
+    void demarrer();
+    void envoyer_donnees();
+    void preparer_monde();
+    void completer_config();
+    void init_joueur();
+    void iu_finir_chargement();
+
+    void signaler_echec(const messages::MessageJeuEchec& echec);
+    void abandonner(std::string_view cleMessage, std::string_view raison);
+    void sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde);
+    void detruire();
+
+    const commun::Services& _services;
+    Json _config;
+    messages::LanceurSimulation _lanceur;
+    std::string _echec;
+    int _nbDonnees = 0;
+    Timer _delaiQuitter;
+
+    std::unique_ptr<Scene> _scene;
+    std::unique_ptr<Worker> _simulation;
+    /// Everything that listens to the simulation or to the player. Quitting begins by dropping it.
+    std::unique_ptr<Regie> _regie;
+};
+
+} // namespace tarvel::jeuVue

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Container.h"
+#include "platform/graphics/Color.h"
+#include "tarvel/Plateforme.h"
+
+#include <memory>
+
+namespace platform {
+class Quad;
+}
+
+namespace tarvel::jeuVue::iu {
+
+/// A plain bar: a coloured fill on a black ground. It starts full.
+class Jauge : public Container {
+public:
+    Jauge(double largeur, double hauteur, Rgb couleur, double bordure = 2);
+
+    /// The filled fraction, which is not bounded.
+    virtual void definir_niveau(double niveau);
+    void detruire() { remove_from_parent(); }
+
+    const Quad& remplissage() const { return *_remplissage; }
+
+protected:
+    void definir_couleur(Rgb couleur);
+
+private:
+    double _largeurJauge;
+    std::shared_ptr<Quad> _remplissage;
+};
+
+} // namespace tarvel::jeuVue::iu
