@@ -12,7 +12,7 @@
 
 namespace platform {
 class Folder;
-class MusicPlayer;
+class Mixer;
 } // namespace platform
 
 namespace tarvel::audio {
@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view GAGNE = "win";
     static constexpr std::string_view PERDU = "defeat";
 
-    Musiques(EventLoop& loop, const Folder& application, MusicPlayer& lecteur);
+    Musiques(EventLoop& loop, const Folder& application, Mixer& lecteur);
 
     /// Monsters are about: the end of a battle leads to the wave music rather than the game's.
     bool nuit = false;
@@ -68,7 +68,7 @@ private:
 
     EventLoop& _loop;
     const Folder& _application;
-    MusicPlayer& _lecteur;
+    Mixer& _lecteur;
     std::map<std::string_view, std::vector<std::string>> _musiques;
     std::string _categorieEnCours;
     std::string _prochaineMusique;

@@ -61,12 +61,12 @@ void Assets::enregistrer_image(std::string nom, std::shared_ptr<const Bitmap> im
     _images[std::move(nom)] = std::move(image);
 }
 
-std::shared_ptr<Sound> Assets::charger_son(std::string_view nom) const
+std::shared_ptr<const Sound> Assets::charger_son(std::string_view nom) const
 {
     return valeur(_sons, nom);
 }
 
-void Assets::enregistrer_son(std::string nom, std::shared_ptr<Sound> son)
+void Assets::enregistrer_son(std::string nom, std::shared_ptr<const Sound> son)
 {
     _sons[std::move(nom)] = std::move(son);
 }

@@ -43,8 +43,8 @@ public:
     std::shared_ptr<const Bitmap> charger_image(std::string_view nom) const;
     void enregistrer_image(std::string nom, std::shared_ptr<const Bitmap> image);
 
-    std::shared_ptr<Sound> charger_son(std::string_view nom) const;
-    void enregistrer_son(std::string nom, std::shared_ptr<Sound> son);
+    std::shared_ptr<const Sound> charger_son(std::string_view nom) const;
+    void enregistrer_son(std::string nom, std::shared_ptr<const Sound> son);
 
     /// A walking sheet of 3 × 4 frames of that size: "bas1" to "bas4", then "haut", "gauche" and "droite".
     const AtlasLayout& charger_xmlAtlasMobile(int largeur, int hauteur);
@@ -59,7 +59,7 @@ private:
     ParNom<TextureAtlas> _atlas;
     ParNom<std::vector<Texture>> _animations;
     ParNom<std::shared_ptr<const Bitmap>> _images;
-    ParNom<std::shared_ptr<Sound>> _sons;
+    ParNom<std::shared_ptr<const Sound>> _sons;
     std::map<std::pair<int, int>, AtlasLayout> _planchesMobiles;
     std::map<std::tuple<int, int, int>, AtlasLayout> _planchesDecors;
 };

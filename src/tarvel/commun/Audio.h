@@ -6,8 +6,9 @@
 #include <string>
 
 namespace platform {
-class AudioDevice;
+
 class Folder;
+class Mixer;
 } // namespace platform
 
 namespace tarvel::commun {
@@ -17,7 +18,7 @@ class Assets;
 /// The sound effects and their volume.
 class Audio {
 public:
-    Audio(AudioDevice& sortie, const Folder& application, Assets& assets)
+    Audio(Mixer& sortie, const Folder& application, Assets& assets)
         : _sortie(sortie), _application(application), _assets(assets)
     {
     }
@@ -30,7 +31,7 @@ public:
     void jouer(const std::string& fichier, double niveau);
 
 private:
-    AudioDevice& _sortie;
+    Mixer& _sortie;
     const Folder& _application;
     Assets& _assets;
     std::set<std::string> _illisibles;

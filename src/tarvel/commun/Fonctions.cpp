@@ -1,6 +1,7 @@
 #include "tarvel/commun/Fonctions.h"
 
 #include "platform/core/Utf8.h"
+#include "platform/window/Window.h"
 #include "tarvel/Plateforme.h"
 
 namespace tarvel::commun::Fonctions {
@@ -10,9 +11,9 @@ std::string premiere_lettre_maj(std::string_view texte)
     return utf8::to_upper(utf8::substr(texte, 0, 1)) + utf8::substr(texte, 1);
 }
 
-bool version_ordinateur(std::string_view systeme)
+bool version_ordinateur(const SystemInfo& systeme)
 {
-    return systeme != "Android" && systeme != "iOS";
+    return systeme.desktop;
 }
 
 std::string formatter_temps(int secondes)
