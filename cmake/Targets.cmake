@@ -47,6 +47,18 @@ function(tarvel_tests name)
     target_link_libraries(test_${name} PRIVATE ${ARGN} test_support GTest::gmock_main)
     tarvel_use_precompiled(test_${name} pch_tests)
     add_dependencies(test_${name} application_folder)
+    add_dependencies(all_tests test_${name})
+
+    # The thread sanitizer needs only the programs that have a suite with "Threads" in its name.
+    set(threaded)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} suites REGEX "^TEST[_A-Z]*\\([A-Za-z0-9]*Threads")
+        list(APPEND threaded ${suites})
+    endforeach()
+    if(threaded)
+        add_dependencies(threaded_tests test_${name})
+    endif()
+
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()

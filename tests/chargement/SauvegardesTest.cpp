@@ -1,0 +1,141 @@
+#include "tarvel/sauvegardes/Sauvegardes.h"
+
+#include "platform/core/VirtualClock.h"
+#include "platform/graphics/Bitmap.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+using namespace tarvel;
+using namespace tarvel::sauvegardes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct SauvegardesTest : testing::Test {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    support::TempFolder racine;
+    StorageFolder stockage{loop, racine.path()};
+    Sauvegardes s{stockage};
+
+    static Bytes monde()
+    {
+        const messages::EnTeteMonde enTete{Json::parse(R"({"towns":[{}],"waves":{},"land":{}})"), {2, 1, {0, 1}}};
+        ByteWriter octets;
+        EXPECT_TRUE(enTete.ecrire(octets));
+        return octets.take();
+    }
+};
+
+TEST_F(SauvegardesTest, SettingsKeepWhatIsUsableAndUnknownKeys)
+{
+    racine.put(SauvegardeOptions::FICHIER, R"({"mine":1, "game":[], "language":"../x", "audio":{"musics":"loud"},
+        "graphics":{"night":0, "landQuality":0, "characterQuality":1e9}})");
+    s.options.charger(false, "fr");
+    s.options.sauver();
+    EXPECT_EQ(nlohmann::json::parse(*stockage.read_text(SauvegardeOptions::FICHIER)), nlohmann::json::parse(R"({
+        "mine":1, "game":{"townsfolkLimit":36,"monstersLimit":50,"soldiersLimit":10,"saveWorld":10}, "language":"fr",
+        "audio":{"musics":0.2,"soundEffects":1},
+        "graphics":{"night":0,"landQuality":0.25,"characterQuality":1,"fullScreen":1}})"));
+}
+
+TEST_F(SauvegardesTest, AnUnreadableFileGivesTheDefaultsAndIsKeptAside)
+{
+    for (const char* contenu : {"", "[1]", "{\"game\":", "\xFF\xFE"}) {
+        racine.put("saves/options.sav", contenu);
+        racine.put("saves/gameOndrak.sav", contenu);
+        s.options.charger(true, "de");
+        s.partie.charger(true, 4);
+        s.options.sauver();
+        s.partie.sauver();
+        EXPECT_EQ(s.options.data["language"], "en");
+        EXPECT_EQ(s.partie.data["towns"][0]["endingAge"], 3);
+        EXPECT_EQ(*stockage.read_text("saves/options.sav.bad"), contenu);
+        EXPECT_EQ(*stockage.read_text("saves/gameOndrak.sav.bad"), contenu);
+    }
+    EXPECT_FALSE(stockage.exists("saves/game.sav"));
+}
+
+TEST_F(SauvegardesTest, TheSetUpsTownsAreBroughtIntoRange)
+{
+    racine.put("saves/game.sav", R"({"town":{"startingAge":-2,"endingAge":9}, "land":{"mapVersus":{}},
+        "towns":[null,{"startingAge":6,"equip":1}]})");
+    s.partie.charger(false, 4);
+    Json& partie = s.partie.data;
+    EXPECT_EQ(partie["town"]["startingAge"], 0);
+    EXPECT_EQ(partie["town"]["endingAge"], 3);
+    EXPECT_EQ(partie["towns"][0], SauvegardePartie::ville_par_defaut(4));
+    EXPECT_EQ(partie["towns"][1]["startingAge"], 3);
+    EXPECT_EQ(partie["land"]["mapVersus"], Json::array());
+}
+
+TEST_F(SauvegardesTest, HeroesAreCreatedListedAndDeleted)
+{
+    ASSERT_TRUE(s.persos.creer("Zoé v.2", "elfe", "", "arc"));
+    EXPECT_EQ(json::dump(*s.persos.charger("Zoé v.2")), R"({"race":"elfe","level":1,"skills":[{"arc":{"xp":2950}}]})");
+    ASSERT_TRUE(s.persos.creer("Bob", "nain", "", ""));
+    ASSERT_TRUE(s.persos.creer("Max", "nain", "", ""));
+    for (const char* nom : {"Bob", "", "../x", "a\\b", "a:b", "a\nb", "nul", "COM1.x"})
+        EXPECT_FALSE(s.persos.creer(nom, "elfe", "", "")) << nom;
+    racine.put("saves/characters/Big.CHA", "");
+    racine.put("saves/characters/dir.cha/f", "");
+    EXPECT_THAT(s.persos.lister(), ElementsAre("Bob", "Max", "Zoé v.2"));
+    EXPECT_EQ(s.persos.persoCourant(), "Max");
+
+    s.persos.sauver_apercu("Zoé v.2", Bitmap(2, 2));
+    s.persos.effacer("Zoé v.2");
+    EXPECT_TRUE(stockage.exists(SauvegardePerso::image("Zoé v.2")));
+    EXPECT_EQ(s.partie.data["characters"], "Bob");
+
+    racine.put(SauvegardePerso::fichier("Bob"), "{\"race\":");
+    EXPECT_FALSE(s.persos.charger("Bob"));
+    EXPECT_TRUE(s.persos.existe("Bob"));
+    ASSERT_TRUE(stockage.remove(SauvegardePerso::fichier("Bob")));
+    EXPECT_EQ(s.persos.persoCourant(), "");
+}
+
+TEST_F(SauvegardesTest, WorldsComeBackWholeOrNotAtAll)
+{
+    const Bytes entier = monde();
+    s.mondes.sauver("w", entier);
+    s.mondes.sauver_apercu("w", Bitmap(2, 2));
+    EXPECT_EQ(*s.mondes.charger_sauvegarde("w"), entier);
+    EXPECT_THAT(s.mondes.charger_carte("w")->cases, ElementsAre(0, 1));
+    EXPECT_TRUE(s.mondes.charger_config("w")->contains("towns"));
+
+    for (std::size_t taille = 0; taille < entier.size(); ++taille) {
+        racine.put(SauvegardeMonde::fichier("w"), as_text(entier).substr(0, taille));
+        EXPECT_FALSE(s.mondes.charger_config("w") || s.mondes.charger_carte("w")) << taille;
+    }
+    s.mondes.effacer("w");
+    EXPECT_FALSE(s.mondes.peut_charger());
+}
+
+TEST_F(SauvegardesTest, AFailedWriteIsReported)
+{
+    racine.put("saves", "a file where the folder should be");
+    int echecs = 0;
+    const auto compter = [&](const Result<>& ecrit) { echecs += ecrit ? 0 : 1; };
+    s.mondes.sauver("w", monde(), compter);
+    s.persos.sauver("Bob", Json::object(), compter);
+    clock.settle();
+    EXPECT_EQ(echecs, 2);
+    EXPECT_FALSE(s.persos.creer("Bob", "nain", "", ""));
+    EXPECT_THAT(s.mondes.lister(), IsEmpty());
+}
+
+TEST_F(SauvegardesTest, TheAchievementIsTwoBytes)
+{
+    s.succes.definir_campagneTerminee(true);
+    EXPECT_THAT(*stockage.read(Succes::NOM_FICHIER), ElementsAre(1, 1));
+    const std::pair<std::string, bool> fichiers[] = {{"\1\7", true}, {"\1", false}, {"", false}, {{0, 1}, false}};
+    for (const auto& [contenu, terminee] : fichiers) {
+        racine.put(Succes::NOM_FICHIER, contenu);
+        s.succes.charger();
+        EXPECT_EQ(s.succes.campagneTerminee(), terminee);
+    }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "platform/files/Files.h"
+
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+namespace {
+
+Bytes bytes_of(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+struct FilesThreads : testing::Test {
+    support::TempFolder root;
+    EventLoop loop;
+    Files files{loop, root.path() / "app", root.path() / "home"};
+};
+
+TEST_F(FilesThreads, NoPathLeavesItsFolder)
+{
+    root.put("app/data/inside", "in");
+    root.put("app-secret/key", "out");
+    fs::create_directory_symlink(root.path() / "app-secret", root.path() / "app/link");
+
+    EXPECT_EQ(*files.application.read_text("mods/absent/../../data/inside"), "in");
+    for (const std::string& path : {std::string("../app-secret/key"), std::string("link/key"),
+                                    std::string("absent/../link/key"), (root.path() / "app-secret/key").string()})
+        EXPECT_FALSE(files.application.read(path)) << path;
+    EXPECT_FALSE(files.storage.write_now("../app/data/inside", {}));
+    EXPECT_FALSE(files.storage.remove("../app/data/inside"));
+}
+
+TEST_F(FilesThreads, AWalkIsSortedAndSurvivesALoop)
+{
+    for (const char* name : {"app/d/z.js", "app/d/m/b.js", "app/d/a.js"})
+        root.put(name, "");
+    fs::create_directory_symlink(root.path() / "app/d", root.path() / "app/d/m/again");
+    std::vector<std::string> paths;
+    for (const FileEntry& entry : files.application.walk("d"))
+        paths.push_back(entry.path);
+    EXPECT_THAT(paths, ElementsAre("d/a.js", "d/m/b.js", "d/z.js"));
+}
+
+TEST_F(FilesThreads, ALoadAnswersLaterAndOnlyALivingAsker)
+{
+    root.put("app/f", "x");
+    auto gone = std::make_unique<Object>();
+    int answers = 0;
+    files.application.load("f", loop, [&](const Result<Bytes>& bytes) { answers += bytes ? 1 : 0; });
+    files.application.load("f", *gone, [&](const Result<Bytes>&) { answers += 10; });
+    gone.reset();
+    EXPECT_EQ(answers, 0);
+    loop.run_pending();
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(FilesThreads, WritesAreOrderedAndFinishedBeforeARead)
+{
+    for (int i = 0; i <= 5; ++i)
+        files.storage.write("saves/deep/f", bytes_of(std::to_string(i)));
+    EXPECT_EQ(*files.storage.read_text("saves/deep/f"), "5");
+    EXPECT_EQ(files.storage.list("saves/deep").size(), 1U);
+}
+
+TEST_F(FilesThreads, AFullDiskLeavesTheOldFileWholeAndSaysSo)
+{
+    ASSERT_TRUE(files.storage.write_now("f", as_bytes("old")));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1 << 20, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+
+    std::optional<bool> written;
+    files.storage.write("f", Bytes(2 << 20), [&](const Result<>& outcome) { written = outcome.ok(); });
+    loop.run_until([&] { return written.has_value(); }, 30'000);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(written, false);
+    EXPECT_EQ(*files.storage.read_text("f"), "old");
+    EXPECT_EQ(files.storage.list("").size(), 1U);
+}
+
+TEST(FilesKilled, DuringASaveLeavesOneVersionWhole)
+{
+    const support::TempFolder root;
+    const Bytes versions[] = {Bytes(300'000, 'a'), Bytes(500'000, 'b')};
+    ASSERT_TRUE(write_file(root.path() / "f", versions[0]));
+    for (unsigned round = 1; round <= 10; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (unsigned i = 0; writer == 0; ++i)
+            static_cast<void>(write_file(root.path() / "f", versions[i % 2]));
+        usleep(round * 1700);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const Bytes left = *read_file(root.path() / "f");
+        EXPECT_TRUE(left == versions[0] || left == versions[1]);
+    }
+}
+
+} // namespace
