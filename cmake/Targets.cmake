@@ -17,6 +17,7 @@ if(TARVEL_PCH)
     tarvel_precompiled(pch_game ${headers})
     if(TARVEL_TESTS)
         tarvel_precompiled(pch_tests ${headers} <gtest/gtest.h> <gmock/gmock.h>)
+        target_link_libraries(pch_tests PRIVATE GTest::gmock)
     endif()
 endif()
 

@@ -80,10 +80,10 @@ TEST_F(ChargementTest, RecipesJoinTheirWorkshopAndGiveRecyclingYields)
                            R"("costRessource":{{"bois":3,"roche":1}}{}}}])",
                            id, reste);
     };
-    racine.put("data/objets.js",
-               fmt::format(R"({{"epee":{}, "fleche":{}, "pain":{}}})", objet("épée", recette("epee", R"(,"age":"fer")")),
-                           objet("flèche", recette("fleche", R"(,"no":0)")),
-                           objet("Épi", R"("category":"edible",)" + recette("pain", ""))));
+    racine.put("data/objets.js", fmt::format(R"({{"epee":{}, "fleche":{}, "pain":{}}})",
+                                             objet("épée", recette("epee", R"(,"age":"fer")")),
+                                             objet("flèche", recette("fleche", R"(,"no":0)")),
+                                             objet("Épi", R"("category":"edible",)" + recette("pain", ""))));
     charger();
 
     const auto& liste = fiche("forge").produce;

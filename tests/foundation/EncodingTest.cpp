@@ -120,16 +120,9 @@ TEST(Amf3, HostileBytesAreErrors)
     for (std::uint8_t i = 1; i <= 50; ++i)
         doubling.insert(doubling.end(), {9, 5, 1, 9, std::uint8_t(2 * i), 9, std::uint8_t(2 * i)});
 
-    const Bytes hostile[] = {{},
-                             {5, 0},
-                             {6, 2},
-                             {9, 3, 1, 9, 0},
-                             {9, 0xFF, 0xFF, 0xFF, 0xFF, 1},
-                             {12, 0xFF, 0xFF, 0xFF, 0xFF},
-                             {10, 7, 1},
-                             {0x40, 1},
-                             deep,
-                             doubling};
+    const Bytes hostile[] = {
+        {},         {5, 0},    {6, 2}, {9, 3, 1, 9, 0}, {9, 0xFF, 0xFF, 0xFF, 0xFF, 1}, {12, 0xFF, 0xFF, 0xFF, 0xFF},
+        {10, 7, 1}, {0x40, 1}, deep,   doubling};
     for (const Bytes& bytes : hostile)
         EXPECT_FALSE(decode(bytes)) << testing::PrintToString(bytes);
 }

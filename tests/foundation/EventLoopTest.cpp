@@ -1,5 +1,5 @@
-#include "platform/core/Channel.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Channel.h"
 #include "platform/core/SharedBytes.h"
 #include "platform/core/Timer.h"
 #include "platform/core/VirtualClock.h"
