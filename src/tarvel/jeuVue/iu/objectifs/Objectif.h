@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/Container.h"
+#include "tarvel/jeuVue/iu/Contexte.h"
+
+#include <memory>
+#include <string>
+
+namespace tarvel::jeuVue::iu {
+
+/// The mission's goal, centred on its x.
+class Objectif : public Container {
+public:
+    explicit Objectif(const Contexte& contexte);
+
+    void afficher(const std::string& but);
+    /// Narrows the line to the room, in its own units, that its neighbours leave.
+    void limiter_largeur(double largeur);
+    /// Where the text ends, in the container.
+    double bas() const;
+
+private:
+    Contexte _contexte;
+    std::shared_ptr<TextField> _texte;
+};
+
+} // namespace tarvel::jeuVue::iu
