@@ -10,7 +10,7 @@ namespace platform {
 class Label : public TextField {
 public:
     explicit Label(const Theme& theme, std::string text = {}, double size = Theme::TEXT_SIZE,
-                   HAlign align = HAlign::Left);
+                   HAlign align = HAlign::LEFT);
 
     /// Covers `area` of its container, with its text drawn at `scale`.
     void place(const Rect& area, double scale = 1);

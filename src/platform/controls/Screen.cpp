@@ -17,7 +17,7 @@ constexpr double PART_SCALE = 0.85;
 void Screen::set_title(std::string title)
 {
     if (!_title) {
-        _title = header().add<Label>(theme(), "", TITLE_SIZE, HAlign::Center);
+        _title = header().add<Label>(theme(), "", TITLE_SIZE, HAlign::CENTER);
         _title->set_color(Theme::TITLE);
     }
     _title->set_text(std::move(title));

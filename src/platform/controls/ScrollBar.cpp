@@ -27,7 +27,8 @@ void ScrollBar::show(double share, double fraction)
 void ScrollBar::validate()
 {
     const double start = (along(size()) - thumb_length()) * _fraction;
-    const Rect thumb = _vertical ? Rect{0, start, THICKNESS, thumb_length()} : Rect{start, 0, thumb_length(), THICKNESS};
+    const Rect thumb =
+        _vertical ? Rect{0, start, THICKNESS, thumb_length()} : Rect{start, 0, thumb_length(), THICKNESS};
     _thumb->show(thumb.inflated(-THUMB_INSET, -THUMB_INSET), {.pressed = dragging()});
 }
 

@@ -34,10 +34,12 @@ ScrollContainer::ScrollContainer(const Theme& theme, double width, double height
     on(TouchEvent::TOUCH, *this, &ScrollContainer::on_touch);
     on(WheelEvent::WHEEL, *this, &ScrollContainer::on_wheel);
     on(StageEvent::REMOVED_FROM_STAGE, *this, [this] { _drag.reset(); });
-    _horizontalBar->on(ControlEvent::CHANGE, *this,
-                       [this] { scroll_to({_horizontalBar->fraction() * _maxScroll.x, _scroll.y}); });
-    _verticalBar->on(ControlEvent::CHANGE, *this,
-                     [this] { scroll_to({_scroll.x, _verticalBar->fraction() * _maxScroll.y}); });
+    _horizontalBar->on(ControlEvent::CHANGE, *this, [this] {
+        scroll_to({_horizontalBar->fraction() * _maxScroll.x, _scroll.y});
+    });
+    _verticalBar->on(ControlEvent::CHANGE, *this, [this] {
+        scroll_to({_scroll.x, _verticalBar->fraction() * _maxScroll.y});
+    });
 }
 
 void ScrollContainer::add_item(std::shared_ptr<DisplayObject> item, std::optional<int> index)
@@ -85,7 +87,9 @@ void ScrollContainer::scroll_to(Vec2 position, double seconds)
         return;
     }
     _glide = stage()->animator().tween(*this, seconds, Easing::OUT);
-    _glide.animate(0, 1, [this, from = _scroll](double done) { move_to(_destination - (_destination - from) * (1 - done)); })
+    _glide
+        .animate(0, 1,
+                 [this, from = _scroll](double done) { move_to(_destination - (_destination - from) * (1 - done)); })
         .on_complete([this] { emit(ScrollEvent::SCROLL_COMPLETE); });
 }
 

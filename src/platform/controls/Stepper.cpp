@@ -20,7 +20,7 @@ constexpr double REPEAT_DELAY = 70;
 Stepper::Stepper(const Theme& theme, int minimum, int maximum, int step)
     : Control(theme, {DEFAULT_WIDTH, Theme::CONTROL_HEIGHT}), _minimum(minimum), _maximum(std::max(minimum, maximum)),
       _step(step), _value(minimum), _field(add<SkinShape>(theme, Skin::FIELD)),
-      _label(add<Label>(theme, "", Theme::TEXT_SIZE, HAlign::Center)),
+      _label(add<Label>(theme, "", Theme::TEXT_SIZE, HAlign::CENTER)),
       _minus(add<Button>(theme, "", Skin::MINUS_BUTTON)), _plus(add<Button>(theme, "", Skin::PLUS_BUTTON))
 {
     _minus->on(Button::PRESSED, *this, [this] { begin_steps(*_minus, -1); });

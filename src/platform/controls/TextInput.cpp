@@ -25,7 +25,8 @@ TextInput::TextInput(const Theme& theme, std::string prompt)
     set_cursor(Cursor::TEXT);
     on(KeyEvent::KEY_DOWN, *this, &TextInput::on_key);
     on(TextInputEvent::TEXT_INPUT, *this, &TextInput::on_text);
-    on(StageEvent::ADDED_TO_STAGE, *this, [this] { stage()->on(TouchEvent::TOUCH, *this, &TextInput::on_stage_touch); });
+    on(StageEvent::ADDED_TO_STAGE, *this,
+       [this] { stage()->on(TouchEvent::TOUCH, *this, &TextInput::on_stage_touch); });
     on(StageEvent::REMOVED_FROM_STAGE, *this, [this] {
         set_focused(false);
         stage()->off(*this);
@@ -50,7 +51,8 @@ void TextInput::set_focused(bool focused)
     _blink.stop();
     _caretBar->set_alpha(1);
     if (_focused)
-        _blink = stage()->animator().tween(*_caretBar, BLINK_SECONDS, Easing::IN).fade_to(0).repeat(Tween::FOREVER).yoyo();
+        _blink =
+            stage()->animator().tween(*_caretBar, BLINK_SECONDS, Easing::IN).fade_to(0).repeat(Tween::FOREVER).yoyo();
 }
 
 void TextInput::validate()

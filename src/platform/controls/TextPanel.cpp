@@ -15,7 +15,7 @@ TextPanel::TextPanel(const Theme& theme, double textSize) : ScrollContainer(them
 {
     TextFormat format = theme.text_format(textSize);
     format.color = WHITE;
-    format.vAlign = VAlign::Top;
+    format.vAlign = VAlign::TOP;
     format.wrap = true;
     _text = std::make_shared<TextField>(theme.fonts(), 0, 0, "", std::move(format));
     add_item(_text);

@@ -206,7 +206,7 @@ TextFormat Theme::text_format(double size, HAlign align) const
 
 Theme::Lettering Theme::lettering(Skin skin, const SkinState& state) const
 {
-    Lettering lettering{20, 20, text_format(TEXT_SIZE, HAlign::Center)};
+    Lettering lettering{20, 20, text_format(TEXT_SIZE, HAlign::CENTER)};
     switch (skin) {
     case Skin::MAIN_BUTTON:
         lettering.format.color = 0x33200F;

@@ -71,7 +71,7 @@ public:
 
     const Fonts& fonts() const { return _fonts; }
     /// One line of ordinary text.
-    TextFormat text_format(double size = TEXT_SIZE, HAlign align = HAlign::Left) const;
+    TextFormat text_format(double size = TEXT_SIZE, HAlign align = HAlign::LEFT) const;
     Lettering lettering(Skin skin, const SkinState& state) const;
     Drawing draw(Skin skin, const SkinState& state, Vec2 size) const;
 
