@@ -1,0 +1,1 @@
+"""What every family of pictures and sounds is made with."""
