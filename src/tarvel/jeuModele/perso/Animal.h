@@ -9,7 +9,7 @@ class Animal : public Mobile {
 public:
     static constexpr Classe CLASSE = Classe::Animal;
 
-    explicit Animal(Monde& monde) : Mobile(monde) { ajouter_classe(CLASSE); }
+    explicit Animal(Monde& sonMonde) : Mobile(sonMonde) { ajouter_classe(CLASSE); }
 
     void ajouter_bonus(double bonus) { bonusCreation = bonus; }
 

@@ -9,6 +9,7 @@
 namespace tarvel::fiches {
 struct Experience;
 struct Production;
+struct Work;
 } // namespace tarvel::fiches
 
 namespace tarvel::jeuModele {
@@ -22,7 +23,7 @@ class Artisan : public Aventurier {
 public:
     static constexpr Classe CLASSE = Classe::Artisan;
 
-    explicit Artisan(Monde& monde);
+    explicit Artisan(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     void actualiser_bonus() override;
@@ -91,8 +92,8 @@ public:
 
 protected:
     virtual std::shared_ptr<Ressource> creer_stock(const Fiche& ressource, int capacite);
-    /// Replaces the work target, whatever the reason.
-    virtual void changer_cible_travail(Perso* cible);
+    /// It is about to take another target.
+    virtual void effacer_cible() {}
 
     /// One step towards the work target.
     virtual void deplacer_travail();
@@ -122,8 +123,8 @@ protected:
     Minuteur _travailTimer;
 
 private:
+    friend class Construction;
     friend class CycleProduction;
-    friend class Travaux;
 
     /// The `_choixProduction` of a repair order.
     static constexpr int REPARATION = -1;
@@ -134,13 +135,17 @@ private:
         const fiches::Production* entree;
     };
 
+    int capacite_stock(const Fiche& ressource) const;
     void entrer();
+    /// Always false. Only the player's hero says why it refuses an order.
+    bool refuser(std::string_view idFiche, fiches::Paroles Fiche::*paroles);
+    int tirer_unites(const fiches::Work& travail) const;
+    void payer_travail(const fiches::Work& travail, int unites);
     void demander_construction(const Fiche& creation, Vec2 place, bool rechercheEmplacement);
     void aller_travailler2(Perso& cible);
     void commencer_travail();
     double preparer_production();
-    bool peut_produire();
-    bool peut_produire2(const fiches::Production& entree);
+    void viser_travail(Perso& cible);
 
     void (Artisan::*_tache)() = nullptr; ///< What a tick of `_travailTimer` does.
     int _choixProduction = 0;

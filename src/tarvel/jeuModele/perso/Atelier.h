@@ -10,7 +10,7 @@ class Atelier : public Batiment, public Producteur {
 public:
     static constexpr Classe CLASSE = Classe::Atelier;
 
-    explicit Atelier(Monde& monde);
+    explicit Atelier(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Producteur* producteur() override { return this; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tarvel/fiches/Table.h"
 #include "tarvel/jeuModele/perso/CombattantAvance.h"
 #include "tarvel/jeuModele/perso/TableComposants.h"
 #include "tarvel/messages/Apparence.h"
@@ -23,6 +24,7 @@ class Objet;
 class ObjetEquipe;
 class ObjetTemporaire;
 class Rechargements;
+struct ObjetTemporaireEvent;
 
 /// A fighter who carries things: characteristics, skills, an inventory, a layered look and a voice. Its fighting
 /// figures are never adjusted: any change rebuilds them all from the kind's own and from what it wears.
@@ -63,6 +65,8 @@ public:
     /// The latest epoch among its items of that category, or `ABSENT`.
     int possede_categorie_epoque(std::string_view categorie) const;
     int quantite_objet(std::string_view idObjet) const;
+    /// What it wears, in inventory order.
+    std::vector<ObjetEquipe*> objets_portes() const;
 
     /// Puts equipment on or takes it off, or uses any other item. With `placeLibre`, nothing worn makes way.
     void utiliser_objet(int no, bool placeLibre = false);
@@ -77,6 +81,9 @@ public:
     /// Changes the quantity of the first entry of that id.
     void perdre_objet(std::string_view idObjet, int variation);
 
+    /// Adds to the total a share of each skill that the formula names, every partial sum cut to a whole number.
+    int cumuler(const fiches::Formule& formule, int total = 0) const;
+
     /// Rebuilds every derived figure, and restarts the cooldown of every attack.
     virtual void actualiser_bonus();
 
@@ -87,6 +94,8 @@ public:
     void charger_vie(int score) override;
     /// Its items get one chance to save it.
     void mourir() override;
+    /// Gives back that share of its maximum life, at least one point, however far below 0 it had fallen.
+    void rendre_vie(double fraction);
     virtual void revivre();
 
     void parler(std::string texte);
@@ -119,22 +128,22 @@ public:
     bool iaEquipementAuMax = false;
 
 protected:
-    explicit Aventurier(Monde& monde);
+    explicit Aventurier(Monde& sonMonde);
 
     // The hero's components are of other classes, which learn and report.
     std::shared_ptr<CaracteristiquePrimaire> creer_vie(int score) override;
     virtual std::shared_ptr<CaracteristiquePrimaireArtisan> creer_jauge(std::string_view idCarac, int score);
     virtual std::shared_ptr<CaracteristiqueSecondaire> creer_secondaire(const Fiche& carac, int base, int score);
     virtual std::shared_ptr<Competence> creer_competence(const Fiche& competence, int score);
-    virtual std::shared_ptr<ObjetTemporaire> creer_objet_temporaire();
+    virtual std::shared_ptr<ObjetTemporaire> creer_objet_temporaire(const Fiche& donnee);
 
     /// Appends the entry and puts it on if it is equipment.
     virtual void ranger_objet(const std::shared_ptr<Objet>& entree, bool placeLibre);
     /// Sets the worn flag and rebuilds nothing. Taking an item off may spend it.
     virtual void equiper_objet(ObjetEquipe& entree, bool porte);
     virtual void editer_quantite_objet(int no, int variation);
-    /// Applies a use record to an entry; true when that spent the entry.
-    virtual bool utiliser_objet3(int no, const fiches::Use& usage);
+    /// A use has spent some of an item.
+    virtual void apres_consommation(const fiches::Use& /*usage*/) {}
     /// Checks and applies the use itself; false when it is refused.
     virtual bool utiliser_objet4(const fiches::Use& usage, int nombre);
 
@@ -154,6 +163,10 @@ private:
     friend class Habillage;
 
     void init_caracteristiques();
+    /// Applies a use record to an entry.
+    void utiliser_objet3(Objet& entree, const fiches::Use& usage);
+    void perdre_objet_temporaire(const ObjetTemporaireEvent& fin);
+    void pour_chaque_objet_temporaire(void (ObjetTemporaire::*operation)());
     void actualiser_preferences_ia();
     void desequiper(std::string_view idObjet);
     void utiliser_objets_mort();

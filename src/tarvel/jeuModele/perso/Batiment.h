@@ -10,7 +10,7 @@ class Batiment : public Vivant, public Reparable {
 public:
     static constexpr Classe CLASSE = Classe::Batiment;
 
-    explicit Batiment(Monde& monde);
+    explicit Batiment(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Reparable* reparation() override { return this; }

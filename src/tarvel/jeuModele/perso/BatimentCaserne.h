@@ -11,7 +11,7 @@ class BatimentCaserne : public Atelier {
 public:
     static constexpr Classe CLASSE = Classe::BatimentCaserne;
 
-    explicit BatimentCaserne(Monde& monde) : Atelier(monde) { ajouter_classe(CLASSE); }
+    explicit BatimentCaserne(Monde& sonMonde) : Atelier(sonMonde) { ajouter_classe(CLASSE); }
 
     /// The recruits that wait for room under the town's cap, oldest first.
     std::deque<const Fiche*> garnison;

@@ -11,7 +11,7 @@ class BatimentDonjon : public BatimentOffensif {
 public:
     static constexpr Classe CLASSE = Classe::BatimentDonjon;
 
-    explicit BatimentDonjon(Monde& monde);
+    explicit BatimentDonjon(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     /// Sizes its groups for a town of that many characters.

@@ -10,7 +10,7 @@ class BatimentMobile : public Serviteur, public Reparable {
 public:
     static constexpr Classe CLASSE = Classe::BatimentMobile;
 
-    explicit BatimentMobile(Monde& monde);
+    explicit BatimentMobile(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Reparable* reparation() override { return this; }

@@ -17,7 +17,7 @@ public:
     /// Milliseconds between two ticks, unless the kind has its own time.
     static constexpr int intervalAttaques = 1000;
 
-    explicit BatimentOffensif(Monde& monde);
+    explicit BatimentOffensif(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Attaquant* attaquant() override { return this; }

@@ -11,7 +11,7 @@ class BatimentResurrection : public Batiment {
 public:
     static constexpr Classe CLASSE = Classe::BatimentResurrection;
 
-    explicit BatimentResurrection(Monde& monde);
+    explicit BatimentResurrection(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
 

@@ -10,7 +10,7 @@ public:
     static constexpr Classe CLASSE = Classe::BatimentRotatif;
     static constexpr int INTERVAL_ROTATION = 80;
 
-    explicit BatimentRotatif(Monde& monde);
+    explicit BatimentRotatif(Monde& sonMonde);
 
     /// The record must have `rotateTower`.
     void init(const Fiche& donnee) override;

@@ -12,6 +12,8 @@ struct Attack;
 namespace tarvel::jeuModele {
 
 class Attaque;
+struct AttaqueEvent;
+struct ProfilAttaque;
 
 /// An entity that fights. It closes in on its target, then strikes each time that its attack has cooled down: in melee
 /// through the damage rule, from afar by asking for a missile.
@@ -26,7 +28,7 @@ public:
         PAIEMENT,
     };
 
-    explicit Combattant(Monde& monde);
+    explicit Combattant(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Attaquant* attaquant() override { return this; }
@@ -75,7 +77,10 @@ protected:
 
 private:
     void approcher();
+    void toucher(const AttaqueEvent& avis);
+    void perdre_cible();
     int distance_frappe(const Vivant& cible, int allonge) const { return rayon + cible.rayon + allonge; }
+    void suivre(const Vivant& cible);
     bool attaquer_pres_de(const Vivant& ancienneCible);
     void porter_coup(Attaque& arme, Vivant& cible);
     void lancer_projectile(const Attaque& arme, Vivant& cible);

@@ -3,7 +3,6 @@
 #include "tarvel/jeuModele/perso/Combattant.h"
 
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace tarvel::jeuModele {
@@ -14,14 +13,14 @@ class CombattantAvance : public Combattant {
 public:
     static constexpr Classe CLASSE = Classe::CombattantAvance;
 
-    explicit CombattantAvance(Monde& monde);
+    explicit CombattantAvance(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
 
     std::vector<std::shared_ptr<Attaque>> attaquesSupplementaires; ///< Numbered from 1.
 
 protected:
-    void ajouter_attaques_supplementaires(std::span<const std::shared_ptr<Attaque>> attaques, int bonus);
+    void ajouter_attaque_supplementaire(const ProfilAttaque& profil, double tempsAttaque);
     void effacer_attaques_supplementaires();
 
     void frapper() override;

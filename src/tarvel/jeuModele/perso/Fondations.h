@@ -21,7 +21,7 @@ public:
     };
 
     /// `temps` is the number of seconds between two ticks of work. One unit of each resource counts as paid.
-    Fondations(Monde& monde, double temps, const Fiche& batiment, double bonus, int camp, std::string animation,
+    Fondations(Monde& sonMonde, double temps, const Fiche& batiment, double bonus, int camp, std::string animation,
                Perso* fondateur);
 
     void init(const Fiche& donnee) override;

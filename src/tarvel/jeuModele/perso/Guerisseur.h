@@ -9,7 +9,7 @@ class Guerisseur : public Soldat {
 public:
     static constexpr Classe CLASSE = Classe::Guerisseur;
 
-    explicit Guerisseur(Monde& monde);
+    explicit Guerisseur(Monde& sonMonde);
 
     void ajouter_bonus(double bonus);
     int toucher3(Vivant& cible, const Coup& coup) override;

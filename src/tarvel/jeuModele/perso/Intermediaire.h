@@ -13,7 +13,7 @@ public:
     static constexpr Classe CLASSE = Classe::Intermediaire;
 
     /// The countdown starts at once, and lasts at least one second.
-    Intermediaire(Monde& monde, double temps, const Fiche& resultat, double bonus, int camp, std::string animation);
+    Intermediaire(Monde& sonMonde, double temps, const Fiche& resultat, double bonus, int camp, std::string animation);
 
     int secondes_restantes() const { return _timer.restants(); }
 

@@ -13,6 +13,7 @@ class Bestiaire;
 class ExperienceJoueur;
 class JaugeTravail;
 class MarqueurCible;
+struct CaracteristiqueSecondaireEvent;
 
 /// A hero: a townsperson who learns from all that it does, keeps that from one game to the next, and tells the
 /// interface what it is after, what it carries and how its work is going.
@@ -20,7 +21,7 @@ class Joueur : public Artisan {
 public:
     static constexpr Classe CLASSE = Classe::Joueur;
 
-    explicit Joueur(Monde& monde);
+    explicit Joueur(Monde& sonMonde);
     ~Joueur() override;
 
     void init(const Fiche& donnee) override;
@@ -60,10 +61,10 @@ protected:
     std::shared_ptr<CaracteristiquePrimaireArtisan> creer_jauge(std::string_view idCarac, int score) override;
     std::shared_ptr<CaracteristiqueSecondaire> creer_secondaire(const Fiche& carac, int base, int score) override;
     std::shared_ptr<Competence> creer_competence(const Fiche& competence, int score) override;
-    std::shared_ptr<ObjetTemporaire> creer_objet_temporaire() override;
+    std::shared_ptr<ObjetTemporaire> creer_objet_temporaire(const Fiche& donnee) override;
     std::shared_ptr<Ressource> creer_stock(const Fiche& ressource, int capacite) override;
 
-    void changer_cible_travail(Perso* cible) override;
+    void effacer_cible() override;
     void deplacer_travail() override;
     void arreter_deplacementTravail() override;
     void arreter_travail() override;
@@ -80,7 +81,7 @@ protected:
     void ranger_objet(const std::shared_ptr<Objet>& entree, bool placeLibre) override;
     void equiper_objet(ObjetEquipe& entree, bool porte) override;
     void editer_quantite_objet(int no, int variation) override;
-    bool utiliser_objet3(int no, const fiches::Use& usage) override;
+    void apres_consommation(const fiches::Use& usage) override;
 
     void apres_reprise() override;
     void apres_destruction() override;
@@ -88,10 +89,9 @@ protected:
 private:
     void informer(int type, std::string texte);
     std::string infos_attaques() const;
-    void actualiser_attaque();
-    void actualiser_defense();
+    void actualiser_attaque(const CaracteristiqueSecondaireEvent& avis);
+    void actualiser_defense(const CaracteristiqueSecondaireEvent& avis);
     void actualiser_niveau();
-    void actualiser_competence();
     bool travail_jauge() const;
     void jouer_son(std::string_view idSon);
 

@@ -10,7 +10,7 @@ public:
     static constexpr Classe CLASSE = Classe::Maison;
     static constexpr int SANS_PROPRIETAIRE = -1;
 
-    explicit Maison(Monde& monde) : Batiment(monde) { ajouter_classe(CLASSE); }
+    explicit Maison(Monde& sonMonde) : Batiment(sonMonde) { ajouter_classe(CLASSE); }
 
     int proprietaire = SANS_PROPRIETAIRE; ///< An entity id.
 };

@@ -26,7 +26,7 @@ public:
     static constexpr int ORIENTATION_GAUCHE = 2;
     static constexpr int ORIENTATION_DROITE = 3;
 
-    explicit Mobile(Monde& monde);
+    explicit Mobile(Monde& sonMonde);
     ~Mobile() override;
 
     void init(const Fiche& donnee) override;
@@ -58,6 +58,8 @@ public:
     int couleur() const { return _couleur; } ///< The tint; -1 for none.
     void definir_couleur(int teinte);
     void definir_orientation(int sens);
+    /// Takes off or lands.
+    void definir_volant(bool vole);
 
     void mourir() override;
 

@@ -9,7 +9,7 @@ class Mur : public Batiment {
 public:
     static constexpr Classe CLASSE = Classe::Mur;
 
-    explicit Mur(Monde& monde) : Batiment(monde) { ajouter_classe(CLASSE); }
+    explicit Mur(Monde& sonMonde) : Batiment(sonMonde) { ajouter_classe(CLASSE); }
 };
 
 } // namespace tarvel::jeuModele

@@ -32,7 +32,7 @@ class Perso : public EventDispatcher {
 public:
     static constexpr Classe CLASSE = Classe::Perso;
 
-    explicit Perso(Monde& monde);
+    explicit Perso(Monde& sonMonde);
 
     /// Takes the kind's figures. The side and the place are set first.
     virtual void init(const Fiche& donnee);

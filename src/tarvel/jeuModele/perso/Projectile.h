@@ -17,11 +17,11 @@ public:
     static constexpr Classe CLASSE = Classe::Projectile;
     static constexpr int INTERVAL_DEPLACEMENT = 80;
 
-    explicit Projectile(Monde& monde);
+    explicit Projectile(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
 
-    /// Leaves after `delai` seconds for the target's middle, turned by `angle`.
+    /// Leaves after `delai` seconds for the target's middle, turned by `angle` unless that is NaN.
     void aller(const Perso& cible, int score, int portee, double angle, double delai = 0);
     /// Prepares a flight of that many steps, at least one. Without a launch, it begins when the game resumes.
     void init_deplacement(int nbPas);
@@ -31,7 +31,7 @@ public:
     double rotation = 0;
     double dx = 0; ///< The move of one step.
     double dy = 0;
-    double l = 0; ///< Only carried through a saved world.
+    double l = 0; ///< How far the target was, for a launch without an angle.
     int attaque = 0;
     std::shared_ptr<Vivant> lanceur; ///< A fighter or a tower, dead or alive; none after a load.
     int noAttaque = 0;

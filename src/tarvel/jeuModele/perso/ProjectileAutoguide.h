@@ -12,7 +12,7 @@ class ProjectileAutoguide : public Projectile {
 public:
     static constexpr Classe CLASSE = Classe::ProjectileAutoguide;
 
-    explicit ProjectileAutoguide(Monde& monde);
+    explicit ProjectileAutoguide(Monde& sonMonde);
 
     /// Leaves after `delai` seconds with the heading `angle`, and turns by `virage` radians a step at most.
     void lancer(Vivant& visee, int score, int portee, double angle, double virage, double delai = 0);

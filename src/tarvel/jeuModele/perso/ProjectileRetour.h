@@ -9,7 +9,7 @@ class ProjectileRetour : public Projectile {
 public:
     static constexpr Classe CLASSE = Classe::ProjectileRetour;
 
-    ProjectileRetour(Monde& monde, fiches::Quantites objets);
+    ProjectileRetour(Monde& sonMonde, fiches::Quantites objets);
 
     fiches::Quantites idObjet;
     bool retour = false; ///< On its way back.

@@ -10,7 +10,7 @@ class RessourceMobile : public Mobile, public Producteur {
 public:
     static constexpr Classe CLASSE = Classe::RessourceMobile;
 
-    explicit RessourceMobile(Monde& monde);
+    explicit RessourceMobile(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Producteur* producteur() override { return this; }

@@ -10,7 +10,7 @@ class RessourceTerrain : public Perso, public Producteur {
 public:
     static constexpr Classe CLASSE = Classe::RessourceTerrain;
 
-    explicit RessourceTerrain(Monde& monde);
+    explicit RessourceTerrain(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
     Producteur* producteur() override { return this; }

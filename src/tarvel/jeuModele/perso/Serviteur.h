@@ -29,7 +29,7 @@ public:
     bool revenirPositionOrigine = true; ///< It is due back at its post.
 
 protected:
-    Serviteur(Monde& monde, int ordreInitial);
+    Serviteur(Monde& sonMonde, int ordreInitial);
 
     void gerer_ia() override;
     void deplacer() override;

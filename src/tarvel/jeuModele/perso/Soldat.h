@@ -9,7 +9,7 @@ class Soldat : public Serviteur {
 public:
     static constexpr Classe CLASSE = Classe::Soldat;
 
-    explicit Soldat(Monde& monde);
+    explicit Soldat(Monde& sonMonde);
 
     /// Walks to the rally point of its kind, if there is one, and takes it as its post.
     void gerer_creation();

@@ -13,7 +13,7 @@ public:
     static constexpr Classe CLASSE = Classe::Tresor;
     static constexpr int TAILLE = 24;
 
-    explicit Tresor(Monde& monde);
+    explicit Tresor(Monde& sonMonde);
 
     /// The victim loses a part of what it carries. Some of that goes to a townsperson who killed it at arm's length,
     /// or else falls to the ground.

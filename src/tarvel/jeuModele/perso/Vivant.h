@@ -15,7 +15,7 @@ public:
     static constexpr Classe CLASSE = Classe::Vivant;
     static constexpr std::string_view CARAC_VIE = "health";
 
-    explicit Vivant(Monde& monde);
+    explicit Vivant(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;
 

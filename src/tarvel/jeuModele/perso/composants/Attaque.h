@@ -33,6 +33,13 @@ struct ProfilAttaque {
     const fiches::Kill* effetTueur = nullptr;
     const fiches::Attack* coutAttaque = nullptr; ///< The attack's own record: its costs and special options.
     bool attaquesMultiples = false;              ///< It launches every missile of that record's `attacks` at once.
+    bool aDistance = false;                      ///< It shoots, even when its missile's record is missing.
+
+    void armer(const fiches::Fiche* missile)
+    {
+        aDistance = true;
+        projectile = missile;
+    }
 };
 
 /// One of a fighter's attacks and its cooldown, at whose end it raises `ATTAQUER`.

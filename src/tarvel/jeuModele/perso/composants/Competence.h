@@ -32,6 +32,8 @@ public:
 
     /// Takes every bonus back.
     virtual void init() { _score = _scoreBase; }
+    /// Whether `init` has anything to take back.
+    virtual bool bonifiee() const { return _score != _scoreBase; }
     virtual void ajouter_bonus(int bonus) { _score += bonus; }
 
     int score() const { return _score; }

@@ -18,6 +18,7 @@ public:
     CompetenceJoueur(std::string idCompetence, int valeur, CaracteristiqueSecondaire* carac, int modificateur);
 
     void init() override;
+    bool bonifiee() const override { return _bonus != 0 || Competence::bonifiee(); }
     void ajouter_bonus(int bonus) override;
 
     int score_affichage() const { return scoreBase() + _bonus; }

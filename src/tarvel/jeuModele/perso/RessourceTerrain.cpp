@@ -1,0 +1,16 @@
+#include "tarvel/jeuModele/perso/RessourceTerrain.h"
+
+namespace tarvel::jeuModele {
+
+RessourceTerrain::RessourceTerrain(Monde& sonMonde) : Perso(sonMonde), Producteur(static_cast<Perso&>(*this))
+{
+    ajouter_classe(CLASSE);
+}
+
+void RessourceTerrain::init(const Fiche& donnee)
+{
+    Perso::init(donnee);
+    init_production(donnee);
+}
+
+} // namespace tarvel::jeuModele
