@@ -78,8 +78,12 @@ public:
     int nbVillageois() const;
     int nbVillageoisMax() const;
 
+    /// Whatever is made during a pause is paused too.
     void pause();
     void reprendre();
+
+    /// Ends the world: destroys every entity, which no longer counts as a death, and every town.
+    void detruire();
 
     /// Switch the behaviour of every townsperson but the player's hero.
     void pause_ia();
@@ -87,7 +91,8 @@ public:
 
     // For reading only: the registry alone changes these.
     TablePersos<Perso> persos;
-    TablePersos<Perso> ressourceTerrain; ///< Land resources, animals that are no mounts, workshops and barracks.
+    TablePersos<Mobile> persosCollisions; ///< Soldiers, golems and wave monsters: they push one another apart.
+    TablePersos<Perso> ressourceTerrain;  ///< Land resources, animals that are no mounts, workshops and barracks.
     TablePersos<Mobile> montures;
     TablePersos<Vivant> combattants; ///< Fighters of every kind, golems, towers and lairs.
     TablePersos<Vivant> batiments;   ///< Buildings, building sites and golems.
@@ -100,10 +105,13 @@ public:
 
 private:
     void creer_perso3(const std::shared_ptr<Perso>& perso, const Naissance& naissance);
-    void classer(Perso& perso);
-    void brancher(Perso& perso, const Naissance& naissance);
+    void classer(Perso& perso, const Naissance& naissance);
+    void brancher(Perso& perso);
+    void brancher_marcheur(Mobile& mobile);
     void detruire_perso(const PersosEvent& event);
     void liberer_batiment(Perso& batiment);
+    void debrancher(Perso& perso);
+    void declasser(const Perso& perso);
     void actualiser_epoque(const Ville& ville);
 
     template <class Event>
@@ -112,6 +120,7 @@ private:
     Monde& _monde;
     std::unordered_map<int, std::shared_ptr<Perso>> _possedes;
     std::vector<int> _equipesDesVilles;
+    bool _enPause = false;
     std::unique_ptr<Creations> _creations;
     std::unique_ptr<Effectifs> _effectifs;
     std::unique_ptr<Contacts> _contacts;

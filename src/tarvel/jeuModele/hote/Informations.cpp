@@ -1,0 +1,275 @@
+#include "tarvel/jeuModele/hote/Informations.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf8.h"
+#include "tarvel/fiches/Fiche.h"
+#include "tarvel/jeuModele/Donnees.h"
+#include "tarvel/jeuModele/Monde.h"
+#include "tarvel/jeuModele/Persos.h"
+#include "tarvel/jeuModele/perso/Joueur.h"
+#include "tarvel/jeuModele/perso/composants/Bestiaire.h"
+#include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
+#include "tarvel/jeuModele/perso/composants/CaracteristiqueSecondaire.h"
+#include "tarvel/jeuModele/perso/composants/Competence.h"
+#include "tarvel/jeuModele/perso/composants/Rechargement.h"
+#include "tarvel/jeuModele/perso/composants/Rechargements.h"
+#include "tarvel/jeuModele/perso/composants/Ressource.h"
+#include "tarvel/jeuModele/perso/evenements/CibleEvent.h"
+#include "tarvel/jeuModele/perso/evenements/JaugeEvent.h"
+#include "tarvel/jeuModele/perso/evenements/JoueurEvent.h"
+#include "tarvel/jeuModele/perso/evenements/ObjetEvent.h"
+#include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
+#include "tarvel/jeuModele/perso/evenements/SonEvent.h"
+#include "tarvel/jeuModele/registre/MessageEvent.h"
+#include "tarvel/jeuModele/vagues/Vagues.h"
+#include "tarvel/jeuModele/vagues/VaguesActualiserEvent.h"
+#include "tarvel/jeuModele/ville/Ville.h"
+#include "tarvel/messages/Protocole.h"
+
+#include <fmt/core.h>
+
+namespace tarvel::jeuModele {
+
+using namespace messages;
+
+namespace {
+
+// The message that each kind of event becomes.
+
+MessageInfosScore message_de(const CaracteristiquePrimaireEvent& event)
+{
+    return {event.id, to_int(event.score)};
+}
+
+MessageInfosScore message_de(const CaracteristiqueSecondaireEvent& event)
+{
+    return {event.id, event.score};
+}
+
+MessageInfosScore message_de(const CompetenceEvent& event)
+{
+    return {event.id, event.score};
+}
+
+MessageInfosScore message_de(const RessourceEvent& event)
+{
+    return {event.id, event.quantite};
+}
+
+MessageInfosScore message_de(const RechargementJoueurEvent& event)
+{
+    return {event.id, event.temps};
+}
+
+MessageInfosScore message_de(const BestiaireEvent& event)
+{
+    return {event.id, event.nombre};
+}
+
+MessagePersoActualiserNombre message_de(const JaugeEvent& event)
+{
+    return {event.id, event.coef};
+}
+
+MessageObjetDonnees message_de(const ObjetEvent& event)
+{
+    return {event.action, event.id, event.deltaQuantite, event.donnnes};
+}
+
+MessageJoueurDonnees message_de(const JoueurEvent& event)
+{
+    return {event.typeInfo, event.infos};
+}
+
+MessageJoueurCible message_de(const CibleEvent& event)
+{
+    return {event.typeCible, static_cast<double>(event.cibleX), static_cast<double>(event.cibleY)};
+}
+
+std::string message_de(const SonEvent& event)
+{
+    return event.chemin;
+}
+
+MessageEntier message_de(const VaguesActualiserEvent& event)
+{
+    return {event.nombre};
+}
+
+double message_de(const EpoqueEvent& event)
+{
+    return event.nombre;
+}
+
+/// Sends a source's events on their channels, for as long as the owner lives.
+struct Relais {
+    Object& proprietaire;
+    EventDispatcher& source;
+
+    template <class Event, class Message>
+    void operator()(const EventType<Event>& type, const Channel<Message>& canal) const
+    {
+        source.on(type, proprietaire, [&canal](const Event& event) { canal.send(message_de(event)); });
+    }
+};
+
+} // namespace
+
+Informations::Informations(Monde& monde, Protocole& protocole) : _monde(monde), _protocole(protocole)
+{
+    Persos& persos = monde.persos();
+    const Relais relayer{*this, persos};
+    relayer(VaguesActualiserEvent::ACTUALISER_NB_VILLAGEOIS, protocole.messageInfosMondeVillageois);
+    relayer(VaguesActualiserEvent::ACTUALISER_NB_VILLAGEOIS_MAX, protocole.messageInfosMondeVillageoisMax);
+    relayer(VaguesActualiserEvent::ACTUALISER_NB_MONSTRES, protocole.messageInfosMondeMonstres);
+    persos.on(MessageEvent::MESSAGE_ALERTE, *this,
+              [this](const MessageEvent& event) { message_alerte(event.message); });
+    persos.on(PersosEvent::FANTOME, *this, &Informations::fantome_perso);
+}
+
+void Informations::suivre_heros(Joueur& heros)
+{
+    if (!heros.caracteristiquesPrimaires.trouver(Vivant::CARAC_VIE)) {
+        suivre_jauge(*heros.vie);
+    }
+    for (CaracteristiquePrimaire& jauge : heros.caracteristiquesPrimaires) {
+        suivre_jauge(jauge);
+    }
+    for (CaracteristiqueSecondaire& carac : heros.caracteristiquesSecondaires) {
+        suivre_carac(carac);
+    }
+    for (Competence& competence : heros.competences) {
+        suivre_competence(competence);
+    }
+    suivre_possessions(heros);
+    suivre_activite(heros);
+}
+
+void Informations::suivre_jauge(CaracteristiquePrimaire& jauge)
+{
+    using Event = CaracteristiquePrimaireEvent;
+    const Relais relayer{*this, jauge};
+    relayer(Event::ACTUALISER_SCORE, _protocole.messageInfosCaracteristiquePrimaireScore);
+    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCaracteristiquePrimaireScoreBase);
+    relayer(Event::ACTUALISER_RECUPERATION, _protocole.messageInfosCaracteristiquePrimaireRecuperation);
+    relayer(Event::ACTUALISER_SCORE_MAX, _protocole.messageInfosCaracteristiquePrimaireScoreMax);
+    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCaracteristiquePrimaireXp);
+    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCaracteristiquePrimaireXpMin);
+    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCaracteristiquePrimaireXpMax);
+    jauge.on(Event::GAIN_NIVEAU, *this, [this](const Event& event) {
+        afficher_gain_niveau("levelUpCharacteristic", event.id, to_int(event.score));
+    });
+}
+
+void Informations::suivre_carac(CaracteristiqueSecondaire& carac)
+{
+    using Event = CaracteristiqueSecondaireEvent;
+    const Relais relayer{*this, carac};
+    relayer(Event::ACTUALISER_SCORE, _protocole.messageInfosCaracteristiqueSecondaireScore);
+    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCaracteristiqueSecondaireScoreBase);
+    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCaracteristiqueSecondaireXp);
+    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCaracteristiqueSecondaireXpMin);
+    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCaracteristiqueSecondaireXpMax);
+    carac.on(Event::GAIN_NIVEAU, *this,
+             [this](const Event& event) { afficher_gain_niveau("levelUpCharacteristic", event.id, event.score); });
+}
+
+void Informations::suivre_competence(Competence& competence)
+{
+    using Event = CompetenceEvent;
+    const Relais relayer{*this, competence};
+    relayer(Event::ACTUALISER_SCORE_INFO, _protocole.messageInfosCompetenceScore);
+    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCompetenceScoreBase);
+    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCompetenceXp);
+    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCompetenceXpMin);
+    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCompetenceXpMax);
+    competence.on(Event::GAIN_NIVEAU, *this,
+                  [this](const Event& event) { afficher_gain_niveau("levelUpSkill", event.id, event.score); });
+}
+
+void Informations::suivre_possessions(Joueur& heros)
+{
+    for (Ressource& ressource : heros.ressources) {
+        const Relais relayer{*this, ressource};
+        relayer(RessourceEvent::ACTUALISER_QUANTITE, _protocole.messageInfosRessourceQuantite);
+        relayer(RessourceEvent::ACTUALISER_QUANTITE_MAX, _protocole.messageInfosRessourceQuantiteMax);
+    }
+    Relais{*this, heros}(ObjetEvent::INFOS_OBJET, _protocole.messageInfosObjet);
+    Relais{*this, *heros.rechargement}(RechargementJoueurEvent::ACTUALISER_TEMPS, _protocole.messageInfosRechargement);
+    Relais{*this, *heros.bestiaire}(BestiaireEvent::ACTUALISER_NOMBRE, _protocole.messageInfosBestiaireNombre);
+}
+
+void Informations::suivre_activite(Joueur& heros)
+{
+    const Relais relayer{*this, heros};
+    relayer(JaugeEvent::ACTUALISER_JAUGE_TRAVAIL, _protocole.messageJaugeTravail);
+    relayer(JoueurEvent::ACTUALISER_INFOS, _protocole.messageInfosJoueur);
+    relayer(CibleEvent::ACTUALISER_CIBLE, _protocole.messageCibleJoueur);
+    relayer(CibleEvent::ACTUALISER_QUANTITE, _protocole.messageCibleQuantiteJoueur);
+    relayer(SonEvent::JOUER_SON, _protocole.messageSonJouer);
+}
+
+void Informations::suivre_vagues(Vagues& vagues)
+{
+    const auto relayer = [&](const VaguesActualiserEvent::Type& type, const Channel<MessageInfosScore>& canal) {
+        vagues.on(type, *this, [&canal](const VaguesActualiserEvent& event) { canal.send({.score = event.nombre}); });
+    };
+    relayer(VaguesActualiserEvent::ACTUALISER_NO_VAGUE, _protocole.messageVagueActualiserNumero);
+    relayer(VaguesActualiserEvent::ACTUALISER_NB_VAGUES, _protocole.messageVagueActualiserNombre);
+    relayer(VaguesActualiserEvent::ACTUALISER_TEMPS, _protocole.messageVagueActualiserTemps);
+}
+
+void Informations::suivre_ville(Ville& ville)
+{
+    ville.on(EpoqueEvent::ACTUALISER_NO_EPOQUE, *this, &Informations::actualiser_numeroEpoque);
+    Relais{*this, ville}(EpoqueEvent::ACTUALISER_TEMPS, _protocole.messageEpoqueActualiserTemps);
+}
+
+void Informations::message_normal(std::string texte)
+{
+    _protocole.messageDebug.send({std::move(texte), MessageDebug::MESSAGE_NORMAL});
+}
+
+void Informations::message_important(std::string texte)
+{
+    _protocole.messageDebug.send({std::move(texte), MessageDebug::MESSAGE_IMPORTANT});
+}
+
+void Informations::message_alerte(std::string texte)
+{
+    _protocole.messageDebug.send({std::move(texte), MessageDebug::MESSAGE_ALERTE});
+}
+
+void Informations::afficher_gain_niveau(std::string_view cle, const std::string& id, int score)
+{
+    const Donnees& donnees = _monde.donnees();
+    const Fiche* fiche = donnees.trouver(id);
+    const std::string& nom = fiche ? fiche->name.en(donnees.langue) : id;
+    message_normal(fmt::format("{} '{}' ({})", donnees.texte(cle), utf8::to_upper(nom), score));
+}
+
+void Informations::fantome_perso(const PersosEvent& event)
+{
+    const Artisan& artisan = *event.perso->comme<Artisan>();
+    if (!artisan.joueur) {
+        return;
+    }
+    const Donnees& donnees = _monde.donnees();
+    if (artisan.fantome) {
+        message_alerte(donnees.texte(artisan.feminin ? "deathF" : "deathM"));
+    } else {
+        message_important(donnees.texte(artisan.feminin ? "resurrectionF" : "resurrectionM"));
+    }
+}
+
+void Informations::actualiser_numeroEpoque(const EpoqueEvent& event)
+{
+    const Donnees& donnees = _monde.donnees();
+    const int epoque = to_int(event.nombre);
+    _protocole.messageEpoqueActualiserNumero.send({epoque});
+    if (epoque > event.ville->epoqueDepart && epoque < std::ssize(donnees.epoques)) {
+        message_important(donnees.epoques[epoque]->message.en(donnees.langue));
+    }
+}
+
+} // namespace tarvel::jeuModele

@@ -1,0 +1,352 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "tarvel/jeuModele/vagues/VaguesCreerPerso.h"
+#include "tarvel/messages/Apparence.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// What the world file keeps of each entity, as plain data (docs/world-file.md). Each `champs` lists its fields in file
+/// order, for the writer and the reader alike, so the two cannot drift apart; `exiger` is what the reader insists on.
+namespace tarvel::jeuModele::releves {
+
+/// Entities name one another by the position of their record in the file, since a load hands out new ids.
+constexpr int PERSONNE = -1;
+
+struct Vie {
+    int equipe = 0;
+    int ville = 0;
+    int score = 0;
+
+    void champs(auto& flux)
+    {
+        flux(equipe, ville, score);
+        flux.exiger(ville >= 0 && ville < flux.nbVilles);
+    }
+};
+
+struct Marche {
+    static constexpr int NB_ORIENTATIONS = 4;
+
+    int orientation = 0;
+    bool ia = false;
+
+    void champs(auto& flux)
+    {
+        flux(orientation, ia);
+        flux.exiger(orientation >= 0 && orientation < NB_ORIENTATIONS);
+    }
+};
+
+struct Stock {
+    int quantite = 0;
+    int quantiteMax = 0;
+
+    void champs(auto& flux) { flux(quantite, quantiteMax); }
+};
+
+struct Ordre {
+    static constexpr int NB_ORDRES = 4;
+
+    int valeur = 0;
+
+    void champs(auto& flux)
+    {
+        flux(valeur);
+        flux.exiger(valeur >= 0 && valeur < NB_ORDRES);
+    }
+};
+
+struct Poste {
+    Ordre ordre;
+    int x = 0;
+    int y = 0;
+    int orientation = 0;
+    bool revenir = false;
+
+    void champs(auto& flux)
+    {
+        flux(ordre, x, y, orientation, revenir);
+        flux.exiger(orientation >= 0 && orientation < Marche::NB_ORIENTATIONS);
+    }
+};
+
+struct Jauge {
+    std::string id;
+    double coef = 0;
+
+    void champs(auto& flux) { flux(id, coef); }
+};
+
+struct Reserve {
+    std::string id;
+    int quantite = 0;
+
+    void champs(auto& flux) { flux(id, quantite); }
+};
+
+struct Objet {
+    static constexpr int SIMPLE = 0;
+    static constexpr int EQUIPEMENT = 1;
+    static constexpr int TEMPORAIRE = 2;
+
+    int sorte = SIMPLE;
+    std::string id;
+    int quantite = 0; ///< For a timed item, its seconds left.
+    bool equipe = false;
+    bool gauche = false;
+
+    void champs(auto& flux)
+    {
+        flux(sorte, id, quantite);
+        flux.exiger(sorte >= SIMPLE && sorte <= TEMPORAIRE);
+        if (sorte != SIMPLE) {
+            flux(equipe, gauche);
+        }
+    }
+};
+
+struct Villageois {
+    static constexpr std::string_view CODE = "folk";
+
+    Vie vie;
+    Marche marche;
+    messages::Apparence apparence;
+    std::vector<Jauge> jauges; ///< Only those that are not full.
+    std::vector<Reserve> reserves;
+    std::vector<Objet> objets;
+
+    void champs(auto& flux) { flux(vie, marche, apparence, jauges, reserves, objets); }
+};
+
+struct Gisement {
+    static constexpr std::string_view CODE = "ress";
+
+    Stock stock;
+
+    void champs(auto& flux) { flux(stock); }
+};
+
+struct Troupeau {
+    static constexpr std::string_view CODE = "resm";
+
+    Vie vie;
+    Marche marche;
+    Stock stock;
+
+    void champs(auto& flux) { flux(vie, marche, stock); }
+};
+
+struct Animal {
+    static constexpr std::string_view CODE = "anim";
+
+    Vie vie;
+    Marche marche;
+    double bonus = 1;
+
+    void champs(auto& flux) { flux(vie, marche, bonus); }
+};
+
+struct Chantier {
+    static constexpr std::string_view CODE = "fond";
+
+    Vie vie;
+    std::string creation;
+    double duree = 0; ///< Seconds.
+    double bonus = 1;
+    std::string anim;
+    int createur = PERSONNE;
+    int avancement = 0;
+
+    void champs(auto& flux)
+    {
+        flux(vie, creation, duree, bonus, anim, createur, avancement);
+        flux.exiger(avancement >= 0);
+    }
+};
+
+struct Caserne {
+    static constexpr std::string_view CODE = "barr";
+
+    Vie vie;
+    Stock stock;
+    std::vector<std::string> garnison;
+
+    void champs(auto& flux) { flux(vie, stock, garnison); }
+};
+
+struct Atelier {
+    static constexpr std::string_view CODE = "work";
+
+    Vie vie;
+    Stock stock;
+
+    void champs(auto& flux) { flux(vie, stock); }
+};
+
+struct Donjon {
+    static constexpr std::string_view CODE = "dung";
+    static constexpr int GROUPE_MAX = 1'000'000;
+
+    Vie vie;
+    int tailleGroupe = 0;
+
+    void champs(auto& flux)
+    {
+        flux(vie, tailleGroupe);
+        flux.exiger(tailleGroupe <= GROUPE_MAX);
+    }
+};
+
+struct Tour {
+    static constexpr std::string_view CODE = "towe";
+
+    Vie vie;
+
+    void champs(auto& flux) { flux(vie); }
+};
+
+struct Golem {
+    static constexpr std::string_view CODE = "gole";
+
+    Vie vie;
+    Marche marche;
+    Ordre ordre;
+    bool revenir = false;
+
+    void champs(auto& flux) { flux(vie, marche, ordre, revenir); }
+};
+
+struct Sanctuaire {
+    static constexpr std::string_view CODE = "resu";
+
+    Vie vie;
+    int resurrections = 0;
+
+    void champs(auto& flux) { flux(vie, resurrections); }
+};
+
+struct Maison {
+    static constexpr std::string_view CODE = "hous";
+
+    Vie vie;
+    int proprietaire = PERSONNE;
+
+    void champs(auto& flux) { flux(vie, proprietaire); }
+};
+
+struct Mur {
+    static constexpr std::string_view CODE = "wall";
+
+    Vie vie;
+
+    void champs(auto& flux) { flux(vie); }
+};
+
+struct Intermediaire {
+    static constexpr std::string_view CODE = "inte";
+
+    std::string creation;
+    int secondes = 0;
+    double bonus = 1;
+    int equipe = 0;
+    std::string anim;
+
+    void champs(auto& flux) { flux(creation, secondes, bonus, equipe, anim); }
+};
+
+struct Guerisseur {
+    static constexpr std::string_view CODE = "heal";
+
+    Vie vie;
+    Marche marche;
+    Poste poste;
+    int soins = 0;
+
+    void champs(auto& flux) { flux(vie, marche, poste, soins); }
+};
+
+struct Soldat {
+    static constexpr std::string_view CODE = "sold";
+
+    Vie vie;
+    Marche marche;
+    Poste poste;
+
+    void champs(auto& flux) { flux(vie, marche, poste); }
+};
+
+struct Monstre {
+    static constexpr std::string_view CODE = "mons";
+
+    Vie vie;
+    Marche marche;
+
+    void champs(auto& flux) { flux(vie, marche); }
+};
+
+struct Tresor {
+    static constexpr std::string_view CODE = "loot";
+
+    int quantite = 0;
+
+    void champs(auto& flux) { flux(quantite); }
+};
+
+struct Missile {
+    static constexpr std::string_view CODE = "miss";
+
+    int equipe = 0;
+    double rotation = 0;
+    platform::Vec2 pas;
+    double distanceVisee = 0;
+    int pasRestants = 0;
+    int attaque = 0;
+    bool transperce = false;
+    std::string animFin;
+
+    void champs(auto& flux)
+    {
+        flux(equipe, rotation, pas.x, pas.y, distanceVisee, pasRestants, attaque, transperce, animFin);
+    }
+};
+
+struct MissileGuide {
+    static constexpr std::string_view CODE = "misa";
+
+    Missile missile;
+    double vitesseRotation = 0;
+
+    void champs(auto& flux) { flux(missile, vitesseRotation); }
+};
+
+using Corps =
+    std::variant<Villageois, Gisement, Troupeau, Animal, Chantier, Caserne, Atelier, Donjon, Tour, Golem, Sanctuaire,
+                 Maison, Mur, Intermediaire, Guerisseur, Soldat, Monstre, Tresor, MissileGuide, Missile>;
+
+struct Entite {
+    std::string race;
+    bool visible = true; ///< Written, but not restored: nobody is loaded inside a building.
+    platform::Vec2 position;
+    Corps corps;
+};
+
+struct Ville {
+    int x = 0;
+    int y = 0;
+    int epoque = 0;
+    std::optional<int> ticksEcoules; ///< Only for a town that has an epoch countdown.
+};
+
+/// The "char" section of a world file.
+struct Population {
+    std::vector<Entite> entites; ///< The player's hero comes first.
+    std::vector<Ville> villes;
+    std::vector<VaguesCreerPerso> monstresEnAttente;
+};
+
+} // namespace tarvel::jeuModele::releves
