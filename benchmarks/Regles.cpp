@@ -34,7 +34,10 @@ struct Melee : Village {
     {
     }
 
-    Vec2 au_hasard() const { return {monde.alea() * monde.terrain().largeur(), monde.alea() * monde.terrain().hauteur()}; }
+    Vec2 au_hasard() const
+    {
+        return {monde.alea() * monde.terrain().largeur(), monde.alea() * monde.terrain().hauteur()};
+    }
 };
 
 /// The searches of a running game, from a missile's step to an order to attack anywhere.
@@ -97,8 +100,12 @@ constexpr int SECONDES_DE_BATAILLE = 20;
 BENCHMARK_CAPTURE(search, grid, true);
 BENCHMARK_CAPTURE(search, linear, false);
 BENCHMARK_CAPTURE(battle, 500, 500, ESPACE_ORDINAIRE)->Iterations(SECONDES_DE_BATAILLE)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(battle, 10000, 10000, ESPACE_ORDINAIRE)->Iterations(SECONDES_DE_BATAILLE)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(battle, packed_10000, 10000, ESPACE_SERRE)->Iterations(SECONDES_DE_BATAILLE)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(battle, 10000, 10000, ESPACE_ORDINAIRE)
+    ->Iterations(SECONDES_DE_BATAILLE)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(battle, packed_10000, 10000, ESPACE_SERRE)
+    ->Iterations(SECONDES_DE_BATAILLE)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tarvel::jeuModele

@@ -51,8 +51,9 @@ TEST_F(Outil, PlaysSavesResumesAndReportsInOneLine)
     ASSERT_EQ(lancer("game.json --minutes 0.5 --seed 9 --save world.wld"), 0) << lire("err");
     ecrire("hero.json", "{}");
     ASSERT_EQ(lancer("--minutes 0.25 hero.json --load world.wld"), 0) << lire("err");
-    EXPECT_THAT(lire("out"), testing::MatchesRegex(R"(\{"outcome":"running","minutes":0.25,"epoch":0,"townsfolk":3,)"
-                                                   R"("buildings":[0-9]+,"soldiers":0,"monsters":0,"wall_seconds":[0-9.]+\}.)"));
+    EXPECT_THAT(lire("out"),
+                testing::MatchesRegex(R"(\{"outcome":"running","minutes":0.25,"epoch":0,"townsfolk":3,)"
+                                      R"("buildings":[0-9]+,"soldiers":0,"monsters":0,"wall_seconds":[0-9.]+\}.)"));
 }
 
 TEST_F(Outil, AMissionIsPlayedOnItsOwnMapAndScaledByTheDifficulty)

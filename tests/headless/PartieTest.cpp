@@ -32,7 +32,8 @@ constexpr std::string_view SIEGE = R"({"towns": [{"characters": 12, "startingRes
 
 TEST_F(Parties, ATownInPeaceArmsAndHousesItselfThroughItsEpochs)
 {
-    const auto partie = lancer(R"({"towns": [{"characters": 12, "endingAge": 1}], "waves": {}, "land": {"ressources": 100}})");
+    const auto partie =
+        lancer(R"({"towns": [{"characters": 12, "endingAge": 1}], "waves": {}, "land": {"ressources": 100}})");
     EXPECT_EQ(partie->jouer(30), Issue::EN_COURS);
     EXPECT_EQ(partie->bilan().epoque, 1);
     EXPECT_EQ(partie->bilan().villageois, 12);
@@ -52,9 +53,10 @@ TEST_F(Parties, ATownInPeaceArmsAndHousesItselfThroughItsEpochs)
 TEST_F(Parties, SmallWavesAreBeatenAndAHordeIsNot)
 {
     EXPECT_EQ(lancer(SIEGE)->jouer(30), Issue::GAGNEE);
-    EXPECT_EQ(lancer(R"({"towns": [{"characters": 2}], "waves": {"first": 0, "count": 1, "nbMonsters": 80}, "land": {}})")
-                  ->jouer(30),
-              Issue::PERDUE);
+    EXPECT_EQ(
+        lancer(R"({"towns": [{"characters": 2}], "waves": {"first": 0, "count": 1, "nbMonsters": 80}, "land": {}})")
+            ->jouer(30),
+        Issue::PERDUE);
 }
 
 TEST_F(Parties, ARivalTownComesToConquer)

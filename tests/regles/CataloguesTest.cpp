@@ -1,5 +1,5 @@
-#include "Outils.h"
 #include "tarvel/jeuModele/ia/Catalogues.h"
+#include "Outils.h"
 
 namespace tarvel::jeuModele {
 namespace {

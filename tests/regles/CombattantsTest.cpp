@@ -75,7 +75,10 @@ TEST(Combattants, ASoldierGuardsAsFarAsItsOrderSays)
         v.ia.gerer_serviteur(soldat);
 
         const Suite marche = soldat.destination() == Vec2{100, 100} ? RENTRE : ERRE;
-        EXPECT_EQ(soldat.enCombat() ? ATTAQUE : soldat.enAttente() ? RESTE : marche, cas.suite)
+        EXPECT_EQ(soldat.enCombat()    ? ATTAQUE
+                  : soldat.enAttente() ? RESTE
+                                       : marche,
+                  cas.suite)
             << cas.ordre << " " << cas.ecart;
     }
 }

@@ -1,6 +1,7 @@
-#include "Outils.h"
 #include "tarvel/jeuModele/evenements/Evenements.h"
+#include "Outils.h"
 #include "tarvel/jeuModele/finPartie/FinPartie.h"
+#include "tarvel/jeuModele/registre/Effectifs.h"
 #include "tarvel/jeuModele/vagues/Vagues.h"
 #include "tarvel/jeuModele/ville/Ville.h"
 
@@ -37,9 +38,7 @@ TEST(Evenements, EachCauseFiresOnceWhenItComesTrue)
         std::function<void(Village&)> presque;
         std::function<void(Village&)> enfin;
     };
-    const auto vague = [](Village& v) {
-        v.persos.ajouter_vague({{{"wolf", 900, 900, 900, 900}}});
-    };
+    const auto vague = [](Village& v) { v.persos.effectifs().ajouter_vague({{{"wolf", 900, 900, 900, 900}}}); };
     const std::vector<Cas> cas{
         {R"({"playerResource": {"wood": 3, "berry": 1}})", &Evenements::verifier_ressources,
          [](Village& v) { donner(v.heros(), "wood", 3); }, [](Village& v) { donner(v.heros(), "berry", 1); }},
@@ -52,7 +51,8 @@ TEST(Evenements, EachCauseFiresOnceWhenItComesTrue)
          },
          [](Village& v) { v.horloge.advance(20000); }},
         {R"({"inGame": {"woman": 2}})", &Evenements::verifier_persos,
-         [](Village& v) { v.poser("woman", 99, 99, 0).editer_vie(-1000); }, [](Village& v) { v.poser("woman", 99, 99, 0); }},
+         [](Village& v) { v.poser("woman", 99, 99, 0).editer_vie(-1000); },
+         [](Village& v) { v.poser("woman", 99, 99, 0); }},
         {R"({"aliveMonsters": {"note": 0, ">=": 2}})", &Evenements::verifier_nbMonstres, vague, vague},
         {R"({"age": 2})", &Evenements::verifier_epoque, [](Village& v) { v.horloge.advance(150000); },
          [](Village& v) { v.horloge.advance(300000); }},
@@ -79,8 +79,9 @@ TEST(Evenements, ACountIsComparedByItsFirstCauseOnly)
         std::string vrais;
         for (const int ecart : {-1, 0, 1}) {
             Mission m;
-            m.lancer(fmt::format(R"([{{"causes": [{{"aliveCharacters": {{"{}": {}}}}}, {{"aliveCharacters": {{"=": 99}}}}]}}])",
-                                 operateur, m.v.persos.nbVillageois() + ecart));
+            m.lancer(fmt::format(
+                R"([{{"causes": [{{"aliveCharacters": {{"{}": {}}}}}, {{"aliveCharacters": {{"=": 99}}}}]}}])",
+                operateur, m.v.persos.nbVillageois() + ecart));
             m.evenements.verifier_nbPersos();
             vrais += m.envois().empty() ? "" : std::string(1, "-0+"[ecart + 1]);
         }
@@ -120,7 +121,8 @@ TEST(Evenements, AnEventThatCausesItsOwnCheckFiresOnceAndAfterTheOneItSetsOff)
 TEST(Evenements, SpeechIsPutInTheHerosLanguageSexAndName)
 {
     Mission m;
-    m.ouvrir_par(R"([{"goal": {"EN": "old"}}, {"goal": {"FR": "Vivez", "EN": "Live"}, "ui": ["arrow_attack"], "speech": [
+    m.ouvrir_par(
+        R"([{"goal": {"EN": "old"}}, {"goal": {"FR": "Vivez", "EN": "Live"}, "ui": ["arrow_attack"], "speech": [
         {"name": {"EN": "[playerName]"}, "text": {"EN": {"M": "Sir", "F": "[playerName], [playerRace], [playerName]"}},
          "bubble": 0, "display": "ada.png"},
         {"name": {"EN": "Owl"}, "text": {"EN": {"D": "Hoo"}}, "display": "owl.png"}]}])");

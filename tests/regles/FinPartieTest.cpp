@@ -1,5 +1,5 @@
-#include "Outils.h"
 #include "tarvel/jeuModele/finPartie/FinPartie.h"
+#include "Outils.h"
 #include "tarvel/jeuModele/vagues/Vagues.h"
 
 namespace tarvel::jeuModele {

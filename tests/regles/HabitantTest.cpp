@@ -34,8 +34,14 @@ struct Scene : Village {
         return objet ? objet->id : "";
     }
 
-    CaracteristiquePrimaireArtisan& jauge(std::string_view id) const { return *lui.caracteristiquesPrimaires.trouver(id); }
-    bool porte(std::string_view id) const { return dynamic_cast<ObjetEquipe&>(*lui.objet(lui.possede_objet(id))).equipe; }
+    CaracteristiquePrimaireArtisan& jauge(std::string_view id) const
+    {
+        return *lui.caracteristiquesPrimaires.trouver(id);
+    }
+    bool porte(std::string_view id) const
+    {
+        return dynamic_cast<ObjetEquipe&>(*lui.objet(lui.possede_objet(id))).equipe;
+    }
 
     Artisan& lui = poser<Artisan>("woman", 1000, 800, 0);
 };

@@ -15,8 +15,8 @@ class Foule {
 public:
     Foule(int nombre, int etendue) : _etendue(etendue)
     {
-        constexpr std::array GENRES{"wolf",  "wolf", "troll", "guard", "woman", "golem",    "tower", "deer",
-                                    "pony",  "tree", "tree",  "hut",   "lair",  "barracks", "forge", "wood"};
+        constexpr std::array GENRES{"wolf", "wolf", "troll", "guard", "woman", "golem",    "tower", "deer",
+                                    "pony", "tree", "tree",  "hut",   "lair",  "barracks", "forge", "wood"};
         for (int i = 0; i < 6; ++i) {
             membres.push_back(&ouvrir_chantier(v, i % 2 ? "forge" : "barracks", 100 + 150 * i, 200, i % 2));
         }

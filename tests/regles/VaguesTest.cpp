@@ -1,5 +1,5 @@
-#include "Outils.h"
 #include "tarvel/jeuModele/vagues/Vagues.h"
+#include "Outils.h"
 
 #include <fmt/core.h>
 
@@ -123,7 +123,9 @@ TEST(Vagues, EachEdgeHasItsFormation)
         Programme p(v, fmt::format(R"({{"direction": {}}})", cas.direction));
         v.boucle.random().script({0.5, 0.25});
         p.vagues.envoyer_supplementaire();
-        const auto places = [](const VaguesCreerPerso& d) { return std::array{d.x, d.y, d.destinationX, d.destinationY}; };
+        const auto places = [](const VaguesCreerPerso& d) {
+            return std::array{d.x, d.y, d.destinationX, d.destinationY};
+        };
         EXPECT_EQ(places(p.derniere.front()), cas.premier) << cas.direction;
         EXPECT_EQ(places(p.derniere.back()), cas.dernier) << cas.direction;
     }

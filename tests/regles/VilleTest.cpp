@@ -1,5 +1,5 @@
-#include "Outils.h"
 #include "tarvel/jeuModele/ville/Ville.h"
+#include "Outils.h"
 
 #include <fmt/core.h>
 

@@ -46,7 +46,8 @@ public:
     {
         return plus_proche(_persos.persos, qui.position(), limite(qui, rayon), [&](const Perso& autre) {
             return autre.equipe == qui.equipe && &autre != &qui && autre.est<Combattant>() &&
-                   !autre.est<BatimentMobile>() && attaquable(autre) && autre.comme<Vivant>()->vie->resteRecuperer() > 0;
+                   !autre.est<BatimentMobile>() && attaquable(autre) &&
+                   autre.comme<Vivant>()->vie->resteRecuperer() > 0;
         });
     }
 
