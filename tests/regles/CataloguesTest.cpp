@@ -70,8 +70,8 @@ TEST(Catalogues, ProducersIncludeRemainsAndLeaveOutTradesAndMissingRecords)
         "coin": {"disableRawMaterial": true},
         "silk": {"type": "ressource", "maxQuantity": {"work": 1}},
         "salt": {"type": "ressource", "maxQuantity": {"work": 1}},
-        "deer": {"build": {}, "produce": [], "death": {"build": {"name": "bush"}}},
-        "pony": {"build": {}, "produce": [], "death": {"build": {"name": "forbidden"}}},
+        "deer": {"build": {}, "death": {"build": {"name": "bush"}}},
+        "pony": {"build": {}, "death": {"build": {"name": "forbidden"}}},
         "market": {"type": "workshop", "produce": [
             {"costRessource": {"coin": 1}, "gainRessource": {"wood": 1, "silk": 1, "salt": 1, "forbidden": 1}},
             {"costRessource": {"coin": 2, "forbidden": 1, "berry": 1}, "gainRessource": {"silk": 1}}]}})"});

@@ -88,11 +88,22 @@ TEST(Habitant, AWishIsWorkedBackToWhatCanBeDoneNow)
     EXPECT_EQ(etape(), "forge");
 }
 
+TEST(Habitant, WhatOnlyRemainsYieldIsHunted)
+{
+    Scene s({.retouches = R"({"tree": {"build": null}, "deer": {"build": {}, "death": {"build": {"name": "tree"}}}})"});
+    auto& cerf = s.poser("deer", 1100, 800);
+    s.lui.iaConstruireObjet = s.fiche("club");
+    s.decider({CALME, CALME, CALME, 0, 0.9});
+    EXPECT_EQ(s.lui.cibleCombat.get(), &cerf);
+}
+
 TEST(Habitant, AProjectThatLeadsNowhereIsDropped)
 {
     for (const std::string_view retouches : {
              R"({"forge": null})",
              R"({"tree": null})",
+             R"({"tree": {"build": null}})",
+             R"({"tree": {"age": 1}})",
              R"({"wood": null})",
              R"({"forge": {"build": {"costRessource": {"wood": null, "plank": 1}}},
                  "sawmill": {"build": {"costRessource": {"wood": null, "plank": 1}}, "produce": [{"gainRessource": {"plank": 1}}]}})",

@@ -14,6 +14,16 @@ namespace tarvel::jeuModele {
 
 using fiches::Fiche;
 
+namespace {
+
+/// It can be planted or bred.
+bool se_cultive(const Fiche& genre)
+{
+    return genre.build && (genre.type == fiches::Type::landRessource || genre.type == fiches::Type::animal);
+}
+
+} // namespace
+
 const Fiche& genre_de(const Vivant& batiment)
 {
     const auto* chantier = batiment.comme<Fondations>();
@@ -123,8 +133,10 @@ void Approvisionnement::trouver_creation(const std::vector<Source>& sources)
 void Approvisionnement::trouver_ressource(const std::string& ressource, const Fiche* aEviter)
 {
     const std::vector<Source>& sources = _ia.catalogues().persoRessource[remonter_matieres(ressource)];
-    if (sources.empty()) {
+    if (std::ranges::none_of(sources, [this](const Source& source) { return accessible(*source.producteur); })) {
         _impasse = true;
+    }
+    if (sources.empty()) {
         return;
     }
     std::size_t rang = tirer_rang(_monde, sources);
@@ -168,6 +180,13 @@ void Approvisionnement::exploiter(Perso& lieu, int no)
     }
 }
 
+/// The townsperson knows how to make such a producer, or there is one nearby.
+bool Approvisionnement::accessible(const Fiche& genre) const
+{
+    const bool faisable = genre.type == fiches::Type::workshop || se_cultive(genre);
+    return (faisable && _artisan.epoque >= genre.age) || _ia.trouver_ressource_proche2(_artisan, genre.id);
+}
+
 void Approvisionnement::creer_producteur(const Fiche& genre)
 {
     const bool connu = _artisan.epoque >= genre.age;
@@ -175,7 +194,7 @@ void Approvisionnement::creer_producteur(const Fiche& genre)
         if (connu) {
             creer_atelier(genre);
         }
-    } else if (genre.build && (genre.type == fiches::Type::landRessource || genre.type == fiches::Type::animal)) {
+    } else if (se_cultive(genre)) {
         if (connu) {
             _artisan.creer_perso(genre);
         }

@@ -35,7 +35,7 @@ public:
     /// Works at the nearest producer of a kind, or sees to it that there is one.
     void trouver_ressourceTerrain_proche(const Source& source, bool ignorerDanger = true);
 
-    /// The search met something that nothing makes, or that only makes itself.
+    /// The search met something that nothing within reach can make, or that only makes itself.
     bool impasse() const { return _impasse; }
 
 private:
@@ -47,6 +47,7 @@ private:
     void trouver_ressource(const std::string& ressource, const fiches::Fiche* aEviter = nullptr);
     const std::string& remonter_matieres(const std::string& ressource) const;
     void exploiter(Perso& lieu, int no);
+    bool accessible(const fiches::Fiche& genre) const;
     void creer_producteur(const fiches::Fiche& genre);
     void creer_atelier(const fiches::Fiche& genre);
     bool entreprendre(const fiches::Fiche& genre);

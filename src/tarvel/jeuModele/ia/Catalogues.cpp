@@ -150,10 +150,10 @@ void Catalogues::noter_matieres(const Donnees& donnees, const std::string& resso
     }
 }
 
-// What can be bred counts as a source of whatever its remains yield.
+// What can be bred counts as a source of whatever its remains yield: that is how townsfolk come to hunt.
 void Catalogues::classer_depouille(const Donnees& donnees, const Fiche& producteur)
 {
-    if (!producteur.hasProduce || !producteur.build || !producteur.death || !producteur.death->build) {
+    if (!producteur.build || !producteur.death || !producteur.death->build) {
         return;
     }
     if (const Fiche* depouille = donnees.trouver(producteur.death->build->name)) {
