@@ -245,7 +245,8 @@ TEST(Aventurier, ATimedItemAddsUpWaitsOutAPauseAndTakesItsBonusAway)
 
 TEST(Aventurier, ABowSpendsArrowsAndComesOffWithAWordWhenTheyAreShort)
 {
-    const std::tuple<int, unsigned, const char*> cas[] = {{13, 2, "arrows lack"}, {6, 1, "arrows zero"}, {5, 1, "arrows out"}};
+    const std::tuple<int, unsigned, const char*> cas[] = {
+        {13, 2, "arrows lack"}, {6, 1, "arrows zero"}, {5, 1, "arrows out"}};
     for (const auto& [fleches, nbTirs, excuse] : cas) {
         Scene scene(R"({"bow": {"attack": {"costItem": {"arrows": 5}, "costPrimaryCharacteristic": {"stamina": 3}}}})");
         Artisan& a = scene.habitante();

@@ -24,7 +24,8 @@ Fondations& chantier_de(Scene& scene, std::string_view id, Vec2 place = {500, 50
 
 TEST(Fondations, GrowsByWholePointsThroughItsStagesAndHandsItsLifeOver)
 {
-    Scene scene(R"({"site": {"steps": 4}, "hut": {"build": {"costRessource": {"berry": 10, "plank": 10, "wood": 10}}}})");
+    Scene scene(
+        R"({"site": {"steps": 4}, "hut": {"build": {"costRessource": {"berry": 10, "plank": 10, "wood": 10}}}})");
     Fondations& chantier = chantier_de(scene, "hut");
     EXPECT_EQ(std::tuple(chantier.vie->score(), chantier.vie->scoreMax(), chantier.constructionRestante()),
               std::tuple(9, 100, 27));
@@ -83,7 +84,8 @@ TEST(Construction, PlacingTakesOneUnitAndTheRestIsBroughtToTheSite)
 
 TEST(Construction, OnlyTheHeroSaysWhyItCannotPlaceSomething)
 {
-    Scene scene(R"({"tree": {"build": {"costRessource": {"wood": 10}}}, "bush": {"build": {"costRessource": {"missing": 1}}}})");
+    Scene scene(
+        R"({"tree": {"build": {"costRessource": {"wood": 10}}}, "bush": {"build": {"costRessource": {"missing": 1}}}})");
     for (Artisan* a : {&scene.habitante(), static_cast<Artisan*>(&scene.heros())}) {
         EXPECT_FALSE(a->peut_payer_creation(*scene.fiche("hut")));
         EXPECT_FALSE(a->peut_payer_creation(*scene.fiche("bush")));
@@ -108,7 +110,8 @@ TEST(Construction, AWallsBuilderGoesOnToTheNextPieceEvenOneThatOwesNothing)
 
 TEST(Reparation, ComesBeforeProductionAndPaysForNoMoreThanIsNeeded)
 {
-    Scene scene(R"({"sawmill": {"repair": {"health": 10, "time": 1, "bonusSkill": "work", "costRessource": {"wood": 2}}}})");
+    Scene scene(
+        R"({"sawmill": {"repair": {"health": 10, "time": 1, "bonusSkill": "work", "costRessource": {"wood": 2}}}})");
     Artisan& a = scene.habitante();
     a.competences.trouver("work")->definir_score(500);
     auto& scierie = scene.poser<Atelier>("sawmill", 500, 500, 0);

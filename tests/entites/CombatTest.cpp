@@ -156,7 +156,8 @@ TEST(Combattant, AComputerArcherBacksAwayFromWhatItProvokes)
 
 TEST(CombattantAvance, AShortAttackWaitsWhileALongOneKeepsTheTargetAtADistance)
 {
-    Scene scene(R"({"guard": {"attacks": [{"attack": 7, "attackTime": 0.5, "range": 200, "missile": "dart", "attackDY": -9},
+    Scene scene(
+        R"({"guard": {"attacks": [{"attack": 7, "attackTime": 0.5, "range": 200, "missile": "dart", "attackDY": -9},
                                           {"attack": 9, "attackTime": 1, "range": 200, "missile": "missing"}]}})");
     auto& garde = scene.poser<CombattantAvance>("guard", 300, 500, 0);
     auto& cible = scene.poser("dummy", 500, 500);

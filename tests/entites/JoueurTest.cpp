@@ -96,7 +96,8 @@ TEST(Joueur, SlowWorkShowsAGaugeTheStockAndASound)
     heros.reprendre();
     scene.avancer(9000);
     EXPECT_THAT(std::exchange(jauge, {}), ElementsAre(0.25, 0.001, 0.25, 0.5, 0.75, 1));
-    EXPECT_THAT(stocks, ElementsAre(CibleEvent{arbre.id, 2, 2}, CibleEvent{arbre.id, 1, 2}, CibleEvent{arbre.id, 0, 0}));
+    EXPECT_THAT(stocks,
+                ElementsAre(CibleEvent{arbre.id, 2, 2}, CibleEvent{arbre.id, 1, 2}, CibleEvent{arbre.id, 0, 0}));
     EXPECT_EQ(marques.back(), CibleEvent{});
     ASSERT_THAT(sons, SizeIs(2));
     EXPECT_EQ(sons[0].chemin, "sounds/a.mp3");
@@ -181,7 +182,8 @@ TEST(Joueur, WorkTeachesLessAsTheScoreGrowsAndSetsOffWornTriggersOnce)
     Joueur& heros = scene.heros();
     heros.ajouter_objet("vest");
     heros.gagner_xp({{{"void", 5}, {"missing", 5}}, {{"work", 10}}}, 1);
-    EXPECT_EQ(std::tuple(xp_travail(heros), xp_carac(heros, "defense"), xp_carac(heros, "void")), std::tuple(15, 30, 0));
+    EXPECT_EQ(std::tuple(xp_travail(heros), xp_carac(heros, "defense"), xp_carac(heros, "void")),
+              std::tuple(15, 30, 0));
 
     heros.ajouter_objet("salve", 2);
     heros.utiliser_objet(1);
@@ -193,8 +195,10 @@ TEST(Joueur, ItsRecordCarriesExperienceAndKillsFromWhichLevelsFollow)
     Scene scene(R"({"troll": {"changeBestiary": "wolf"}})");
     Joueur& heros = scene.persos.creer_joueur(Json::parse(R"({"name": "Bo", "race": "woman", "level": 7,
         "caracs": [{"health": {"xp": 205.9}}, {"missing": {"xp": 99999}}, 3], "caracs2": [{"attack": {"xp": 100}}],
-        "skills": [{"work": {"xp": 2950}}], "bestiary": {"troll": {"quantity": 3}}})"), {500, 500}, 0);
-    EXPECT_EQ(std::tuple(heros.nom, heros.niveau(), heros.vie->scoreMax(), heros.attaque->score), std::tuple("Bo", 1, 102, 101));
+        "skills": [{"work": {"xp": 2950}}], "bestiary": {"troll": {"quantity": 3}}})"),
+                                              {500, 500}, 0);
+    EXPECT_EQ(std::tuple(heros.nom, heros.niveau(), heros.vie->scoreMax(), heros.attaque->score),
+              std::tuple("Bo", 1, 102, 101));
     EXPECT_EQ(stock(heros, "wood").quantiteMax(), 12);
 
     for (const char* victime : {"wolf", "deer", "tower"}) {

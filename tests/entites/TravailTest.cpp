@@ -45,8 +45,12 @@ TEST(Production, TheMultiplierIsCappedByWhatCanBePaidAndEachRefusalHasItsWord)
         int bois, endurance, planches;
         std::vector<std::string> paroles;
     };
-    const Cas cas[] = {{5, 100, 2, {}},           {10, 100, 3, {}},          {10, 19, 1, {}},
-                       {1, 100, 0, {"wood lack"}}, {0, 100, 0, {"wood zero"}}, {10, 9, 0, {"stamina lack"}}};
+    const Cas cas[] = {{5, 100, 2, {}},
+                       {10, 100, 3, {}},
+                       {10, 19, 1, {}},
+                       {1, 100, 0, {"wood lack"}},
+                       {0, 100, 0, {"wood zero"}},
+                       {10, 9, 0, {"stamina lack"}}};
     auto& scierie = scene.poser("sawmill", 500, 500, 0);
     for (const Cas& c : cas) {
         Artisan& a = scene.habitante();
@@ -64,7 +68,8 @@ TEST(Production, TheMultiplierIsCappedByWhatCanBePaidAndEachRefusalHasItsWord)
 
 TEST(Production, AUsedUpOrVanishedSourceIsReplacedByTheNextOneCloseBy)
 {
-    Scene scene(R"({"tree": {"quantity": 3, "produce": [{"time": 1, "bonusSkill": "work", "repeat": true, "quantity": -1,
+    Scene scene(
+        R"({"tree": {"quantity": 3, "produce": [{"time": 1, "bonusSkill": "work", "repeat": true, "quantity": -1,
                                                          "gainRessource": {"coin": 1}}]}})");
     Artisan& a = scene.habitante();
     definir_talent(a, 500);
@@ -83,7 +88,8 @@ TEST(Production, AUsedUpOrVanishedSourceIsReplacedByTheNextOneCloseBy)
 
 TEST(Production, AnAnimalStandsStillWhileItIsWorked)
 {
-    Scene scene(R"({"deer": {"quantity": 9, "produce": [{"time": 5, "quantity": -1, "gainRessource": {"berry": 1}}]}})");
+    Scene scene(
+        R"({"deer": {"quantity": 9, "produce": [{"time": 5, "quantity": -1, "gainRessource": {"berry": 1}}]}})");
     auto& biche = scene.poser<RessourceMobile>("deer", {.position = {700, 500}, .anim = "pop"});
     Artisan& a = scene.habitante();
     a.aller_travailler(biche);
@@ -114,7 +120,8 @@ TEST(Production, AChoiceThatNamesNoEntryDoesNothing)
     EXPECT_THAT(inventaire(a), ElementsAre("axe"));
     EXPECT_EQ(a.iaConstruireObjet, nullptr);
 
-    Scene autre(R"({"tree": {"produce": [{"time": 1, "gainItem": {"club": 1}}, {"time": 1, "gainItem": {"club": 1}}]}})");
+    Scene autre(
+        R"({"tree": {"produce": [{"time": 1, "gainItem": {"club": 1}}, {"time": 1, "gainItem": {"club": 1}}]}})");
     Artisan& b = autre.habitante();
     auto& arbre = autre.poser<Perso>("tree", 500, 500);
     b.creer_objet(autre.poser("forge", 900, 900, 0), 7);
@@ -168,7 +175,8 @@ TEST(Production, AnUpgradeTakesTheOldItemOnlyWhenItIsPaidFor)
 
 TEST(Artisan, EatsWhatItHoldsAndRecyclesByBatches)
 {
-    Scene scene(R"({"woman": {"scale": 1.5, "scaleX": 2}, "arrows": {"recycle": {"quantity": 2, "gainRessource": {"coin": 5}}}})");
+    Scene scene(
+        R"({"woman": {"scale": 1.5, "scaleX": 2}, "arrows": {"recycle": {"quantity": 2, "gainRessource": {"coin": 5}}}})");
     Artisan& a = scene.habitante();
     EXPECT_EQ(std::tuple(a.largeur, a.hauteur, a.rayon), std::tuple(96, 72, 16));
     endurance(a).definir_score(0);

@@ -302,8 +302,10 @@ void Aventurier::actualiser_preferences_ia()
     iaArmesDistancesPreferees.clear();
     iaArmesContactPreferees.clear();
     for (const auto& entree : objets) {
-        if (auto* arme = dynamic_cast<ObjetEquipe*>(entree.get()); arme && arme->donnees->category == Catalogues::CATEGORIE_ARME) {
-            (arme->donnees->range >= Catalogues::PORTEE_ARME_DISTANCE ? iaArmesDistancesPreferees : iaArmesContactPreferees)
+        if (auto* arme = dynamic_cast<ObjetEquipe*>(entree.get());
+            arme && arme->donnees->category == Catalogues::CATEGORIE_ARME) {
+            (arme->donnees->range >= Catalogues::PORTEE_ARME_DISTANCE ? iaArmesDistancesPreferees
+                                                                      : iaArmesContactPreferees)
                 .push_back(arme);
         }
     }
