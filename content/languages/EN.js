@@ -235,6 +235,14 @@
       "saveGame": "Save the world",
       "quitGame": "Leave the game"
     },
+    "errors": {
+      "map": "This map could not be read.",
+      "world": "The world could not be created.",
+      "savedWorld": "This saved world is damaged, or needs content that is no longer installed.",
+      "interface": "The game's interface could not be loaded.",
+      "saveWorld": "The world could not be saved!",
+      "saveCharacter": "Your hero could not be saved!"
+    },
     "end": {
       "victory": "Victory!",
       "defeat": "Defeat",

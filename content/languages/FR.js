@@ -235,6 +235,14 @@
       "saveGame": "Sauvegarder le monde",
       "quitGame": "Quitter la partie"
     },
+    "errors": {
+      "map": "Impossible de lire cette carte.",
+      "world": "Impossible de créer le monde.",
+      "savedWorld": "Ce monde sauvegardé est endommagé, ou demande un contenu qui n'est plus installé.",
+      "interface": "Impossible de charger l'interface du jeu.",
+      "saveWorld": "Le monde n'a pas pu être sauvegardé !",
+      "saveCharacter": "Votre personnage n'a pas pu être sauvegardé !"
+    },
     "end": {
       "victory": "Victoire !",
       "defeat": "Défaite",

@@ -21,6 +21,7 @@ struct MessagePersoSauvegarder;
 
 namespace tarvel::jeuVue {
 
+class SauvegardeJeu;
 struct Scene;
 
 /// The interface thread's host of one game (docs/game-view.md). Put on the stage, it starts the simulation and takes
@@ -41,7 +42,7 @@ public:
 
     /// Why the game could not start, in words for the player; empty for a game that was played.
     const std::string& echec() const { return _echec; }
-    /// What is on show; null before the start and after the teardown.
+    /// What is on show; null after the teardown.
     Scene* scene() const { return _scene.get(); }
 
 private:
@@ -51,24 +52,29 @@ private:
     void envoyer_donnees();
     void preparer_monde();
     void completer_config();
+    void construire_scene();
+    void brancher_regie();
     void init_joueur();
     void iu_finir_chargement();
 
     void signaler_echec(const messages::MessageJeuEchec& echec);
     void abandonner(std::string_view cleMessage, std::string_view raison);
     void sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde);
+    void attendre(double delai, Timer::Callback suite);
     void detruire();
 
     const commun::Services& _services;
-    Json _config;
     messages::LanceurSimulation _lanceur;
     std::string _echec;
     int _nbDonnees = 0;
-    Timer _delaiQuitter;
+    bool _quitte = false;
+    /// Bounds each wait for the simulation.
+    Timer _attente;
 
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<Worker> _simulation;
-    /// Everything that listens to the simulation or to the player. Quitting begins by dropping it.
+    std::unique_ptr<SauvegardeJeu> _sauvegarde;
+    /// Everything else that listens to the simulation or to the player. Quitting begins by dropping it.
     std::unique_ptr<Regie> _regie;
 };
 

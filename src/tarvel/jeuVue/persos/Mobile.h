@@ -27,7 +27,6 @@ public:
 
     /// It may be picked with the selection rectangle.
     bool serviteur = false;
-    bool bulleVisible = false;
 
     /// Stretches the figure by the `scale`, `scaleX` and `scaleY` of a record. To be called before loading.
     void init_dimensions(std::string_view idRace);

@@ -39,7 +39,6 @@ public:
     bool ennemi = false;
     bool cliquableMort = false;
     bool cliquableBlesse = false;
-    bool jaugeVieVisible = false;
     /// How far above its y lies the row that it is drawn in.
     int decalagePlanY = 0;
     Tween tweenMobile;

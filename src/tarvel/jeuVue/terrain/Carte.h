@@ -49,6 +49,7 @@ public:
     int nbCasesHauteur() const { return _image.height(); }
     /// In world pixels.
     int largeur() const { return nbCasesLargeur() * LARGEUR_CASE; }
+    Vec2 taille() const { return {static_cast<double>(largeur()), static_cast<double>(hauteur())}; }
     int hauteur() const { return nbCasesHauteur() * HAUTEUR_CASE; }
 
     const messages::GrilleTerrain& donnees() const { return _donnees; }

@@ -36,13 +36,18 @@ double luminosite(const Bitmap& masqueCarte, int colonne, int ligne, Random& ale
 
 DessinCarte::DessinCarte(const Carte& carte, Carte::Terrains terrains, double qualite, const Source& source,
                          const Bitmap& masqueCarte, Random& alea)
-    : _carte(carte), _cote(std::max(1, to_int(Carte::LARGEUR_CASE * qualite)))
+    : _carte(carte), _cote(cote_des_cases(qualite))
 {
     for (const fiches::FichePtr& terrain : terrains) {
         _blocs.push_back(creer_bloc(*terrain, source));
         charger_decors(*terrain, source);
     }
     init_cases(terrains, masqueCarte, alea);
+}
+
+int DessinCarte::cote_des_cases(double qualite)
+{
+    return std::max(1, to_int(Carte::LARGEUR_CASE * qualite));
 }
 
 Bitmap DessinCarte::creer_bloc(const fiches::Fiche& terrain, const Source& source) const

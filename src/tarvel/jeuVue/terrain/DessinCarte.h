@@ -22,9 +22,8 @@ public:
     DessinCarte(const Carte& carte, Carte::Terrains terrains, double qualite, const Source& source,
                 const Bitmap& masqueCarte, Random& alea);
 
-    /// The size of the whole land, in picture pixels.
-    int largeur() const { return _carte.nbCasesLargeur() * _cote; }
-    int hauteur() const { return _carte.nbCasesHauteur() * _cote; }
+    /// The side of a tile at that quality, in picture pixels.
+    static int cote_des_cases(double qualite);
 
     /// The part of the land whose top-left corner is (x, y).
     Bitmap dessiner(int x, int y, int largeur, int hauteur) const;

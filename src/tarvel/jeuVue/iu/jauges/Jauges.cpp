@@ -20,14 +20,13 @@ bool entame(double niveau)
 
 } // namespace
 
-void Jauges::actualiser_vie(int id, double niveau, Perso* perso)
+void Jauges::actualiser_vie(int id, double niveau, const Perso* perso)
 {
     if (!perso) {
         _memoireJauges[id] = niveau;
         return;
     }
-    perso->jaugeVieVisible = entame(niveau);
-    if (!perso->jaugeVieVisible)
+    if (!entame(niveau))
         return retirer(_vies, id);
 
     std::shared_ptr<Jauge>& jauge = _vies[id];
@@ -37,7 +36,7 @@ void Jauges::actualiser_vie(int id, double niveau, Perso* perso)
     actualiser_position(*perso);
 }
 
-void Jauges::verifier_vie(Perso& perso)
+void Jauges::verifier_vie(const Perso& perso)
 {
     if (const auto memoire = _memoireJauges.extract(perso.id))
         actualiser_vie(perso.id, memoire.mapped(), &perso);

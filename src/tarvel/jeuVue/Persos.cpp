@@ -1,0 +1,227 @@
+#include "tarvel/jeuVue/Persos.h"
+
+#include "platform/display/Stage.h"
+#include "tarvel/commun/Services.h"
+#include "tarvel/jeuVue/bulles/Bulles.h"
+#include "tarvel/jeuVue/effets/Effets.h"
+#include "tarvel/jeuVue/iu/jauges/Jauges.h"
+#include "tarvel/jeuVue/persos/Animation.h"
+#include "tarvel/jeuVue/persos/Caserne.h"
+#include "tarvel/jeuVue/persos/CibleTemporaire.h"
+#include "tarvel/jeuVue/persos/Monture.h"
+
+#include <ranges>
+
+namespace tarvel::jeuVue {
+
+Persos::Persos(const commun::Services& services, int hauteurCarte)
+    : _services(services), _fabrique(services), _plans(add<Plans>(hauteurCarte)),
+      _jauges(add<iu::Jauges>(hauteurCarte)), _bulles(add<Bulles>(services, hauteurCarte)),
+      _effets(add<Effets>(services)), _cible(add<Cible>(services))
+{
+    set_touchable(false);
+}
+
+Persos::~Persos() = default;
+
+Perso* Persos::trouver(int id) const
+{
+    const auto trouve = _persos.find(id);
+    return trouve == _persos.end() ? nullptr : trouve->second.get();
+}
+
+template <class T>
+T* Persos::trouver_comme(int id) const
+{
+    return dynamic_cast<T*>(trouver(id));
+}
+
+void Persos::creer_perso(const messages::MessagePersoCreer& creation)
+{
+    if (_memoireDestruction.erase(creation.id) > 0 || _persos.contains(creation.id))
+        return;
+    const std::shared_ptr<Perso> perso = _fabrique.creer(creation);
+    if (!perso)
+        return;
+
+    perso->set_position(creation.x, creation.y);
+    _plans->placer_dessous(perso, creation.y - perso->decalagePlanY);
+    if (!creation.anim.empty())
+        perso->animer(creation.anim);
+    if (creation.id == FabriquePersos::ID_JOUEUR)
+        _joueur = std::dynamic_pointer_cast<Mobile>(perso);
+    _persos[creation.id] = perso;
+
+    _jauges->verifier_vie(*perso);
+    _bulles->verifier_texte(*perso);
+    appliquer_memoire(creation.id);
+}
+
+void Persos::appliquer_memoire(int id)
+{
+    const auto entree = _memoires.extract(id);
+    if (!entree)
+        return;
+    const Memoire& memoire = entree.mapped();
+    if (memoire.apparence)
+        apparence_perso(id, *memoire.apparence);
+    if (memoire.couleur != 0)
+        couleur_perso(id, memoire.couleur);
+    monture_perso(id, memoire.monture);
+    if (memoire.rotation != 0)
+        rotation_perso(id, memoire.rotation);
+    actualiser_caserne_perso(id, memoire.soldats);
+}
+
+void Persos::deplacer_perso_mobile(const messages::MessagePersoDeplacer& deplacement, double duree)
+{
+    Perso* perso = trouver(deplacement.id);
+    if (!perso)
+        return;
+    perso->tweenMobile.stop();
+    perso->tweenMobile = _services.stage.animator()
+                             .tween(*perso, duree / 1000)
+                             .move_to(deplacement.x, deplacement.y)
+                             .rounded()
+                             .owned_by(*this)
+                             .on_update([this, perso] { suivre_deplacement(*perso); });
+    if (auto* mobile = dynamic_cast<Mobile*>(perso))
+        mobile->definir_pas(deplacement.pas);
+}
+
+void Persos::suivre_deplacement(Perso& perso)
+{
+    if (!_plans->placer(share(perso), perso.y() - perso.decalagePlanY))
+        perso.remove_from_parent();
+    _jauges->actualiser_position(perso);
+    _bulles->actualiser_position(perso);
+    if (&perso == _joueur.get())
+        emit(PersoEvent::ACTUALISER_SCROLLING);
+}
+
+void Persos::detruire_perso(int id)
+{
+    _jauges->effacer(id);
+    _bulles->effacer(id);
+    _memoires.erase(id);
+    if (const auto perso = _persos.extract(id))
+        _fabrique.rendre(perso.mapped());
+    else
+        _memoireDestruction.insert(id);
+}
+
+void Persos::orienter_perso(int id, int orientation)
+{
+    if (auto* mobile = trouver_comme<Mobile>(id))
+        mobile->orienter(orientation);
+}
+
+void Persos::decaler_y_perso(int id, int decalage)
+{
+    if (auto* mobile = trouver_comme<Mobile>(id))
+        mobile->decalerY(decalage);
+}
+
+void Persos::actualiser_etape_perso(int id, int etape)
+{
+    if (auto* chantier = trouver_comme<Animation>(id))
+        chantier->changer_etape(etape);
+}
+
+void Persos::animer_perso(int id, const std::string& animation)
+{
+    if (Perso* perso = trouver(id))
+        perso->animer(animation);
+}
+
+void Persos::fantome_perso(int id, bool fantome)
+{
+    if (Perso* perso = trouver(id))
+        perso->set_alpha(fantome ? Perso::ALPHA_FANTOME : 1);
+}
+
+void Persos::visible_perso(int id, bool visible)
+{
+    if (Perso* perso = trouver(id)) {
+        perso->set_visible(visible);
+        _jauges->actualiser_visible(id, visible);
+        _bulles->actualiser_visible(id, visible);
+    }
+}
+
+void Persos::rotation_perso(int id, double rotation)
+{
+    if (Perso* perso = trouver(id))
+        perso->definir_rotation(rotation);
+    else
+        _memoires[id].rotation = rotation;
+}
+
+void Persos::actualiser_vie_perso(int id, double niveau)
+{
+    _jauges->actualiser_vie(id, niveau, trouver(id));
+}
+
+void Persos::actualiser_bulle_perso(int id, const std::string& texte)
+{
+    _bulles->actualiser_texte(id, texte, trouver(id));
+}
+
+void Persos::apparence_perso(int id, const messages::Apparence& apparence)
+{
+    if (!trouver(id))
+        _memoires[id].apparence = apparence;
+    else if (auto* mobile = trouver_comme<Mobile>(id))
+        mobile->definir_apparence(apparence);
+}
+
+void Persos::couleur_perso(int id, int couleur)
+{
+    if (!trouver(id))
+        _memoires[id].couleur = couleur;
+    else if (auto* mobile = trouver_comme<Mobile>(id))
+        mobile->definir_couleur(couleur);
+}
+
+void Persos::monture_perso(int id, const std::string& monture)
+{
+    if (!trouver(id))
+        _memoires[id].monture = monture;
+    else if (auto* cavalier = trouver_comme<Monture>(id))
+        cavalier->definir_monture(monture);
+}
+
+void Persos::actualiser_caserne_perso(int id, int soldats)
+{
+    // The count travels on a channel, and so overtakes the buffered creation of a barracks that comes into view.
+    if (!trouver(id))
+        _memoires[id].soldats = soldats;
+    else if (auto* caserne = trouver_comme<Caserne>(id))
+        caserne->definir_soldats(soldats);
+}
+
+void Persos::init_interface()
+{
+    _cible->init();
+    for (const auto& perso : std::views::values(_persos)) {
+        if (auto* caserne = dynamic_cast<Caserne*>(perso.get()))
+            caserne->actualiser_badge();
+    }
+}
+
+void Persos::ajouter_cible_temporaire(Vec2 point, bool attaque)
+{
+    add<CibleTemporaire>(_services)->afficher(point, attaque);
+}
+
+void Persos::reprendre()
+{
+    for (const auto& perso : std::views::values(_persos)) {
+        if (perso->tweenMobile.running() && dynamic_cast<Mobile*>(perso.get())) {
+            perso->set_position(perso->tweenMobile.destination());
+            perso->tweenMobile.stop();
+        }
+    }
+}
+
+} // namespace tarvel::jeuVue

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/display/Container.h"
+#include "tarvel/Plateforme.h"
+#include "tarvel/jeuVue/persos/FabriquePersos.h"
+#include "tarvel/messages/MessagesPerso.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tarvel::jeuVue {
+
+namespace iu {
+class Jauges;
+}
+
+class Bulles;
+class Cible;
+class Effets;
+class Mobile;
+class Perso;
+class Plans;
+
+/// Every entity that is drawn, by id and in depth order, with the bars, bubbles, effects and target marks above them.
+/// It applies the simulation's records; one that comes before its entity's creation is held or dropped, never an error.
+class Persos : public Container {
+public:
+    Persos(const commun::Services& services, int hauteurCarte);
+    ~Persos() override;
+
+    /// In id order.
+    const std::map<int, std::shared_ptr<Perso>>& persos() const { return _persos; }
+    /// Null for an id that is not drawn.
+    Perso* trouver(int id) const;
+    /// Null until the hero is created.
+    Mobile* joueur() const { return _joueur.get(); }
+
+    iu::Jauges& jauges() const { return *_jauges; }
+    Effets& effets() const { return *_effets; }
+    Cible& cible() const { return *_cible; }
+
+    void creer_perso(const messages::MessagePersoCreer& creation);
+    /// Glides there from wherever the entity stands, in `duree` milliseconds.
+    void deplacer_perso_mobile(const messages::MessagePersoDeplacer& deplacement, double duree);
+    void detruire_perso(int id);
+
+    // Dropped for an id that is not drawn.
+    void orienter_perso(int id, int orientation);
+    void decaler_y_perso(int id, int decalage);
+    void actualiser_etape_perso(int id, int etape);
+    void animer_perso(int id, const std::string& animation);
+    void fantome_perso(int id, bool fantome);
+    void visible_perso(int id, bool visible);
+
+    // Held until the entity's creation.
+    void rotation_perso(int id, double rotation);
+    void actualiser_vie_perso(int id, double niveau);
+    void actualiser_bulle_perso(int id, const std::string& texte);
+    void apparence_perso(int id, const messages::Apparence& apparence);
+    void couleur_perso(int id, int couleur);
+    void monture_perso(int id, const std::string& monture);
+    void actualiser_caserne_perso(int id, int soldats);
+
+    /// Takes up the pictures that come with the interface's atlas.
+    void init_interface();
+    void ajouter_cible_temporaire(Vec2 point, bool attaque);
+    /// Ends the walkers' moves at once, as play resumes.
+    void reprendre();
+
+private:
+    struct Memoire {
+        std::optional<messages::Apparence> apparence;
+        int couleur = 0;
+        std::string monture;
+        double rotation = 0;
+        int soldats = 0;
+    };
+
+    template <class T>
+    T* trouver_comme(int id) const;
+    void appliquer_memoire(int id);
+    void suivre_deplacement(Perso& perso);
+
+    const commun::Services& _services;
+    FabriquePersos _fabrique;
+    std::map<int, std::shared_ptr<Perso>> _persos;
+    std::shared_ptr<Mobile> _joueur;
+    std::unordered_map<int, Memoire> _memoires;
+    /// Entities destroyed before they were drawn.
+    std::unordered_set<int> _memoireDestruction;
+
+    // From the bottom up.
+    std::shared_ptr<Plans> _plans;
+    std::shared_ptr<iu::Jauges> _jauges;
+    std::shared_ptr<Bulles> _bulles;
+    std::shared_ptr<Effets> _effets;
+    std::shared_ptr<Cible> _cible;
+};
+
+} // namespace tarvel::jeuVue

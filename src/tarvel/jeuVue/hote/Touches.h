@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Object.h"
+#include "tarvel/Plateforme.h"
+
+#include <memory>
+
+namespace platform {
+struct Touch;
+struct TouchEvent;
+} // namespace platform
+
+namespace tarvel::jeuVue {
+
+class Perso;
+class RectangleSelection;
+struct Scene;
+class Selection;
+class Vision;
+
+/// Turns what the player does on the map into orders: a tap sends the hero or the selected soldiers, a drag selects,
+/// a pinch zooms, and the mouse resting on an entity names it. It needs the hero's sprite.
+class Touches : public Object {
+public:
+    Touches(Scene& scene, Selection& selection, Vision& vision);
+    ~Touches() override;
+
+private:
+    void gerer_touches(const TouchEvent& evenement);
+    void commencer(Vec2 point, int nombre);
+    void glisser(Vec2 point);
+    void pincer(const Touch& premier, const Touch& second);
+    void relacher(Vec2 point);
+    void effacer_rectangle();
+
+    void cliquer(Vec2 point);
+    void cliquer_perso(const Perso& perso);
+    void survoler(Vec2 point);
+    void finir_survol();
+    /// The entity in front, among those that can be tapped at that point of the stage.
+    const Perso* perso_sous(Vec2 point) const;
+    bool cliquable(const Perso& perso) const;
+
+    Scene& _scene;
+    Selection& _selection;
+    Vision& _vision;
+    int _nbTouchs = 0;
+    /// Exists while a single touch may still become a tap or a drag; displayed once it is a drag.
+    std::shared_ptr<RectangleSelection> _rectangleSelection;
+};
+
+} // namespace tarvel::jeuVue

@@ -1,0 +1,55 @@
+#include "tarvel/jeuVue/hote/Vision.h"
+
+#include "platform/core/EventLoop.h"
+#include "platform/core/Numbers.h"
+#include "tarvel/commun/MainEvent.h"
+#include "tarvel/jeuVue/Persos.h"
+#include "tarvel/jeuVue/climat/Climat.h"
+#include "tarvel/jeuVue/hote/Scene.h"
+#include "tarvel/jeuVue/persos/Mobile.h"
+#include "tarvel/jeuVue/terrain/Terrain.h"
+#include "tarvel/messages/Protocole.h"
+
+#include <utility>
+
+namespace tarvel::jeuVue {
+
+Vision::Vision(Scene& scene)
+    : _scene(scene),
+      _zoom(scene.services.stage, *scene.zoneJeu, scene.terrain->carte().taille(), *scene.persos->joueur())
+{
+    scene.persos->on(PersoEvent::ACTUALISER_SCROLLING, *this, [this] {
+        _zoom.gerer_scrolling();
+        _aAnnoncer = true;
+    });
+    scene.services.bus.on(commun::MainEvent::REDIMENSIONNER, *this, [this] {
+        _zoom.actualiser_taille_ecran();
+        _aAnnoncer = true;
+    });
+    scene.services.loop.on(FrameEvent::FRAME, *this, &Vision::annoncer);
+}
+
+void Vision::gerer_zoom(const commun::ZoomEvent& molette)
+{
+    _zoom.gerer_zoom(molette);
+    _aAnnoncer = true;
+}
+
+void Vision::pincer(double facteur)
+{
+    _zoom.gerer_zoom_precis(facteur);
+    _aAnnoncer = true;
+}
+
+void Vision::annoncer()
+{
+    if (!std::exchange(_aAnnoncer, false))
+        return;
+    const Rect vue = _zoom.vision();
+    _scene.protocole->messageJoueurVision.send(
+        {to_int(vue.x), to_int(vue.y), to_int(vue.right()), to_int(vue.bottom())});
+    if (_scene.climat)
+        _scene.climat->positionner(_scene.persos->joueur()->position());
+}
+
+} // namespace tarvel::jeuVue

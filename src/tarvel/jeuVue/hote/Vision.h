@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "tarvel/jeuVue/zoom/Zoom.h"
+
+namespace tarvel::jeuVue {
+
+struct Scene;
+
+/// Drives the camera from the hero's steps, the wheel and the window's size, and tells the simulation what the player
+/// sees, once a frame at most: the simulation sends nothing about the rest of the world. It needs the hero's sprite.
+class Vision : public Object {
+public:
+    explicit Vision(Scene& scene);
+
+    void gerer_zoom(const commun::ZoomEvent& molette);
+    void pincer(double facteur);
+
+private:
+    void annoncer();
+
+    Scene& _scene;
+    Zoom _zoom;
+    bool _aAnnoncer = true;
+};
+
+} // namespace tarvel::jeuVue
