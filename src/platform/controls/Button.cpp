@@ -19,6 +19,7 @@ Button::Button(const Theme& theme, std::string label, Skin skin)
       _label(add<Label>(theme, std::move(label)))
 {
     _icon->set_touchable(false);
+    set_cursor(Cursor::HAND);
     fit_label();
     on(TouchEvent::TOUCH, *this, &Button::on_touch);
     on(StageEvent::REMOVED_FROM_STAGE, *this, [this] {
@@ -54,6 +55,12 @@ void Button::set_icon(Texture icon, double height)
     invalidate();
 }
 
+void Button::make_inert()
+{
+    off(TouchEvent::TOUCH, *this, &Button::on_touch);
+    set_cursor(Cursor::AUTO);
+}
+
 void Button::set_selected(bool selected)
 {
     if (change(_selected, selected))
@@ -62,7 +69,8 @@ void Button::set_selected(bool selected)
 
 void Button::validate()
 {
-    set_cursor(enabled() ? Cursor::HAND : Cursor::ARROW);
+    if (cursor() != Cursor::AUTO)
+        set_cursor(enabled() ? Cursor::HAND : Cursor::ARROW);
     _skin->show(local_bounds(), state());
 
     const Theme::Lettering room = lettering();

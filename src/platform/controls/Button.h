@@ -28,6 +28,9 @@ public:
     /// Shown before the label, no higher than `height`.
     void set_icon(Texture icon, double height);
 
+    /// For good: the button keeps its look but no longer answers to the mouse or to touches.
+    void make_inert();
+
     bool selected() const { return _selected; }
     void set_selected(bool selected);
     /// Held down by a touch that is still on it.

@@ -1,6 +1,7 @@
 #include "platform/controls/List.h"
 
 #include "platform/controls/ScrollBar.h"
+#include "platform/core/Numbers.h"
 
 namespace platform {
 
@@ -23,6 +24,11 @@ ListRow& List::add_row(ListItem item)
     return *_rows.back();
 }
 
+void List::add_field(std::string label, std::shared_ptr<DisplayObject> control)
+{
+    add_row({.label = std::move(label), .accessory = std::move(control)}).make_inert();
+}
+
 void List::clear()
 {
     _rows.clear();
@@ -39,6 +45,12 @@ void List::select(int index)
 void List::scroll_to_row(int index, double seconds)
 {
     scroll_to({0, (index + 0.5) * _rowHeight - view().height / 2}, seconds);
+}
+
+void List::reveal_row(int index)
+{
+    const double top = index * _rowHeight;
+    scroll_to({0, bounded(scroll().y, top + _rowHeight - view().height, top)});
 }
 
 void List::validate()

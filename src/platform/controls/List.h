@@ -16,8 +16,10 @@ public:
 
     /// A row that a tap selects.
     ListRow& add_choice(ListItem item);
-    /// A row that cannot be selected: the line of a form, or one whose `TRIGGERED` leads somewhere.
+    /// A row that cannot be selected, whose `TRIGGERED` leads somewhere.
     ListRow& add_row(ListItem item);
+    /// The line of a form: only its control answers to touches.
+    void add_field(std::string label, std::shared_ptr<DisplayObject> control);
     void clear();
     int count() const { return static_cast<int>(_rows.size()); }
 
@@ -26,6 +28,8 @@ public:
     void select(int index);
     /// Brings a row as near the middle of the view as it can come.
     void scroll_to_row(int index, double seconds = 0);
+    /// Scrolls no further than it takes to show a row whole.
+    void reveal_row(int index);
 
 protected:
     void validate() override;

@@ -95,7 +95,7 @@ std::string carte_choisie(const Json& reglages, int nbVilles)
     return carte.is_string() ? carte.get<std::string>() : std::string();
 }
 
-void choisir_carte(Json& reglages, int nbVilles, std::string_view carte)
+void retenir_carte(Json& reglages, int nbVilles, std::string_view carte)
 {
     Json& terrain = json::group(reglages, "land");
     if (nbVilles == 1) {

@@ -23,7 +23,7 @@ struct ChoixPartie {
 
 /// The map stored for a custom game (one town) or for a skirmish; empty when none was chosen.
 std::string carte_choisie(const Json& reglages, int nbVilles);
-void choisir_carte(Json& reglages, int nbVilles, std::string_view carte);
+void retenir_carte(Json& reglages, int nbVilles, std::string_view carte);
 
 /// Both builders leave the map to play in the set-up record's `land.map`, where the game view looks for it.
 Json configurer_partie_personnalisee(Json& reglages, const ChoixPartie& choix);

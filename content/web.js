@@ -1,0 +1,5 @@
+{
+  "site": "",
+  "facebook": "",
+  "twitter": ""
+}
