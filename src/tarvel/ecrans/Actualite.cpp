@@ -1,6 +1,5 @@
 #include "tarvel/ecrans/Actualite.h"
 
-
 #include "platform/net/HttpClient.h"
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Langues.h"

@@ -95,7 +95,8 @@ void EcranAccueil::creer_reseau(Texture image, std::string_view cle)
 std::shared_ptr<PushButton> EcranAccueil::creer_lien(Texture image, std::string adresse)
 {
     auto bouton = add<PushButton>(std::move(image));
-    bouton->on(PushEvent::TRIGGERED, *this, [this, adresse = std::move(adresse)] { services().window.open_url(adresse); });
+    bouton->on(PushEvent::TRIGGERED, *this,
+               [this, adresse = std::move(adresse)] { services().window.open_url(adresse); });
     return bouton;
 }
 

@@ -38,7 +38,8 @@ void EcranDepart::placer_colonne(ListRow& heros, Control* liste) const
     const Rect zone = colonne(0, PART_LISTE);
     heros.place({zone.x, zone.y, zone.width, Theme::ROW_HEIGHT * echelle()}, echelle());
     if (liste)
-        liste->place(Rect::from_edges(zone.x, heros.bounds().bottom() + marge(), zone.right(), zone.bottom()), echelle());
+        liste->place(Rect::from_edges(zone.x, heros.bounds().bottom() + marge(), zone.right(), zone.bottom()),
+                     echelle());
 }
 
 bool EcranDepart::heros_pret() const

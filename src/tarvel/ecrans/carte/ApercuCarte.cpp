@@ -29,7 +29,8 @@ Bitmap carte_unie()
 
 } // namespace
 
-ApercuCarte::ApercuCarte(const commun::Services& services, int dimensions) : _services(services), _dimensions(dimensions)
+ApercuCarte::ApercuCarte(const commun::Services& services, int dimensions)
+    : _services(services), _dimensions(dimensions)
 {
     set_cursor(Cursor::HAND);
     on(TouchEvent::TOUCH, *this, &ApercuCarte::toucher);

@@ -20,8 +20,8 @@ constexpr double ECART = 20;
 
 EcranChoixCarte::EcranChoixCarte(const commun::Services& services)
     : Ecran(services, "selectMap"), _nbVilles(sauvegardes().mode.versus ? json::integer(reglages(), "nbTowns") : 1),
-      _conteneur(add<ScrollContainer>(theme(), 0, 0,
-                                      Layout{.kind = Layout::TILED_COLUMNS, .gap = ECART, .centred = true})),
+      _conteneur(
+          add<ScrollContainer>(theme(), 0, 0, Layout{.kind = Layout::TILED_COLUMNS, .gap = ECART, .centred = true})),
       _prechargement(services, [this] { charger_cartes(); })
 {
 }

@@ -151,7 +151,8 @@ void EcranMissions::recadrer()
     const double k = std::max(1.3 * s, 0.65);
     const double x = bouton_principal()->bounds().right() + 64 * s;
     const double hauteur = Theme::CONTROL_HEIGHT * k;
-    _difficulte->place({x, bande.center().y - hauteur / 2, std::min(LARGEUR_DIFFICULTE * k, zone.right() - x), hauteur}, k);
+    _difficulte->place({x, bande.center().y - hauteur / 2, std::min(LARGEUR_DIFFICULTE * k, zone.right() - x), hauteur},
+                       k);
     _difficulte->set_list_scale(s);
 }
 

@@ -67,9 +67,9 @@ void EcranOptions::creer_textes()
 void EcranOptions::creer_onglets()
 {
     // The star marks the tabs that the footnote is about.
-    _tabs = _fenetre->add<ChoiceBar>(_services.theme, Skin::TAB,
-                                     std::vector{texte("game") + " * ", texte("graphics") + " * ", texte("audio") + " ",
-                                                 texte("language") + " * "});
+    _tabs = _fenetre->add<ChoiceBar>(
+        _services.theme, Skin::TAB,
+        std::vector{texte("game") + " * ", texte("graphics") + " * ", texte("audio") + " ", texte("language") + " * "});
     _tabs->place(BARRE, ECHELLE_CONTROLES);
     _tabs->on(ControlEvent::CHANGE, *this, &EcranOptions::afficher_onglet);
 

@@ -49,7 +49,9 @@ std::shared_ptr<Slider> OngletAudio::ajouter_volume(std::string_view cle)
 
     const auto valeur = groupe->add<Label>(theme(), "", Theme::TEXT_SIZE, HAlign::RIGHT);
     valeur->place({LARGEUR_CURSEUR, 0, LARGEUR_VALEUR, Theme::CONTROL_HEIGHT});
-    const auto ecrire = [&source = *curseur, &texte = *valeur] { texte.set_text(std::to_string(source.value()) + " %"); };
+    const auto ecrire = [&source = *curseur, &texte = *valeur] {
+        texte.set_text(std::to_string(source.value()) + " %");
+    };
     curseur->on(ControlEvent::CHANGE, *valeur, ecrire);
     ecrire();
     return curseur;

@@ -76,7 +76,8 @@ void OngletJeu::creer_sauvegarde(int minutes)
 {
     std::vector<PickerItem> periodes;
     for (const int periode : PERIODES)
-        periodes.push_back({periode == 0 ? texte("saveWorld.off") : std::to_string(periode) + " " + texte("saveWorld.minutes")});
+        periodes.push_back(
+            {periode == 0 ? texte("saveWorld.off") : std::to_string(periode) + " " + texte("saveWorld.minutes")});
     _sauvegarde = ajouter_ligne<Picker>("saveWorld.label", std::move(periodes));
     if (const auto* retenue = std::ranges::find(PERIODES, minutes); retenue != PERIODES.end())
         _sauvegarde->select(static_cast<int>(retenue - PERIODES.begin()));

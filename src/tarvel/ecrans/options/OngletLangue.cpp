@@ -47,7 +47,8 @@ void OngletLangue::charger_drapeau(std::size_t position)
         const double part = static_cast<double>(position + 1) / (LANGUES.size() + 1);
         drapeau->set_scale(ECHELLE);
         drapeau->set_position(Vec2{TAILLE.x * part, TAILLE.y / 2} - drapeau->bounds().size() / 2);
-        drapeau->on(jeuVue::iu::BoutonEvent::CLIQUE, *this, [this, langue, &choisi = *drapeau] { choisir(langue, choisi); });
+        drapeau->on(jeuVue::iu::BoutonEvent::CLIQUE, *this,
+                    [this, langue, &choisi = *drapeau] { choisir(langue, choisi); });
         if (langue == _langueChoisie)
             choisir(langue, *drapeau);
         charger_drapeau(position + 1);

@@ -59,7 +59,8 @@ std::vector<CataloguePerso::Titre> CataloguePerso::titres(std::string_view categ
         const fiches::Texte& accorde = masculin ? competence->jobM : competence->jobF;
         liste.push_back({(accorde.empty() ? competence->job : accorde).en(_langues.courante), competence->id});
     }
-    std::ranges::stable_sort(liste, {}, [](const Titre& titre) { return commun::TablesDonnees::noAccent(titre.label); });
+    std::ranges::stable_sort(liste, {},
+                             [](const Titre& titre) { return commun::TablesDonnees::noAccent(titre.label); });
     for (Titre& titre : liste)
         titre.label = premiere_lettre_maj(titre.label);
     liste.insert(liste.begin(), {texte(cleAucun), ""});

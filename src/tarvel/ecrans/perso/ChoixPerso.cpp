@@ -19,8 +19,8 @@ constexpr double LARGEUR_BOUTONS = 346;
 } // namespace
 
 ChoixPerso::ChoixPerso(const commun::Services& services)
-    : Ecran(services, "selectCharacter"), _noms(sauvegardes().persos.lister()), _liste(add<List>(theme(), HAUTEUR_LIGNE)),
-      _btCreer(add<Button>(theme(), texte("createButton"))),
+    : Ecran(services, "selectCharacter"), _noms(sauvegardes().persos.lister()),
+      _liste(add<List>(theme(), HAUTEUR_LIGNE)), _btCreer(add<Button>(theme(), texte("createButton"))),
       _btPersonnaliser(add<Button>(theme(), texte("customizeButton"))),
       _btEffacer(add<Button>(theme(), texte("deleteButton"), Skin::DANGER_BUTTON))
 {
@@ -105,7 +105,8 @@ void ChoixPerso::recadrer()
     const Rect zone = colonne(0.5, 1);
     double y = zone.y + 0.1 * size().y;
     for (const auto& bouton : {_btCreer, _btPersonnaliser, _btEffacer}) {
-        bouton->place({zone.center().x - LARGEUR_BOUTONS * k / 2, y, LARGEUR_BOUTONS * k, Theme::CONTROL_HEIGHT * k}, k);
+        bouton->place({zone.center().x - LARGEUR_BOUTONS * k / 2, y, LARGEUR_BOUTONS * k, Theme::CONTROL_HEIGHT * k},
+                      k);
         y += 0.2 * size().y;
     }
 }

@@ -1,6 +1,5 @@
 #include "tarvel/ecrans/villes/ChoixVitesse.h"
 
-
 #include <algorithm>
 #include <array>
 

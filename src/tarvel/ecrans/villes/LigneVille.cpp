@@ -74,8 +74,9 @@ Json LigneVille::data() const
 
 void LigneVille::recadrer(double echelle)
 {
-    for (Picker* choix : std::initializer_list<Picker*>{_choixPeuple.get(), _choixEquipe.get(), _choixEpoqueDepart.get(),
-                                                        _choixEpoqueFin.get(), _choixVitesseEpoques.get()})
+    for (Picker* choix :
+         std::initializer_list<Picker*>{_choixPeuple.get(), _choixEquipe.get(), _choixEpoqueDepart.get(),
+                                        _choixEpoqueFin.get(), _choixVitesseEpoques.get()})
         choix->set_list_scale(0.75 * echelle);
 }
 

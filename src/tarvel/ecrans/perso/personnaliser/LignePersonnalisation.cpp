@@ -32,7 +32,8 @@ double largeur_bande(std::size_t nbBoutons)
 LignePersonnalisation::LignePersonnalisation(const commun::Services& services, const fiches::Layer& calque)
     : Control(services.theme, {0, HAUTEUR}), _services(services), _calque(calque), _nbImagesAttendues(calque.nb),
       _fond(add<SkinShape>(theme(), Skin::ROW)), _nom(add<Label>(theme())),
-      _bandeImages(add<ScrollContainer>(theme(), 0, 0, BANDE)), _bandeCouleurs(add<ScrollContainer>(theme(), 0, 0, BANDE))
+      _bandeImages(add<ScrollContainer>(theme(), 0, 0, BANDE)),
+      _bandeCouleurs(add<ScrollContainer>(theme(), 0, 0, BANDE))
 {
     if (!calque.name.empty())
         _nom->set_text(commun::Fonctions::premiere_lettre_maj(calque.name.en(services.langues.courante) + " :"));
@@ -92,7 +93,8 @@ void LignePersonnalisation::validate()
     // The pictures get half of the room, or more when the colours leave it.
     const double gauche = BORD + LARGEUR_NOM;
     const double place = size().x - gauche - 2 * BORD;
-    const double images = std::min(largeur_bande(_calque.nb), std::max(place / 2, place - largeur_bande(_calque.colors.size())));
+    const double images =
+        std::min(largeur_bande(_calque.nb), std::max(place / 2, place - largeur_bande(_calque.colors.size())));
     const double couleurs = std::min(place - images, largeur_bande(_calque.colors.size()));
     const double haut = (HAUTEUR - BoutonApparence::HAUTEUR) / 2;
     _bandeImages->place({gauche, haut, images, BoutonApparence::HAUTEUR});

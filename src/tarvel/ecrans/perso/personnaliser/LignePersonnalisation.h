@@ -48,7 +48,8 @@ private:
     void validate() override;
     void finir_chargement_image();
     void finir_chargement();
-    void ajouter_bouton(ScrollContainer& bande, const std::shared_ptr<DisplayObject>& bouton, std::function<void()> choisir);
+    void ajouter_bouton(ScrollContainer& bande, const std::shared_ptr<DisplayObject>& bouton,
+                        std::function<void()> choisir);
 
     const commun::Services& _services;
     const fiches::Layer& _calque;
