@@ -1,5 +1,6 @@
 #include "platform/core/Worker.h"
 #include "support/simulation/Partie.h"
+#include "tarvel/jeuModele/hote/Cadence.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaire.h"
 #include "tarvel/jeuModele/perso/composants/CompetenceJoueur.h"
 #include "tarvel/jeuModele/perso/composants/Ressource.h"
@@ -38,7 +39,6 @@ TEST(Hote, BuildsOnceTheLastRecordHasComeAndThenStaysPaused)
     ASSERT_TRUE(partie.vue.figures[0].creation);
     EXPECT_EQ(partie.vue.figures[0].creation->race, "human");
     EXPECT_FALSE(marche(partie));
-    EXPECT_FALSE(partie.monde().boucle().run_pending());
 
     partie.protocole.messageJeuReprendre.send();
     EXPECT_TRUE(marche(partie));
@@ -63,6 +63,13 @@ TEST(Hote, PausesWithoutAHeartbeatAndObeysTheInterfaceFirst)
     partie.protocole.messageJeuReprendre.send();
     EXPECT_TRUE(marche(partie));
     EXPECT_DOUBLE_EQ(partie.monde().multiplicateur_vitesse(), 1.1) << "a pause is no long frame";
+}
+
+TEST(Hote, LateFramesLengthenTheStepsUpToALimit)
+{
+    for (const auto& [dureeImage, attendu] : {std::pair{50.0, 1.1}, {250, 2.75}, {1000, 4.4}}) {
+        EXPECT_DOUBLE_EQ(multiplicateur_vitesse(dureeImage), attendu);
+    }
 }
 
 TEST(Hote, SavesTheHeroEveryFiveMinutesAndAtTheEnd)

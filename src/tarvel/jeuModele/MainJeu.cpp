@@ -28,15 +28,6 @@ namespace {
 constexpr double SILENCE_MAX = 3000;
 constexpr double PERIODE_SAUVEGARDE_HEROS = 300'000;
 
-/// Timers never replay a late tick, so on a machine that falls behind the steps grow longer instead.
-double multiplicateur_vitesse(double dureeImage)
-{
-    constexpr double DUREE_NORMALE_MAX = 100;
-    constexpr double RATTRAPAGE_MAX = 4;
-    constexpr double ALLURE = 1.1;
-    return bounded(dureeImage / DUREE_NORMALE_MAX, 1.0, RATTRAPAGE_MAX) * ALLURE;
-}
-
 /// What the view is taken to show until it says otherwise.
 MessageJoueurVision premier_ecran(const Perso& heros)
 {

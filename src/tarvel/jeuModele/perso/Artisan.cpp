@@ -30,7 +30,7 @@ int agrandir(int taille, double echelle)
 
 Artisan::Artisan(Monde& sonMonde)
     : Aventurier(sonMonde), _deplacementTravailTimer(*this, INTERVAL_DEPLACEMENT, [this] { deplacer_travail(); }),
-      _travailTimer(*this, 0, [this] { (this->*_tache)(); })
+      _travailTimer(*this, 0, [this] { std::invoke(_tache, *this); })
 {
     ajouter_classe(CLASSE);
 }
