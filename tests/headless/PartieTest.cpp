@@ -79,5 +79,20 @@ TEST_F(Parties, TheSameSeedGivesTheSameWorldWhichCanBeResumedAndWon)
     EXPECT_EQ(lancer("{}", 1, premier)->jouer(30), Issue::GAGNEE);
 }
 
+TEST_F(Parties, ALivedInWorldIsSavedAgainAsItWasLoaded)
+{
+    // The hero is left out: it comes back as a new character, without the levels that it had gained.
+    const auto apres_le_heros = [](const Bytes& fichier) {
+        const std::string_view texte = as_text(fichier);
+        const std::string_view code("\0\4folk", 6);
+        return texte.substr(texte.find(code, texte.find(code) + 1));
+    };
+    const auto partie = lancer(R"({"towns": [{"characters": 12}], "waves": {}, "land": {"ressources": 150}})");
+    partie->jouer(15);
+    const Bytes premier = *partie->sauvegarder();
+    const Bytes second = *lancer("{}", 1, premier)->sauvegarder();
+    EXPECT_TRUE(apres_le_heros(second) == apres_le_heros(premier));
+}
+
 } // namespace
 } // namespace tarvel::headless

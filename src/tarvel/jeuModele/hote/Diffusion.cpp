@@ -60,8 +60,11 @@ MessagePersoCreer decrire(const PersosCreerEvent& event, int equipeDuHeros)
 
 double rotation_de(const Perso& perso)
 {
-    const auto* projectile = perso.comme<Projectile>();
-    return projectile ? projectile->rotation : perso.comme<BatimentRotatif>()->rotation;
+    if (const auto* projectile = perso.comme<Projectile>()) {
+        return projectile->rotation;
+    }
+    const auto* tourelle = perso.comme<BatimentRotatif>();
+    return tourelle ? tourelle->rotation : 0;
 }
 
 } // namespace

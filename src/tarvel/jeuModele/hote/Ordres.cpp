@@ -294,6 +294,7 @@ void Ordres::verifier_emplacement()
 {
     const bool peutConstruire = _persos.joueur && _persos.joueur->vivant();
     std::vector<bool> libres;
+    libres.reserve(_emplacements.x.size());
     for (std::size_t i = 0; i < _emplacements.x.size(); ++i) {
         libres.push_back(peutConstruire &&
                          position_libre_contruction(_monde, _emplacements.largeur, _emplacements.hauteur,

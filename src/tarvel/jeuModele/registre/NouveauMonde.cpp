@@ -40,7 +40,7 @@ constexpr int ESSAIS_PAR_RESSOURCE = 1000;
 
 double coordonnee_du_site(int numeroCase, int tailleCase, int tailleCarte)
 {
-    return numeroCase != 0 ? static_cast<double>(numeroCase) * tailleCase : tailleCarte / 2;
+    return numeroCase != 0 ? static_cast<double>(numeroCase) * tailleCase : tailleCarte / 2.0;
 }
 
 void donner_objets(Perso* perso, const fiches::Quantites& objets)
