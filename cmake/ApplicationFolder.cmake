@@ -33,6 +33,5 @@ add_custom_command(OUTPUT ${stamp}
     COMMENT "Copying the content")
 
 add_custom_target(application_folder ALL DEPENDS ${copies} ${stamp})
-if(TARGET tarvel)
-    add_dependencies(tarvel application_folder)
-endif()
+add_dependencies(tarvel application_folder)
+install(DIRECTORY ${TARVEL_APPLICATION_FOLDER}/ DESTINATION share/tarvel)

@@ -136,6 +136,17 @@ void DesktopWindow::present()
     SDL_GL_SwapWindow(window);
 }
 
+void DesktopWindow::set_icon(ByteSpan file)
+{
+    Result<Bitmap> icon = Bitmap::decode(file);
+    if (!icon)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->premultiplied().data(), icon->width(), icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(_device->window(), surface);
+    SDL_FreeSurface(surface);
+}
+
 bool DesktopWindow::full_screen() const
 {
     return (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_FULLSCREEN) != 0;

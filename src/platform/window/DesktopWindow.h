@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Bytes.h"
 #include "platform/core/Result.h"
 #include "platform/window/Window.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// Runs the loop, which must be on the real clock, with input and 60 frames a second, until the application exits.
     void run();
+
+    /// From the content of a picture file; one that cannot be read leaves the icon as it is.
+    void set_icon(ByteSpan file);
 
     bool full_screen() const override;
     void set_full_screen(bool fullScreen) override;
