@@ -101,6 +101,12 @@ TEST(Recherches, TheNeighboursOfAPointComeInIdOrderAndNoneIsMissed)
         const Vec2 point = foule.point();
         const std::vector<Perso*> voisins = foule.v.monde.grille().autour(Role::OBSTACLE, point, 40);
         ASSERT_TRUE(std::ranges::is_sorted(voisins, {}, &Perso::id));
+        const std::vector<Perso*> marcheurs = foule.v.monde.grille().aux_pieds(Role::MOBILE, point, 64);
+        for (Perso& perso : foule.v.persos.persos) {
+            if (perso.est<Mobile>() && distance(perso.position(), point) <= 64) {
+                ASSERT_THAT(marcheurs, testing::Contains(&perso));
+            }
+        }
         for (Vivant& batiment : foule.v.persos.batiments) {
             const bool touche = std::abs(batiment.x() - point.x) <= 40 + batiment.largeur / 2.0 &&
                                 point.y + 40 >= batiment.y() - batiment.hauteur && point.y - 40 <= batiment.y();

@@ -35,7 +35,7 @@ public:
     void reset();
     /// `reset`, then `start`.
     void restart();
-    bool running() const { return _position != STOPPED; }
+    bool running() const { return _slot != STOPPED; }
 
     double period() const { return _period; }
     /// A running timer starts its period again. Anything below a millisecond, and NaN, runs as one millisecond.
@@ -60,7 +60,7 @@ private:
     double _period;
     int _count;
     int _ticks = 0;
-    std::size_t _position = STOPPED;
+    std::size_t _slot = STOPPED;
     /// While a callback runs: where to tell `fire` that the timer was destroyed under it.
     bool* _destroyed = nullptr;
     Callback _tick;

@@ -16,33 +16,45 @@ constexpr std::size_t ARITY = 4;
 TimerHeap::~TimerHeap()
 {
     for (const Entry& entry : _entries)
-        entry.timer->_position = Timer::STOPPED;
+        _timers[entry.slot]->_slot = Timer::STOPPED;
 }
 
 void TimerHeap::insert(Timer& timer, double due)
 {
+    if (_freeSlots.empty()) {
+        _freeSlots.push_back(_timers.size());
+        _timers.emplace_back();
+        _positions.emplace_back();
+    }
+    timer._slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    _timers[timer._slot] = &timer;
     _entries.emplace_back();
-    sift(_entries.size() - 1, {due, _nextOrder++, &timer});
+    sift(_entries.size() - 1, {due, _nextOrder++, timer._slot});
 }
 
 void TimerHeap::remove(Timer& timer)
 {
-    const std::size_t position = timer._position;
+    const std::size_t position = _positions[timer._slot];
     const Entry last = _entries.back();
     _entries.pop_back();
     if (position < _entries.size())
         sift(position, last);
-    timer._position = Timer::STOPPED;
+    _freeSlots.push_back(timer._slot);
+    timer._slot = Timer::STOPPED;
 }
 
 void TimerHeap::fire_next(double now)
 {
     Entry entry = _entries.front();
-    const double period = entry.timer->safe_period();
+    Timer& timer = *_timers[entry.slot];
+    const double period = timer.safe_period();
     // Keep the rhythm through small delays, but never owe a tick.
     entry.due = entry.due + period > now ? entry.due + period : now + period;
     sift(0, entry);
-    entry.timer->fire();
+    // In a large world the next timer is rarely in the cache: fetch it while this one runs.
+    __builtin_prefetch(_timers[_entries.front().slot]);
+    timer.fire();
 }
 
 void TimerHeap::sift(std::size_t position, Entry entry)
@@ -69,7 +81,7 @@ void TimerHeap::sift(std::size_t position, Entry entry)
 void TimerHeap::place(std::size_t position, const Entry& entry)
 {
     _entries[position] = entry;
-    entry.timer->_position = position;
+    _positions[entry.slot] = static_cast<std::uint32_t>(position);
 }
 
 } // namespace platform

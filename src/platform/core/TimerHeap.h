@@ -9,8 +9,8 @@ namespace platform {
 
 class Timer;
 
-/// The running timers of one loop, by due time and then by start order. Each timer knows its position, so stopping
-/// one leaves nothing behind.
+/// The running timers of one loop, by due time and then by start order. Each running timer holds a slot that
+/// tracks its position, so stopping one leaves nothing behind and reordering the heap touches no timer.
 class TimerHeap {
 public:
     TimerHeap() = default;
@@ -29,7 +29,7 @@ private:
     struct Entry {
         double due;
         std::uint64_t order;
-        Timer* timer;
+        std::size_t slot;
 
         bool before(const Entry& other) const { return due < other.due || (due == other.due && order < other.order); }
     };
@@ -39,6 +39,9 @@ private:
     void place(std::size_t position, const Entry& entry);
 
     std::vector<Entry> _entries;
+    std::vector<Timer*> _timers;           ///< By slot.
+    std::vector<std::uint32_t> _positions; ///< By slot.
+    std::vector<std::size_t> _freeSlots;
     std::uint64_t _nextOrder = 0;
 };
 

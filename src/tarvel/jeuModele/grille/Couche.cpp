@@ -1,35 +1,37 @@
 #include "tarvel/jeuModele/grille/Couche.h"
 
+#include <utility>
+
 namespace tarvel::jeuModele {
 
 Couche::Couche(int equipe, Roles roles) : _equipe(equipe), _roles(roles), _cellules(COTE_INITIAL * COTE_INITIAL) {}
 
-void Couche::ajouter(Occupant& occupant, int largeur)
+void Couche::ajouter(const Occupant& occupant, int largeur)
 {
     couvrir(occupant.position);
     _rayonMax = std::max(_rayonMax, occupant.rayon);
     _tailleMax = std::max({_tailleMax, occupant.rayon, occupant.hauteur, (largeur + 1) / 2});
-    occupant.couche = this;
-    occupant.rangCouche = _occupants.size();
-    _occupants.push_back(&occupant);
+    occupant.place->couche = this;
+    occupant.place->rangCouche = static_cast<std::uint32_t>(_places.size());
+    _places.push_back(occupant.place);
     entrer_cellule(occupant);
 }
 
-void Couche::retirer(Occupant& occupant)
+void Couche::retirer(Place& place)
 {
-    quitter_cellule(occupant);
-    _occupants[occupant.rangCouche] = _occupants.back();
-    _occupants[occupant.rangCouche]->rangCouche = occupant.rangCouche;
-    _occupants.pop_back();
+    quitter_cellule(place);
+    _places[place.rangCouche] = _places.back();
+    _places[place.rangCouche]->rangCouche = place.rangCouche;
+    _places.pop_back();
+    place = {};
 }
 
-void Couche::deplacer(Occupant& occupant, platform::Vec2 position)
+void Couche::deplacer(const Place& place, platform::Vec2 position)
 {
     couvrir(position);
-    occupant.position = position;
-    if (cellule(position) != occupant.cellule) {
-        quitter_cellule(occupant);
-        entrer_cellule(occupant);
+    _cellules[place.cellule][place.rangCellule].position = position;
+    if (cellule(position) != place.cellule) {
+        entrer_cellule(quitter_cellule(place));
     }
 }
 
@@ -42,26 +44,30 @@ void Couche::couvrir(platform::Vec2 position)
     if (_cote == ancienCote) {
         return;
     }
-    _cellules.assign(static_cast<std::size_t>(_cote * _cote), {});
-    for (Occupant* occupant : _occupants) {
-        entrer_cellule(*occupant);
+    const auto nbCellules = static_cast<std::size_t>(_cote * _cote);
+    for (const Occupants& voisins : std::exchange(_cellules, std::vector<Occupants>(nbCellules))) {
+        for (const Occupant& occupant : voisins) {
+            entrer_cellule(occupant);
+        }
     }
 }
 
-void Couche::entrer_cellule(Occupant& occupant)
+void Couche::entrer_cellule(const Occupant& occupant)
 {
-    occupant.cellule = cellule(occupant.position);
-    Occupants& voisins = _cellules[occupant.cellule];
-    occupant.rangCellule = voisins.size();
-    voisins.push_back(&occupant);
+    Place& place = *occupant.place;
+    place.cellule = cellule(occupant.position);
+    Occupants& voisins = _cellules[place.cellule];
+    place.rangCellule = static_cast<std::uint32_t>(voisins.size());
+    voisins.push_back(occupant);
 }
 
-void Couche::quitter_cellule(const Occupant& occupant)
+Occupant Couche::quitter_cellule(const Place& place)
 {
-    Occupants& voisins = _cellules[occupant.cellule];
-    voisins[occupant.rangCellule] = voisins.back();
-    voisins[occupant.rangCellule]->rangCellule = occupant.rangCellule;
+    Occupants& voisins = _cellules[place.cellule];
+    const Occupant partant = std::exchange(voisins[place.rangCellule], voisins.back());
+    voisins[place.rangCellule].place->rangCellule = place.rangCellule;
     voisins.pop_back();
+    return partant;
 }
 
 } // namespace tarvel::jeuModele

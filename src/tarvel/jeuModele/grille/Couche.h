@@ -1,29 +1,24 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "tarvel/jeuModele/grille/Place.h"
 #include "tarvel/jeuModele/grille/Role.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tarvel::jeuModele {
-
-class Couche;
 
 /// What the grid keeps of an entity: enough to weigh it as a candidate without touching the entity itself.
 struct Occupant {
     platform::Vec2 position;
     Perso* perso = nullptr;
+    Place* place = nullptr;
     int id = 0;
     int rayon = 0;
     int hauteur = 0;
-
-    // Where it is filed, so that it leaves in constant time.
-    Couche* couche = nullptr;
-    std::size_t cellule = 0;
-    std::size_t rangCellule = 0;
-    std::size_t rangCouche = 0;
 };
 
 /// The entities of one side that share the same roles, filed in square cells. The layer grows to cover them; what
@@ -34,15 +29,15 @@ public:
 
     int equipe() const { return _equipe; }
     Roles roles() const { return _roles; }
-    bool vide() const { return _occupants.empty(); }
+    bool vide() const { return _places.empty(); }
 
     /// The largest radius, and the largest extent of any kind, that an occupant ever had.
     int rayon_max() const { return _rayonMax; }
     int taille_max() const { return _tailleMax; }
 
-    void ajouter(Occupant& occupant, int largeur);
-    void retirer(Occupant& occupant);
-    void deplacer(Occupant& occupant, platform::Vec2 position);
+    void ajouter(const Occupant& occupant, int largeur);
+    void retirer(Place& place);
+    void deplacer(const Place& place, platform::Vec2 position);
 
     /// Visits at least the occupants within `portee` of the centre on both axes, the nearer cells first. The visitor
     /// may lower `portee` to cut the walk short, and must not mind meeting an occupant twice.
@@ -59,8 +54,10 @@ public:
                 return;
             }
             // A sparse layer is read faster than it is searched.
-            if (cellulesVues >= _occupants.size()) {
-                visiter_tous(_occupants, visiter);
+            if (cellulesVues >= _places.size()) {
+                for (const Place* place : _places) {
+                    visiter(_cellules[place->cellule][place->rangCellule]);
+                }
                 return;
             }
             cellulesVues += visiter_anneau(colonne, ligne, anneau, zone, visiter);
@@ -80,7 +77,7 @@ public:
     }
 
 private:
-    using Occupants = std::vector<Occupant*>;
+    using Occupants = std::vector<Occupant>;
 
     /// A block of cells, bounds included.
     struct Zone {
@@ -100,8 +97,8 @@ private:
         return reel > 0 ? static_cast<int>(std::min(reel, _cote - 1.0)) : 0;
     }
 
-    std::size_t cellule(int colonne, int ligne) const { return static_cast<std::size_t>(ligne * _cote + colonne); }
-    std::size_t cellule(platform::Vec2 position) const { return cellule(rang(position.x), rang(position.y)); }
+    std::uint32_t cellule(int colonne, int ligne) const { return static_cast<std::uint32_t>(ligne * _cote + colonne); }
+    std::uint32_t cellule(platform::Vec2 position) const { return cellule(rang(position.x), rang(position.y)); }
 
     Zone zone_autour(platform::Vec2 centre, double portee) const
     {
@@ -111,8 +108,8 @@ private:
     template <typename Visiteur>
     static void visiter_tous(const Occupants& occupants, Visiteur& visiter)
     {
-        for (const Occupant* occupant : occupants) {
-            visiter(*occupant);
+        for (const Occupant& occupant : occupants) {
+            visiter(occupant);
         }
     }
 
@@ -135,8 +132,8 @@ private:
     }
 
     void couvrir(platform::Vec2 position);
-    void entrer_cellule(Occupant& occupant);
-    void quitter_cellule(const Occupant& occupant);
+    void entrer_cellule(const Occupant& occupant);
+    Occupant quitter_cellule(const Place& place);
 
     int _equipe;
     Roles _roles;
@@ -144,7 +141,7 @@ private:
     int _tailleMax = 0;
     int _cote = COTE_INITIAL;
     std::vector<Occupants> _cellules;
-    Occupants _occupants;
+    std::vector<Place*> _places;
 };
 
 } // namespace tarvel::jeuModele

@@ -13,44 +13,52 @@ void GrilleSpatiale::ajouter(Perso& perso)
     if (roles.vide()) {
         return;
     }
-    Occupant& occupant = _occupants[perso.id];
-    occupant = {perso.position(), &perso, perso.id, perso.rayon, perso.hauteur};
+    const Occupant occupant{perso.position(), &perso, &perso._place, perso.id, perso.rayon, perso.hauteur};
     couche(perso.equipe, roles).ajouter(occupant, perso.largeur);
 }
 
-void GrilleSpatiale::retirer(const Perso& perso)
+void GrilleSpatiale::retirer(Perso& perso)
 {
-    if (const auto place = _occupants.find(perso.id); place != _occupants.end()) {
-        place->second.couche->retirer(place->second);
-        _occupants.erase(place);
+    if (Couche* couche = perso._place.couche) {
+        couche->retirer(perso._place);
     }
 }
 
 void GrilleSpatiale::deplacer(const Perso& perso)
 {
-    if (const auto place = _occupants.find(perso.id); place != _occupants.end()) {
-        place->second.couche->deplacer(place->second, perso.position());
+    if (Couche* couche = perso._place.couche) {
+        couche->deplacer(perso._place, perso.position());
     }
 }
 
 std::vector<Perso*> GrilleSpatiale::autour(Role role, platform::Vec2 point, double marge) const
 {
-    std::vector<Perso*> voisins;
+    return voisins(role, point, marge, true);
+}
+
+std::vector<Perso*> GrilleSpatiale::aux_pieds(Role role, platform::Vec2 point, double marge) const
+{
+    return voisins(role, point, marge, false);
+}
+
+std::vector<Perso*> GrilleSpatiale::voisins(Role role, platform::Vec2 point, double marge, bool avecTaille) const
+{
+    std::vector<Perso*> trouves;
     for (const auto& couche : _couches) {
         if (!concerne(*couche, role, Camp::tous())) {
             continue;
         }
         // One more pixel, for the callers that cut distances to whole numbers.
-        const double portee = marge + couche->taille_max() + 1;
+        const double portee = marge + (avecTaille ? couche->taille_max() : 0) + 1;
         couche->parcourir(point, portee, [&](const Occupant& occupant) {
             if (std::abs(occupant.position.x - point.x) <= portee &&
                 std::abs(occupant.position.y - point.y) <= portee) {
-                voisins.push_back(occupant.perso);
+                trouves.push_back(occupant.perso);
             }
         });
     }
-    std::ranges::sort(voisins, {}, &Perso::id);
-    return voisins;
+    std::ranges::sort(trouves, {}, &Perso::id);
+    return trouves;
 }
 
 Couche& GrilleSpatiale::couche(int equipe, Roles roles)

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tarvel::jeuModele {
@@ -53,12 +52,15 @@ public:
     void ajouter(Perso& perso);
 
     /// These two do nothing for an entity that is not filed.
-    void retirer(const Perso& perso);
+    void retirer(Perso& perso);
     void deplacer(const Perso& perso);
 
     /// The entities of that role whose footprint or radius may come within `marge` of the point on both axes, in id
     /// order. The caller applies its own exact test, and may change the world while it walks the list.
     std::vector<Perso*> autour(Role role, platform::Vec2 point, double marge) const;
+
+    /// The same for those whose feet are that near, whatever their size: far fewer in a crowd.
+    std::vector<Perso*> aux_pieds(Role role, platform::Vec2 point, double marge) const;
 
     /// The nearest entity that `accepter` takes.
     template <typename Filtre>
@@ -120,10 +122,10 @@ private:
         return std::floor(std::sqrt(dx * dx + dy * dy));
     }
 
+    std::vector<Perso*> voisins(Role role, platform::Vec2 point, double marge, bool avecTaille) const;
     Couche& couche(int equipe, Roles roles);
 
     std::vector<std::unique_ptr<Couche>> _couches;
-    std::unordered_map<int, Occupant> _occupants; ///< By id. The layers point into it.
 };
 
 } // namespace tarvel::jeuModele

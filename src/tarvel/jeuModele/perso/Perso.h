@@ -3,6 +3,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Geometry.h"
 #include "tarvel/Plateforme.h"
+#include "tarvel/jeuModele/grille/Place.h"
 #include "tarvel/jeuModele/perso/Classe.h"
 #include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
 
@@ -120,9 +121,11 @@ protected:
     virtual void apres_destruction() {}
 
 private:
+    friend class GrilleSpatiale;
     friend class Minuteur;
 
     Vec2 _position;
+    Place _place;
     Classe _classes = CLASSE;
     bool _enPause = false;
     bool _detruit = false;

@@ -42,7 +42,7 @@ void Contacts::gerer_collisions(const PersosEvent& pas)
     if (!marcheur.aucuneInertie) {
         return;
     }
-    for (Perso* voisin : _monde.grille().autour(Role::MOBILE, marcheur.position(), marcheur.rayon)) {
+    for (Perso* voisin : _monde.grille().aux_pieds(Role::MOBILE, marcheur.position(), marcheur.rayon)) {
         Mobile& autre = *voisin->comme<Mobile>();
         if (&autre != &marcheur && autre.inertieX == 0 && autre.inertieY == 0 && empiete(marcheur, autre) &&
             _persos.persosCollisions.contient(autre.id)) {
