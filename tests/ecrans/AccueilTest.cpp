@@ -1,0 +1,136 @@
+#include "ecrans/Menus.h"
+#include "platform/display/PushButton.h"
+#include "platform/display/TextField.h"
+#include "platform/net/TcpServer.h"
+#include "tarvel/commun/MainEvent.h"
+
+#include <thread>
+
+namespace tarvel::ecrans {
+namespace {
+
+TEST(Accueil, EachKindOfGameFirstSeesToItThatThereIsAHero)
+{
+    Menus m;
+    m.demarrer();
+    EXPECT_FALSE(m.bouton("Load a world")->enabled());
+    EXPECT_FALSE(m.bouton("Web site"));
+    m.toucher("Campaign");
+    EXPECT_EQ(m.ecran(), "creationPerso");
+    m.retour();
+    EXPECT_EQ(m.ecran(), "creationPerso");
+
+    m.ajouter_heros("Aude");
+    m.ajouter_monde("w", CONFIG_MINIMALE);
+    m.sauvegardes().mode = {};
+    m.ouvrir();
+    m.toucher("Campaign");
+    EXPECT_EQ(m.ecran(), "choixPerso");
+    m.retour();
+    m.toucher("Skirmish");
+    m.toucher("Confirm");
+    EXPECT_TRUE(m.bouton("Number of towns"));
+
+    for (const auto& [bouton, ecran] :
+         {std::pair{"Campaign", "campagne"}, {"Custom game", "partie"}, {"Load a world", "chargerPartie"}}) {
+        m.retour();
+        m.toucher(bouton);
+        EXPECT_EQ(m.ecran(), ecran);
+        m.ouvrir();
+        EXPECT_EQ(m.ecran(), ecran) << "after a game";
+    }
+
+    bool quitte = false;
+    const Object coque;
+    m.services().bus.on(commun::MainEvent::QUITTER, coque, [&] { quitte = true; });
+    m.retour();
+    m.toucher("Quit");
+    EXPECT_TRUE(quitte);
+}
+
+TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
+{
+    for (const std::string langue : {"en", "fr"}) {
+        Menus m;
+        m.storage.put("saves/options.sav", Json{{"language", langue}}.dump());
+        m.preparer_heros();
+        m.ajouter_monde("w", CONFIG_MINIMALE);
+        m.demarrer();
+        m.resize(640, 400);
+        m.visiter([&](const std::string& ecran) {
+            SCOPED_TRACE(langue + " " + ecran);
+            EXPECT_FALSE(m.prechargement);
+            // A missing text shows as its key.
+            for (const TextField* champ : m.find_all<TextField>())
+                EXPECT_FALSE(champ->text().starts_with("screens.") || champ->text().starts_with("options."))
+                    << champ->text();
+
+            std::vector<Rect> places;
+            for (const auto& controle : m.find_all<Screen>().at(0)->children()) {
+                if (!dynamic_cast<const Control*>(controle.get()))
+                    continue;
+                const Rect place = controle->bounds_in(m.stage).inflated(-0.5, -0.5);
+                EXPECT_EQ(place.united(m.stage.local_bounds()), m.stage.local_bounds());
+                for (const Rect& autre : places)
+                    EXPECT_FALSE(place.intersects(autre));
+                places.push_back(place);
+            }
+        });
+    }
+}
+
+/// The home screen of an application whose web site is a server on loopback.
+class ActualiteThreads : public testing::Test {
+protected:
+    void ouvrir(const std::string& lien)
+    {
+        serveur.on(TcpEvent::DATA, serveur, [this, lien](const TcpEvent& requete) {
+            const std::string_view texte = as_text(requete.data);
+            chemins.emplace_back(texte.substr(4, texte.find(' ', 4) - 4));
+            const Bytes image = *Bitmap(80, 40, opaque(WHITE)).encode_png();
+            const std::string corps = chemins.back().ends_with(".txt") ? lien : std::string(as_text(image));
+            const std::string reponse =
+                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+            serveur.send(requete.connection, Bytes(reponse.begin(), reponse.end()));
+        });
+        site = "http://127.0.0.1:" + std::to_string(*serveur.listen(0));
+        m.contenu().put("web.js", Json{{"site", site}}.dump());
+        m.demarrer();
+    }
+
+    /// The network runs in real time.
+    bool attendre(const std::function<bool()>& fini, int millisecondes = 10'000)
+    {
+        for (int i = 0; i < millisecondes && !fini(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            m.step();
+        }
+        return fini();
+    }
+
+    Menus m;
+    TcpServer serveur{m.loop};
+    std::string site;
+    std::vector<std::string> chemins;
+};
+
+TEST_F(ActualiteThreads, TheNewsBecomesAButtonThatOpensItsAddress)
+{
+    ouvrir("https://example.org/news\n");
+    ASSERT_TRUE(attendre([&] { return !m.find_all<PushButton>().empty(); }));
+    EXPECT_EQ(chemins, (std::vector<std::string>{"/infos/demo/linkEN.txt", "/infos/demo/imageEN.png"}));
+    m.tap(*m.find_all<PushButton>().front());
+    m.toucher("Web site");
+    EXPECT_EQ(m.window.opened_urls(), (std::vector<std::string>{"https://example.org/news", site}));
+}
+
+TEST_F(ActualiteThreads, NewsThatIsNoWebAddressGoesNoFurther)
+{
+    ouvrir("file:///etc/passwd");
+    ASSERT_TRUE(attendre([&] { return !chemins.empty(); }));
+    EXPECT_FALSE(attendre([&] { return chemins.size() > 1; }, 300));
+    EXPECT_TRUE(m.find_all<PushButton>().empty());
+}
+
+} // namespace
+} // namespace tarvel::ecrans
