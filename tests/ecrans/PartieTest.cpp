@@ -105,6 +105,7 @@ TEST(Partie, SkirmishRowsShareTheTownsfolkLimitAndKeepTheirEpochsInOrder)
     m.compter(colonne<Stepper>(*lignes[2], 0), 3);
     EXPECT_EQ(villageois(), (std::vector<std::pair<int, int>>{{25, 27}, {29, 31}, {4, 6}}));
 
+    colonne<Picker>(*lignes[0], 5).select(0);
     colonne<Picker>(*lignes[0], 4).select(2);
     EXPECT_EQ(lignes[0]->data()["endingAge"], 2);
     colonne<Picker>(*lignes[0], 5).select(1);

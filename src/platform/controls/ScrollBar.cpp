@@ -13,7 +13,7 @@ constexpr double THUMB_INSET = 3;
 } // namespace
 
 ScrollBar::ScrollBar(const Theme& theme, bool vertical)
-    : Control(theme, {}), _vertical(vertical), _thumb(add<SkinShape>(theme, Skin::SCROLL_THUMB))
+    : Control(theme, {}), _vertical(vertical), _track(add<SkinShape>(theme, Skin::SCROLL_TRACK)), _thumb(add<SkinShape>(theme, Skin::SCROLL_THUMB))
 {
     on(TouchEvent::TOUCH, *this, &ScrollBar::on_touch);
 }
@@ -29,6 +29,7 @@ void ScrollBar::validate()
     const double start = (along(size()) - thumb_length()) * _fraction;
     const Rect thumb =
         _vertical ? Rect{0, start, THICKNESS, thumb_length()} : Rect{start, 0, thumb_length(), THICKNESS};
+    _track->show(local_bounds());
     _thumb->show(thumb.inflated(-THUMB_INSET, -THUMB_INSET), {.pressed = dragging()});
 }
 

@@ -35,6 +35,7 @@ private:
     double _fraction = 0;
     /// Where the thumb is held, from its start.
     std::optional<double> _grip;
+    std::shared_ptr<SkinShape> _track;
     std::shared_ptr<SkinShape> _thumb;
 };
 

@@ -291,6 +291,9 @@ Drawing Theme::draw(Skin skin, const SkinState& state, Vec2 size) const
     case Skin::KNOB:
         add_knob(drawing, area.center(), middle, state);
         break;
+    case Skin::SCROLL_TRACK:
+        drawing.fill(rounded(area, 0, std::min(size.x, size.y) / 2), {INK});
+        break;
     case Skin::SCROLL_THUMB:
         drawing.fill(rounded(area, 0, std::min(size.x, size.y) / 2), {state.pressed ? BRIGHT_BRASS : BRASS});
         break;

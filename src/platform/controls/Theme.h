@@ -32,6 +32,7 @@ enum class Skin {
     FIELD,
     TRACK,
     KNOB,
+    SCROLL_TRACK,
     SCROLL_THUMB,
     PANEL,
     HEADER,

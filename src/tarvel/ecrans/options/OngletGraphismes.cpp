@@ -14,6 +14,7 @@ constexpr std::array QUALITES{0.25, 0.5, 1.0, 1.5, 2.0};
 /// The defaults, above which the player is warned.
 constexpr double QUALITE_PERSOS = 1;
 constexpr double QUALITE_TERRAIN = 0.5;
+constexpr double LARGEUR_QUALITES = 680;
 
 double qualite(const ChoiceBar& choix)
 {
@@ -68,7 +69,7 @@ std::shared_ptr<ChoiceBar> OngletGraphismes::ajouter_qualite(std::string_view cl
 {
     auto choix =
         ajouter_ligne<ChoiceBar>(cle, Skin::RADIO, std::vector<std::string>{"25% ", "50% ", "100% ", "150% ", "200% "});
-    choix->set_width(650);
+    choix->set_width(LARGEUR_QUALITES);
     choisir(*choix, qualite);
     choix->on(ControlEvent::CHANGE, *this, &OngletGraphismes::changer_qualite);
     return choix;

@@ -12,11 +12,8 @@ public:
     static constexpr int LARGEUR = 64;
     static constexpr int HAUTEUR = 96;
 
-    BoutonApparence(const commun::Services& services, Bitmap image) : Bouton(services, Texture(std::move(image))) {}
-    BoutonApparence(const commun::Services& services, Rgb couleur)
-        : BoutonApparence(services, Bitmap(LARGEUR, HAUTEUR, opaque(couleur)))
-    {
-    }
+    BoutonApparence(const commun::Services& services, Rgb couleur);
+    BoutonApparence(const commun::Services& services, const Bitmap& image);
 };
 
 } // namespace tarvel::jeuVue

@@ -20,6 +20,8 @@ namespace {
 constexpr int QUALITE = 2;
 constexpr Layout BANDE{.kind = Layout::HORIZONTAL, .gap = 6};
 constexpr double BORD = 16;
+/// The strips reach down to the edge of the row, so that their scroll bars hide little of the buttons.
+constexpr double HAUT_BANDES = 7;
 constexpr double LARGEUR_NOM = 170;
 
 double largeur_bande(std::size_t nbBoutons)
@@ -96,9 +98,8 @@ void LignePersonnalisation::validate()
     const double images =
         std::min(largeur_bande(_calque.nb), std::max(place / 2, place - largeur_bande(_calque.colors.size())));
     const double couleurs = std::min(place - images, largeur_bande(_calque.colors.size()));
-    const double haut = (HAUTEUR - BoutonApparence::HAUTEUR) / 2;
-    _bandeImages->place({gauche, haut, images, BoutonApparence::HAUTEUR});
-    _bandeCouleurs->place({size().x - BORD - couleurs, haut, couleurs, BoutonApparence::HAUTEUR});
+    _bandeImages->place({gauche, HAUT_BANDES, images, HAUTEUR - HAUT_BANDES});
+    _bandeCouleurs->place({size().x - BORD - couleurs, HAUT_BANDES, couleurs, HAUTEUR - HAUT_BANDES});
 }
 
 void LignePersonnalisation::finir_chargement_image()
