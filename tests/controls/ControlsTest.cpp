@@ -223,8 +223,11 @@ TEST_F(Controls, APickersListStaysOnTheStageAndClosesWithoutTouchingWhatLiesBene
     tap(*find_all<ListRow>().at(2));
     EXPECT_EQ(picker.selected_index(), 2);
 
-    const std::vector<std::function<void()>> ways{[&] { tap({20, 20}); }, [&] { key(Key::BACK); },
-                                                  [&] { resize(1280, 730); }, [&] { stage.add<Container>()->add_child(share(picker)); }};
+    const std::vector<std::function<void()>> ways{[&] {
+                                                      tap({20, 20});
+                                                  },
+                                                  [&] { key(Key::BACK); }, [&] { resize(1280, 730); },
+                                                  [&] { stage.add<Container>()->add_child(share(picker)); }};
     for (const auto& close : ways) {
         tap(picker);
         ASSERT_EQ(find_all<List>().size(), 1U);

@@ -100,7 +100,8 @@ TEST_F(Campagne, AnEmptyCampaignStartsNothing)
 
 TEST_F(Campagne, TheLastWinTypesTheEpilogueOnceAndOpensEveryMission)
 {
-    poser("epilogueEN.js", R"({"textD": "", "textM": "Sir", "textF": "Hé [playerName], dame [playerName], for ever."})");
+    poser("epilogueEN.js",
+          R"({"textD": "", "textM": "Sir", "textF": "Hé [playerName], dame [playerName], for ever."})");
     ouvrir({});
     finir_campagne();
     EXPECT_EQ(epilogue(), "Hé Aude, ");

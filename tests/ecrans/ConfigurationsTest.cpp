@@ -1,5 +1,5 @@
-#include "ecrans/Menus.h"
 #include "tarvel/ecrans/partie/Configurations.h"
+#include "ecrans/Menus.h"
 
 namespace tarvel::ecrans {
 namespace {

@@ -66,7 +66,8 @@ TEST(Options, GraphicsWarnOnceAndApplyTheNightAndTheWindowAtOnce)
     m.tap(m.controle<Toggle>("Show the night : "));
     m.tap(m.controle<Toggle>("Full screen : "));
 
-    attendre_egaux(valider(m)["graphics"], R"({"characterQuality": 2, "landQuality": 0.5, "night": 0, "fullScreen": 0})"_j);
+    attendre_egaux(valider(m)["graphics"],
+                   R"({"characterQuality": 2, "landQuality": 0.5, "night": 0, "fullScreen": 0})"_j);
     EXPECT_TRUE(fenetre);
     EXPECT_FALSE(m.services().graphismes.nuit);
     EXPECT_EQ(m.services().graphismes.qualitePersos, 1);

@@ -40,11 +40,12 @@ TEST(Perso, UnusableAndTakenNamesAreRefused)
     m.toucher("Campaign");
     m.toucher("New hero");
     TextInput& nom = *m.find_all<TextInput>().at(0);
-    for (const std::string& refuse : std::vector<std::string>{"", " ", "Jr.", "../a", "a?", std::string(300, 'a'), "Aude"}) {
+    for (const std::string& refuse :
+         std::vector<std::string>{"", " ", "Jr.", "../a", "a?", std::string(300, 'a'), "Aude"}) {
         nom.set_text(refuse);
         m.toucher("Create");
-        EXPECT_EQ(m.message(), m.texte(refuse == "Aude" ? "screens.createCharacter.errAlready"
-                                                        : "screens.createCharacter.errName"));
+        EXPECT_EQ(m.message(),
+                  m.texte(refuse == "Aude" ? "screens.createCharacter.errAlready" : "screens.createCharacter.errName"));
     }
     EXPECT_EQ(m.sauvegardes().persos.lister().size(), 1U);
 }

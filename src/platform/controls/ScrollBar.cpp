@@ -13,7 +13,8 @@ constexpr double THUMB_INSET = 3;
 } // namespace
 
 ScrollBar::ScrollBar(const Theme& theme, bool vertical)
-    : Control(theme, {}), _vertical(vertical), _track(add<SkinShape>(theme, Skin::SCROLL_TRACK)), _thumb(add<SkinShape>(theme, Skin::SCROLL_THUMB))
+    : Control(theme, {}), _vertical(vertical), _track(add<SkinShape>(theme, Skin::SCROLL_TRACK)),
+      _thumb(add<SkinShape>(theme, Skin::SCROLL_THUMB))
 {
     on(TouchEvent::TOUCH, *this, &ScrollBar::on_touch);
 }

@@ -19,9 +19,7 @@ public:
 
     std::string text() const;
     void set_text(std::string_view text);
-    const std::string& prompt() const { return _prompt; }
 
-    bool focused() const { return _focused; }
     /// Only an enabled input that is on the stage takes the keyboard.
     void set_focused(bool focused);
 
