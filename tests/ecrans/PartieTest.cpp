@@ -125,6 +125,25 @@ TEST(Partie, SkirmishRowsShareTheTownsfolkLimitAndKeepTheirEpochsInOrder)
     EXPECT_EQ(m.config.value()["towns"][2]["equip"], 0);
 }
 
+TEST(Partie, TheSkirmishTitlesStayOverTheirColumns)
+{
+    Menus m;
+    m.preparer_heros();
+    m.demarrer();
+    m.toucher("Skirmish");
+    m.toucher("Towns and teams");
+    const std::vector<ScrollContainer*> zones = m.find_all<ScrollContainer>();
+    ScrollContainer& titres = *zones.at(1);
+    ScrollContainer& table = *zones.at(2);
+
+    m.wheel(m.center_of(table), -9);
+    m.attendre();
+    EXPECT_GT(table.scroll().x, 0);
+    EXPECT_EQ(titres.scroll().x, table.max_scroll().x);
+    m.drag(m.center_of(titres), m.center_of(titres) + Vec2{400, 0});
+    EXPECT_EQ(table.scroll().x, 0);
+}
+
 TEST(Partie, ASkirmishMapIsNumberedAndStoredUnderItsNumberOfTowns)
 {
     Menus m;
