@@ -66,6 +66,28 @@ TEST_F(Parties, ARivalTownComesToConquer)
     EXPECT_EQ(partie->jouer(90), Issue::PERDUE);
 }
 
+TEST_F(Parties, EveryKindOfCauseIsNoticedInPlay)
+{
+    const auto partie = lancer(R"({"towns": [{"characters": 6, "endingAge": 1}], "land": {"ressources": 100},
+        "waves": {"first": 0, "count": 1, "nbMonsters": 1}, "events": [
+        {"events": [{"cause": "none", "game": ["disable_wave", "disable_age"]}]},
+        {"causes": [{"playerResource": {"wood": 5}}], "events": [{"cause": "resource"}]},
+        {"causes": [{"playerItem": {"padded_vest": 1}}], "events": [{"cause": "item"}]},
+        {"causes": [{"inGame": {"workbench": 1}}], "events": [{"cause": "building"}]},
+        {"causes": [{"playerHouse": true}], "events": [{"cause": "house", "game": ["enable_age"]}]},
+        {"causes": [{"age": 1}], "events": [{"cause": "age", "game": [{"killPlayer": 1}]}]},
+        {"causes": [{"aliveCharacters": {"<": 6}}], "events": [{"cause": "death", "game": ["enable_wave"]}]},
+        {"causes": [{"aliveMonsters": {">": 0}}], "events": [{"cause": "wave"}]}]})");
+    EXPECT_EQ(partie->jouer(60), Issue::GAGNEE);
+
+    std::vector<std::string> causes;
+    for (const Json& infos : partie->evenements()) {
+        causes.push_back(infos.at("cause").at(0));
+    }
+    EXPECT_THAT(causes,
+                testing::UnorderedElementsAre("none", "resource", "item", "building", "house", "age", "death", "wave"));
+}
+
 TEST_F(Parties, TheSameSeedGivesTheSameWorldWhichCanBeResumedAndWon)
 {
     const auto monde = [&](std::uint64_t graine) {
