@@ -1,0 +1,323 @@
+#include "Banc.h"
+#include "platform/display/PushButton.h"
+#include "tarvel/jeuVue/climat/Climat.h"
+#include "tarvel/jeuVue/dialogue/Dialogue.h"
+#include "tarvel/jeuVue/effets/Effet.h"
+#include "tarvel/jeuVue/hote/SauvegardeJeu.h"
+#include "tarvel/jeuVue/iu/IUEvent.h"
+#include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
+#include "tarvel/jeuVue/terrain/Terrain.h"
+
+namespace tarvel::jeuVue {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class JeuTest : public Banc {
+protected:
+    sauvegardes::Sauvegardes& fichiers() { return services().sauvegardes; }
+    std::string texte(std::string_view cle) { return services().langues.texte(cle); }
+    const std::string& musique() { return services().musiques.categorieEnCours(); }
+    void evenement(std::string_view json) { envoyer(p->messageEvenement, Json::parse(json)); }
+
+    void finir_ecritures()
+    {
+        services().files.storage.flush();
+        step();
+    }
+
+    void attendre_echec(std::string_view cle)
+    {
+        rendre_joueur();
+        EXPECT_TRUE(termine);
+        EXPECT_FALSE(prechargement);
+        EXPECT_EQ(jeu->echec(), texte(cle));
+        EXPECT_FALSE(fichiers().persos.existe("Ada"));
+    }
+};
+
+TEST_F(JeuTest, TheStartFeedsTheSimulationAndResumesItOnceTheInterfaceIsUp)
+{
+    config["forbidden"] = {"hut", "unknown"};
+    config["persos"][0]["face"] = Json::parse(R"({"hat": {"file": "data/hat/b.png", "color": 65280}})");
+    lancer();
+
+    const auto fiches = recus(p->messageDonnee);
+    const auto demarrage = recus(p->messageJeuDemarrer);
+    ASSERT_THAT(demarrage, SizeIs(1));
+    EXPECT_EQ(std::ssize(fiches), services().chargement.nbDonnees() - 1);
+    EXPECT_EQ(demarrage[0].nbDonnees, std::ssize(fiches));
+    EXPECT_EQ(recus(p->messageDonneeTerrain).at(0).donnee.largeur, 64);
+    Json complete = demarrage[0].config;
+    EXPECT_EQ(complete["persos"][0]["apparence"], Json::parse(R"([{"f": 0}, {"f": -1}, {"f": 1, "c": 1}])"));
+    EXPECT_EQ(complete["towns"][0]["x"], 10);
+    EXPECT_EQ(complete["towns"][0]["soldiersLimit"], 50);
+    EXPECT_EQ(complete["waves"]["monstersLimit"], 100);
+
+    jeu->pause();
+    jeu->reprendre();
+    EXPECT_THAT(recus(p->messageJeuReprendre), IsEmpty());
+    EXPECT_TRUE(prechargement);
+
+    creer_joueur();
+    EXPECT_FALSE(prechargement);
+    EXPECT_THAT(recus(p->messageJeuReprendre), SizeIs(1));
+    EXPECT_THAT(recus(p->messageJoueurActualiser), SizeIs(1));
+    EXPECT_EQ(iu().fenetreRessources->quantite_ressource("wood"), 5);
+    EXPECT_TRUE(bat());
+}
+
+TEST_F(JeuTest, ALandOfManyPicturesIsPaintedBetweenHeartbeats)
+{
+    services().graphismes.qualiteTerrain = 2;
+    lancer();
+    EXPECT_EQ(scene().terrain->child_count(), 1);
+    creer_joueur();
+    EXPECT_EQ(scene().terrain->child_count(), 2);
+    EXPECT_EQ(scene().terrain->bounds(), (Rect{0, 0, 2048, 1024}));
+}
+
+TEST_F(JeuTest, AMapThatCannotBeReadEndsTheStart)
+{
+    storage.put("outside.png", as_text(*Bitmap(8, 8).encode_png()));
+    contenu.put("maps/1/damaged.png", "no picture");
+    const std::string dehors = "../../" + storage.path().filename().string() + "/outside.png";
+    for (const std::string& carte : {std::string("1/missing.png"), std::string("1/damaged.png"), dehors}) {
+        fichiers().partie.data["land"]["map"] = carte;
+        lancer();
+        attendre_echec("game.errors.map");
+    }
+}
+
+TEST_F(JeuTest, AWorldOrAnInterfaceThatFailsEndsTheStart)
+{
+    lancer();
+    envoyer(p->messageJeuEchec, {});
+    attendre_echec("game.errors.world");
+
+    lancer();
+    advance(62'000);
+    attendre_echec("game.errors.world");
+
+    std::filesystem::remove(contenu.path() / "interface/interface.xml");
+    lancer();
+    creer({.id = 0, .race = "human"});
+    attendre_echec("game.errors.interface");
+
+    config["world"] = "gone";
+    lancer();
+    attendre_echec("game.errors.savedWorld");
+}
+
+TEST_F(JeuTest, TheGameRunsOnlyWhenNeitherThePanelNorTheFocusHoldsIt)
+{
+    jouer();
+    recus(p->messageJeuReprendre);
+    iu().emit(iu::IUEvent::PAUSE);
+    jeu->pause();
+    jeu->reprendre();
+    EXPECT_FALSE(bat());
+    EXPECT_THAT(recus(p->messageJeuReprendre), IsEmpty());
+
+    iu().emit(iu::IUEvent::REPRENDRE);
+    EXPECT_TRUE(bat());
+    EXPECT_THAT(recus(p->messageJeuReprendre), SizeIs(1));
+}
+
+TEST_F(JeuTest, ASavedWorldIsAnnouncedOnlyOnceItIsWritten)
+{
+    jouer();
+    storage.put("saves/worlds", "a file in the folder's place");
+    iu().emit(iu::IUEvent::SAUVEGARDER);
+    EXPECT_THAT(recus(p->messageJeuSauvegarder), SizeIs(1));
+    envoyer(p->messageSauvegarde, {1, 2, 3});
+    finir_ecritures();
+    EXPECT_TRUE(affiche_texte(texte("game.errors.saveWorld")));
+    EXPECT_FALSE(affiche_texte(texte("game.messages.saveGame")));
+
+    std::filesystem::remove(storage.path() / "saves/worlds");
+    jeu->sauvegarder();
+    envoyer(p->messageSauvegarde, {1, 2, 3});
+    finir_ecritures();
+    EXPECT_TRUE(affiche_texte(texte("game.messages.saveGame")));
+    ASSERT_THAT(fichiers().mondes.lister(), SizeIs(1));
+    const std::string nom = fichiers().mondes.lister()[0];
+    EXPECT_THAT(*fichiers().mondes.charger_sauvegarde(nom), ElementsAre(1, 2, 3));
+    EXPECT_TRUE(services().files.storage.exists(fichiers().mondes.apercu(nom)));
+}
+
+TEST(NomDuMonde, HasNoLeadingZeros)
+{
+    std::tm date{};
+    date.tm_year = 126;
+    date.tm_mon = 2;
+    date.tm_mday = 1;
+    date.tm_hour = 9;
+    date.tm_min = 5;
+    date.tm_sec = 7;
+    EXPECT_EQ(SauvegardeJeu::nom_du_monde(date), "2026-3-1 (9'5'7)");
+}
+
+TEST_F(JeuTest, TheAutosaveTicksThroughPausesButNotInTheCampaign)
+{
+    fichiers().options.data["game"]["saveWorld"] = 5;
+    jouer();
+    jeu->pause();
+    advance(5 * 60'000);
+    EXPECT_THAT(recus(p->messageJeuSauvegarder), SizeIs(1));
+    envoyer(p->messageSauvegarde, {1});
+    EXPECT_THAT(fichiers().mondes.lister(), ElementsAre(texte("game.messages.autoSaveFile")));
+
+    fichiers().mode.campagne = true;
+    config["land"]["map"] = "maps/1/plain.png";
+    jouer();
+    advance(5 * 60'000);
+    EXPECT_THAT(recus(p->messageJeuSauvegarder), IsEmpty());
+}
+
+TEST_F(JeuTest, QuittingWritesTheHeroWithItsFaceAndItsBestResults)
+{
+    fichiers().mode = {.campagne = true, .idMission = "last", .derniereMission = true, .difficulte = 2};
+    config["land"]["map"] = "maps/1/plain.png";
+    config["persos"][0].update(Json::parse(R"({"face": {"hat": {}}, "missions": {"first": 1}, "ui": {}})"));
+    jouer();
+    envoyer(p->messageJeuTerminee, {true});
+    EXPECT_TRUE(bat()) << "play goes on";
+    EXPECT_EQ(musique(), "win");
+    fichiers().mode.difficulte = 1;
+    envoyer(p->messageJeuTerminee, {true});
+
+    const std::weak_ptr<Persos> figures = scene().persos;
+    const std::weak_ptr<iu::IU> interface = scene().iu;
+    iu().emit(iu::IUEvent::QUITTER);
+    jeu->quitter();
+    EXPECT_FALSE(bat());
+    EXPECT_FALSE(termine);
+    rendre_joueur();
+
+    EXPECT_TRUE(termine);
+    EXPECT_TRUE(figures.expired() && interface.expired());
+    EXPECT_EQ(jeu->echec(), "");
+    EXPECT_EQ(*fichiers().persos.charger("Ada"), Json::parse(R"({"race": "human", "level": 7, "face": {"hat": {}},
+        "missions": {"first": 1, "last": 2}, "ui": {"health": false}})"));
+    EXPECT_TRUE(fichiers().mode.afficherEpilogue);
+    EXPECT_THAT(fichiers().mondes.lister(), IsEmpty());
+}
+
+TEST_F(JeuTest, QuittingGivesUpOnASilentSimulation)
+{
+    jouer();
+    jeu->quitter();
+    advance(6'000);
+    EXPECT_TRUE(termine);
+}
+
+TEST_F(JeuTest, ADialogueTypesItsLinesAndHoldsTheGame)
+{
+    jouer();
+    evenement(R"({"speech": [{"name": "Tale", "text": "Était-ce un rêve ?"},
+                             {"name": "Ada", "text": "No.", "bubble": 0, "display": "chief.png"}]})");
+    advance(260);
+    EXPECT_TRUE(affiche_texte("Était"));
+    EXPECT_FALSE(bat() || iu().stage());
+
+    tap({640, 300});
+    wheel({640, 300}, 1);
+    jeu->reprendre();
+    tap({640, 650});
+    EXPECT_TRUE(affiche_texte("Était-ce un rêve ?"));
+    EXPECT_FALSE(bat());
+
+    tap({640, 650});
+    advance(600);
+    EXPECT_TRUE(affiche_texte("No."));
+    EXPECT_TRUE(looks(pixel(1200, 400), ContenuDEssai::MAISON));
+    EXPECT_FALSE(looks(pixel(116, 234), ContenuDEssai::HERBE)) << "the pointer over the speaker";
+
+    tap({640, 650});
+    EXPECT_TRUE(bat() && iu().stage());
+    EXPECT_THAT(recus(p->messageJoueurDeplacer), IsEmpty());
+    EXPECT_EQ(scene().zoneJeu->scale_x(), 1);
+}
+
+TEST_F(JeuTest, AReplacedSpeechKeepsItsGoalEvenBeforeTheHeroIsThere)
+{
+    lancer();
+    evenement(R"({"speech": [{"text": "One"}], "goal": ["Old goal"], "message": ["Beware"]})");
+    evenement(R"({"speech": [{"text": "Two"}, {"text": "Three"}], "goal": ["Find wood"]})");
+    creer_joueur();
+    advance(500);
+    EXPECT_TRUE(affiche_texte("Two"));
+    EXPECT_FALSE(iu().stage());
+    EXPECT_THAT(recus(p->messageJeuReprendre), IsEmpty());
+
+    tap(*find_all<PushButton>().at(0));
+    EXPECT_THAT(recus(p->messageJeuReprendre), SizeIs(1));
+    EXPECT_TRUE(affiche_texte("Beware"));
+    EXPECT_TRUE(affiche_texte("Find wood"));
+
+    evenement(R"({"speech": [], "goal": ["Go home"]})");
+    EXPECT_THAT(find_all<Dialogue>(), IsEmpty());
+    EXPECT_TRUE(affiche_texte("Go home"));
+}
+
+TEST_F(JeuTest, MonstersBringTheNightAndItsMusicToALoneTown)
+{
+    jouer();
+    envoyer(p->messageInfosMondeVillageois, {0});
+    envoyer(p->messageInfosMondeMonstres, {10});
+    advance(3'100);
+    EXPECT_NEAR(scene().climat->opacite(), 0.8775, 1e-9);
+    EXPECT_TRUE(looks(pixel(640, 300), 0x0F2516, 3));
+    EXPECT_EQ(musique(), "wave");
+
+    envoyer(p->messageInfosMondeVillageoisMax, {0});
+    envoyer(p->messageInfosMondeMonstres, {5});
+    advance(3'100);
+    EXPECT_NEAR(scene().climat->opacite(), 0.45, 1e-9);
+
+    services().graphismes.nuit = false;
+    envoyer(p->messageInfosMondeMonstres, {6});
+    EXPECT_TRUE(looks(pixel(640, 300), ContenuDEssai::HERBE));
+}
+
+TEST_F(JeuTest, ASkirmishHasNoNightAndItsMusicFollowsTheHero)
+{
+    config["towns"].push_back(Json::object());
+    jouer();
+    envoyer(p->messageInfosMondeMonstres, {10});
+    envoyer(p->messageCibleJoueur, {MessageJoueurCible::ACTION_CHASSE});
+    EXPECT_FALSE(scene().climat);
+    EXPECT_EQ(musique(), "intro");
+
+    envoyer(p->messageCibleJoueur, {MessageJoueurCible::ACTION_ATTAQUE});
+    EXPECT_EQ(musique(), "battle");
+    ecrire(p->actualiserFantome, {0, true});
+    EXPECT_EQ(musique(), "death");
+    EXPECT_TRUE(looks(pixel(640, 300), 0x787878));
+
+    envoyer(p->messageJeuTerminee, {false});
+    ecrire(p->actualiserFantome, {0, false});
+    EXPECT_FALSE(scene().zoneJeu->color_matrix());
+    ecrire(p->actualiserFantome, {0, true});
+    EXPECT_EQ(musique(), "defeat");
+}
+
+TEST_F(JeuTest, AGainFloatsAtTheHeroUnlessNothingChangedOrADialogueShows)
+{
+    jouer();
+    envoyer(p->messageInfosRessourceQuantite, {"wood", 5});
+    evenement(R"({"speech": [{"text": ""}]})");
+    envoyer(p->messageInfosRessourceQuantite, {"wood", 6});
+    tap({640, 650});
+    EXPECT_THAT(find_all<Effet>(), IsEmpty());
+
+    envoyer(p->messageInfosRessourceQuantite, {"wood", 9});
+    EXPECT_THAT(find_all<Effet>(), SizeIs(2));
+    EXPECT_TRUE(affiche_texte("+3"));
+}
+
+} // namespace
+} // namespace tarvel::jeuVue

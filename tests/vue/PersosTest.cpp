@@ -1,0 +1,294 @@
+#include "Banc.h"
+#include "platform/core/Log.h"
+#include "tarvel/jeuVue/effets/EffetAnimation.h"
+#include "tarvel/jeuVue/iu/jauges/JaugeVie.h"
+#include "tarvel/jeuVue/iu/jauges/Jauges.h"
+#include "tarvel/jeuVue/persos/Animation.h"
+#include "tarvel/jeuVue/persos/Cible.h"
+
+#include <numbers>
+
+namespace tarvel::jeuVue {
+namespace {
+
+using C = ContenuDEssai;
+
+class PersosTest : public Banc {
+protected:
+    void SetUp() override { jouer(); }
+};
+
+TEST_F(PersosTest, LowerEntitiesCoverHigherOnesAndTheLastMovedTopsItsRow)
+{
+    creer({.id = 1, .race = "tree", .x = 400, .y = 300});
+    creer({.id = 2, .race = "hut", .x = 400, .y = 300});
+    EXPECT_TRUE(looks(pixel(400, 280), C::ARBRE)) << "a new one goes beneath its row";
+
+    deplacer({2, 400, 300});
+    advance(500);
+    EXPECT_TRUE(looks(pixel(400, 280), C::MAISON));
+
+    creer({.id = 3, .race = "guard", .x = 400, .y = 301});
+    creer({.id = 4, .race = "arrow", .x = 400, .y = 310, .decalageY = 20});
+    EXPECT_TRUE(looks(pixel(400, 280), C::cellule(0, 0)));
+    EXPECT_TRUE(looks(pixel(400, 305), WHITE));
+}
+
+TEST_F(PersosTest, AnEntityShowsOnlyWithinTheRows)
+{
+    const Perso* garde = creer({.id = 1, .race = "guard", .x = 400, .y = 32 * 32 + 121});
+    EXPECT_FALSE(garde->stage());
+    deplacer({1, 400, 32 * 32 + 120});
+    advance(500);
+    EXPECT_TRUE(garde->stage());
+    deplacer({1, 400, -1});
+    advance(500);
+    EXPECT_FALSE(garde->stage());
+}
+
+TEST_F(PersosTest, AMoveLastsTheGapBetweenTwoBlocksAndResumingEndsIt)
+{
+    const Perso* garde = creer({.id = 1, .race = "guard", .x = 400, .y = 300});
+    advance(20'000);
+    deplacer({1, 410, 300});
+    advance(420);
+    EXPECT_EQ(garde->x(), 410) << "a long silence is no measure of a step";
+
+    deplacer({1, 410, 300});
+    step(6);
+    deplacer({1, 470, 300});
+    step(3);
+    EXPECT_NEAR(garde->x(), 440, 1);
+
+    jeu->pause();
+    jeu->reprendre();
+    EXPECT_EQ(garde->x(), 470);
+}
+
+TEST_F(PersosTest, AWalkerShowsTheCellOfItsDirectionAndStep)
+{
+    p->creations.ecrire({.id = 1, .race = "guard", .x = 400, .y = 300, .largeur = 32, .hauteur = 48});
+    ecrire(p->orientation, {1, MessagePersoOrienter::GAUCHE});
+    for (const auto& [pas, colonne] : {std::pair{0, 0}, {1, 1}, {2, 0}, {3, 2}}) {
+        deplacer({1, 400, 300, pas});
+        EXPECT_TRUE(looks(pixel(400, 280), C::cellule(2, colonne))) << pas;
+    }
+}
+
+TEST_F(PersosTest, AWaderSinksAndIsCutAtEveryQuality)
+{
+    creer({.id = 1, .race = "guard", .x = 400, .y = 300});
+    for (const auto& [id, x] : {std::pair{0, 100}, {1, 400}}) {
+        ecrire(p->decalageY, {id, 8});
+        const Bitmap ecran = screenshot();
+        EXPECT_TRUE(looks(ecran.rgb(x + 14, 258), C::HERBE));
+        EXPECT_TRUE(looks(ecran.rgb(x + 14, 262), C::cellule(0, 0)));
+        EXPECT_TRUE(looks(ecran.rgb(x + 14, 295), C::cellule(0, 0)));
+        EXPECT_TRUE(looks(ecran.rgb(x + 14, 297), C::HERBE));
+        ecrire(p->decalageY, {id, 0});
+        EXPECT_TRUE(looks(pixel(x + 14, 297), C::cellule(0, 0)));
+    }
+}
+
+TEST_F(PersosTest, ALookStacksItsTintedLayersAndSkipsThoseThatCannotBeHad)
+{
+    const auto porter = [&](messages::Apparence apparence) {
+        ecrire(p->apparence, {0, std::move(apparence)});
+        return pixel(100, 255);
+    };
+    EXPECT_TRUE(looks(porter({{0, {}}, {-1, {}}, {0, 1}}), 0x00FF00)) << "a place among the layer's colours";
+    EXPECT_TRUE(looks(porter({{0, {}}, {-1, {}}, {0, 0x0000FF}}), 0x0000FF)) << "an item's own colour";
+    EXPECT_TRUE(looks(porter({{-1, {}}, {5, {}}, {1, {}}}), 0x0000FF)) << "no layer left: the figure stays";
+    EXPECT_TRUE(looks(porter({{0, {}}, {-1, {}}, {1, {}}}), C::cellule(0, 0))) << "a damaged layer";
+
+    std::filesystem::remove(contenu.path() / "data/hat/a.png");
+    p->apparence.ecrire({0, {{0, {}}}});
+    EXPECT_TRUE(looks(porter({{0, {}}, {-1, {}}, {0, 0}}), 0xFF0000)) << "the later of two, with no file read again";
+}
+
+TEST_F(PersosTest, ARiderSitsOnOneMountThatCoversItOnlyWhenFacingDown)
+{
+    ecrire(p->monture, {0, "pony"});
+    ecrire(p->monture, {0, "pony"});
+    EXPECT_EQ(find_all<Mobile>().size(), 2);
+    EXPECT_TRUE(looks(pixel(100, 233), C::cellule(0, 0)));
+    EXPECT_TRUE(looks(pixel(100, 230), C::HERBE));
+    EXPECT_TRUE(looks(pixel(100, 275), C::PONEY));
+    EXPECT_TRUE(looks(pixel(122, 275), C::PONEY));
+
+    ecrire(p->orientation, {0, MessagePersoOrienter::HAUT});
+    deplacer({0, 100, 300, 1});
+    EXPECT_TRUE(looks(pixel(100, 231), C::cellule(1, 0))) << "it rises with the stride and keeps its standing pose";
+    EXPECT_TRUE(looks(pixel(100, 275), C::cellule(1, 0)));
+
+    ecrire(p->monture, {0, "unicorn"});
+    EXPECT_EQ(find_all<Mobile>().size(), 1);
+    EXPECT_TRUE(looks(pixel(100, 298), C::cellule(1, 0)));
+}
+
+TEST_F(PersosTest, RecordsThatComeBeforeACreationAreHeldForIt)
+{
+    ecrire(p->detruire, {1});
+    EXPECT_FALSE(creer({.id = 1, .race = "tree"}));
+    EXPECT_FALSE(creer({.id = 2, .race = "unknown"}));
+
+    ecrire(p->apparence, {3, {{0, {}}}});
+    ecrire(p->couleur, {3, 0x0000FF});
+    ecrire(p->actualiserVie, {3, 0.5});
+    ecrire(p->actualiserBulle, {3, "Hello"});
+    envoyer(p->messagePersoActualiserCaserne, {4, 3});
+    creer({.id = 3, .race = "human", .x = 400, .y = 300});
+    creer({.id = 4, .race = "camp", .x = 600, .y = 300});
+
+    EXPECT_TRUE(looks(pixel(400, 280), 0x780024));
+    EXPECT_TRUE(persos().jauges().blesse(3));
+    EXPECT_TRUE(affiche_texte("Hello"));
+    EXPECT_TRUE(affiche_texte("x3"));
+    envoyer(p->messagePersoActualiserCaserne, {4, 0});
+    EXPECT_FALSE(affiche_texte("x0") || affiche_texte("x3"));
+}
+
+TEST_F(PersosTest, ALoadOutlivesItsFirstAskerAndAFailedOneIsGivenUp)
+{
+    for (const int id : {1, 2})
+        persos().creer_perso({.id = id, .race = "hut", .x = 400, .y = 300, .largeur = 32, .hauteur = 48});
+    persos().detruire_perso(1);
+    step();
+    EXPECT_TRUE(looks(pixel(400, 280), C::MAISON));
+
+    int plaintes = 0;
+    const log::Redirect journal([&](std::string_view) { ++plaintes; });
+    for (const int id : {3, 4, 5})
+        EXPECT_FALSE(creer({.id = id, .race = "lost"})->animable());
+    EXPECT_EQ(plaintes, 1);
+}
+
+TEST_F(PersosTest, AProjectilePooledWhileItPopsComesBackAtFullSize)
+{
+    creer({.id = 1, .race = "axe", .x = 400, .y = 300});
+    Perso* hache = creer({.id = 2, .race = "axe", .x = 400, .y = 300, .anim = "pop"});
+    step(2);
+    EXPECT_LT(hache->scale_x(), 0.5);
+    ecrire(p->detruire, {2});
+    step(5);
+    EXPECT_DOUBLE_EQ(hache->rotation(), 1) << "it spins only while it shows";
+
+    EXPECT_EQ(creer({.id = 3, .race = "axe", .x = 500, .y = 200}), hache);
+    EXPECT_EQ(hache->scale_x(), 1);
+    EXPECT_EQ(hache->position(), (Vec2{500, 200}));
+}
+
+TEST_F(PersosTest, SitesShowTheirStepAndWorkshopsPlayFiveTimes)
+{
+    creer({.id = 1, .race = "site", .x = 400, .y = 300, .largeur = 48});
+    ecrire(p->actualiserEtape, {1, 7});
+    EXPECT_TRUE(looks(pixel(400, 280), C::etape(7)));
+
+    const auto& moulin = dynamic_cast<Animation&>(*creer({.id = 2, .race = "mill", .x = 600, .y = 300, .largeur = 48}));
+    ecrire(p->animer, {2, "work"});
+    advance(4'960);
+    EXPECT_EQ(moulin.animation()->frame(), 11);
+    advance(600);
+    EXPECT_EQ(moulin.animation()->frame(), 0);
+}
+
+TEST_F(PersosTest, OnlyTheTurretOfATowerTurnsAndItKeepsItsWorldSize)
+{
+    services().graphismes.qualitePersos = 2;
+    creer({.id = 1, .race = "cannon", .x = 400, .y = 300});
+    EXPECT_TRUE(looks(pixel(438, 284), C::etape(0)));
+    EXPECT_TRUE(looks(pixel(442, 284), C::HERBE));
+
+    ecrire(p->rotation, {1, std::numbers::pi / 2});
+    ecrire(p->animer, {1, "shoot"});
+    advance(1'000);
+    EXPECT_TRUE(looks(pixel(400, 320), C::etape(1)));
+    EXPECT_TRUE(looks(pixel(388, 255), C::MAISON));
+}
+
+TEST_F(PersosTest, ALifeBarShowsOnlyOnTheWoundedAndFollowsThem)
+{
+    creer({.id = 1, .race = "guard", .x = 400, .y = 300});
+    using Vie = iu::JaugeVie;
+    for (const auto& [niveau, couleur] : {std::pair{0.71, Vie::COULEUR_BIEN},
+                                          {0.7, Vie::COULEUR_MOYEN},
+                                          {0.3, Vie::COULEUR_MAL},
+                                          {1.0, C::HERBE},
+                                          {0.0, C::HERBE}}) {
+        persos().actualiser_vie_perso(1, niveau);
+        EXPECT_TRUE(looks(pixel(388, 304), couleur)) << niveau;
+    }
+
+    ecrire(p->actualiserVie, {1, 0.5});
+    deplacer({1, 500, 300});
+    advance(500);
+    EXPECT_TRUE(looks(pixel(498, 304), Vie::COULEUR_MOYEN));
+    EXPECT_TRUE(looks(pixel(502, 304), BLACK));
+    ecrire(p->actualiserVisible, {1, false});
+    EXPECT_TRUE(looks(pixel(498, 304), C::HERBE));
+}
+
+TEST_F(PersosTest, WorkShowsOverTheHeroAndTheStockOnTheTargetsFarSide)
+{
+    creer({.id = 1, .race = "tree", .x = 200, .y = 300});
+    envoyer(p->messageJaugeTravail, {0, 0.5});
+    envoyer(p->messageCibleQuantiteJoueur, {1, 5, 10});
+    EXPECT_TRUE(looks(pixel(90, 244), WHITE));
+    EXPECT_TRUE(looks(pixel(220, 290), WHITE));
+    EXPECT_TRUE(looks(pixel(220, 260), BLACK));
+
+    envoyer(p->messageJaugeTravail, {0, 0});
+    envoyer(p->messageCibleQuantiteJoueur, {1, 0, 0});
+    EXPECT_EQ(persos().jauges().child_count(), 0);
+}
+
+TEST_F(PersosTest, ABubbleLastsAQuarterSecondForEachLetterOfItsLatestText)
+{
+    ecrire(p->actualiserBulle, {0, "A long sentence"});
+    advance(1'000);
+    ecrire(p->actualiserBulle, {0, "Été!"});
+    advance(990);
+    EXPECT_TRUE(affiche_texte("Été!"));
+    advance(20);
+    EXPECT_FALSE(affiche_texte("Été!"));
+}
+
+TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
+{
+    p->effets.ecrire({.x = 600, .y = 300, .effet = "spark"});
+    ecrire(p->effets, {.x = 400, .y = 300, .effet = "spark", .volume = 0.5, .score = -15});
+    const std::vector<EffetAnimation*> effets = find_all<EffetAnimation>();
+    ASSERT_EQ(effets.size(), 2);
+    EXPECT_EQ(effets[1]->bounds(), (Rect{384, 284, 32, 32}));
+    EXPECT_TRUE(affiche_texte("15"));
+    ASSERT_EQ(mixer.sounds.size(), 1);
+    EXPECT_NEAR(mixer.sounds[0].volume, 0.1 * services().audio.volumeBruitages, 1e-6);
+
+    advance(530);
+    EXPECT_TRUE(looks(pixel(600, 300), C::etape(6)));
+    advance(1'500);
+    EXPECT_TRUE(find_all<EffetAnimation>().empty());
+    EXPECT_FALSE(affiche_texte("15"));
+
+    for (const char* effet : {"dud", "dud", "unknown", "spark"})
+        ecrire(p->effets, {.x = 200, .y = 100, .effet = effet, .echelleX = 2});
+    EXPECT_THAT(find_all<EffetAnimation>(), testing::ElementsAre(effets[0]));
+    EXPECT_EQ(effets[0]->bounds(), (Rect{168, 84, 64, 32}));
+}
+
+TEST_F(PersosTest, TheHerosMarkFollowsItsTargetAndASoldiersLastsASecond)
+{
+    envoyer(p->messageCibleJoueur, {MessageJoueurCible::ACTION_DEPLACEMENT, 400, 300});
+    EXPECT_EQ(persos().cible().bounds(), (Rect{384, 284, 32, 32}));
+    envoyer(p->messageCibleJoueur, {});
+    EXPECT_FALSE(persos().cible().texture());
+
+    persos().ajouter_cible_temporaire({400, 300}, true);
+    advance(950);
+    EXPECT_EQ(find_all<Cible>().size(), 2);
+    advance(100);
+    EXPECT_EQ(find_all<Cible>().size(), 1);
+}
+
+} // namespace
+} // namespace tarvel::jeuVue
