@@ -42,7 +42,7 @@
       "height": 48,
       "y": -14,
       "stepY": -2,
-      "plans": [true, false, false, false]
+      "plans": [true, true, false, false]
     },
     "unequip": {"effect": "puff"},
     "produce": [
@@ -79,7 +79,7 @@
       "height": 48,
       "y": -14,
       "stepY": -2,
-      "plans": [true, false, false, false]
+      "plans": [true, true, false, false]
     },
     "unequip": {"effect": "puff"},
     "produce": [
@@ -114,7 +114,7 @@
       "height": 56,
       "y": -20,
       "stepY": -2,
-      "plans": [true, false, false, false]
+      "plans": [true, true, false, false]
     },
     "unequip": {"effect": "puff"},
     "produce": [
