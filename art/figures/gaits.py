@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from figures.rig import ball, both, flip, limb, line, part, patch
+from figures.rig import ball, both, flip, limb, line, part, patch, tusk
 from kit.palette import shade
 from kit.svg import box, move, shadow
 
@@ -58,7 +58,10 @@ class Biped:
     def _grip(self, pose, side, weapon):
         x, y = self._hand_at(pose, side)
         colour = shade(self.skin) if pose.side and side < 0 else self.skin
-        return move(weapon, x, y, turn=pose.turn(0, self.lean)) + ball(x, y, self.fist, self.fist, colour)
+        size = self.fist
+        fingers = "".join(f"M{x + size * across},{y + size * 0.2}v{size}" for across in (-0.45, 0, 0.45))
+        fist = ball(x, y, size, size, colour, line(fingers, width=1.6) if size > 5 else "")
+        return move(weapon, x, y, turn=pose.turn(0, self.lean)) + fist
 
     def _arm(self, pose, side, weapon=""):
         x, y = pose.turn(self.shoulder[0], -self.shoulder[0] * 0.2), -self.shoulder[1]
@@ -79,6 +82,7 @@ class Quadruped:
     stance: float
     height: float
     thickness: float
+    claws: bool = False
 
     def draw(self, pose, body):
         if pose.side:
@@ -94,8 +98,10 @@ class Quadruped:
     def _leg(self, x, reach, lift, far):
         colour, half = shade(self.colour) if far else self.colour, self.thickness / 2 + 1.3
         y = -lift - abs(reach) * 0.2
-        hoof = move(patch(box(-half, -half - 1, 2 * half, half + 1.5, 2), self.hoof), x + reach, y,
-                    turn=-reach / self.height * 50)
+        foot = patch(box(-half, -half - 1, 2 * half, half + 1.5, half / 2), self.hoof)
+        if self.claws:
+            foot += "".join(tusk(half * across, -5, 1.1, 180) for across in (-0.6, 0, 0.6))
+        hoof = move(foot, x + reach, y, turn=-reach / self.height * 50)
         return limb(f"M{x},{-self.height - 4}L{x + reach * 0.85},{y - half - 1}", colour, self.thickness) + hoof
 
 

@@ -47,11 +47,11 @@ def grumble(pose):
 def pebble_imp(pose):
     skin = "#B07CC0"
     trunk = ball(0, -22, 8, 10, skin, patch("M-10,-30L10,-20V-10H-10Z", WOOD))
-    head = move(_head(pose, skin, 0.65) + pose.turn(both(patch("M14,-3L29,-10Q27,5 14,6Z", skin)), ""),
+    head = move(_head(pose, skin, 0.65) + pose.turn(both(patch("M14,-3L28,-10Q26,5 14,6Z", skin)), ""),
                 pose.turn(0, 2), -42, 0.85)
-    sling = move(line("M0,0L-3,14M0,0L3,14", BARK) + ball(0, 15, 4.2, 4.2, STONE), turn=28 * pose.step - 8)
+    sling = move(line("M0,0L-3,14M0,0L3,14", BARK) + ball(0, 15, 4.2, 4.2, STONE), turn=20 * pose.step)
     tail = limb(pose.turn("M0,-16Q14,-8 12,-18", "M-6,-16Q-18,-12 -18,-25"), skin, 1.5)
-    return Biped(skin, (4.5, 14), (6, 28), (15, 23), 2.5, 2.5, 3, lean=-25).draw(pose, trunk, head, sling, tail)
+    return Biped(skin, (4.5, 14), (6, 28), (13.5, 23), 2.5, 2.5, 3, lean=-25).draw(pose, trunk, head, sling, tail)
 
 
 def bog_witch(pose):
@@ -65,7 +65,7 @@ def bog_witch(pose):
     head = move(_head(pose, "#9A84B8", 0, 4.2) + cloud(locks, STEEL) + curlers, pose.turn(0, 6), -63)
     ladle = (limb("M0,14V-30", WOOD, 2.2) + bead(2, -49 - sway, 2.2, SLIME) + ball(0, -39, 6, 4.5, SLIME)
              + part("M-7.5,-38H7.5Q7,-28 0,-28Q-7,-28 -7.5,-38Z", STEEL, depth=1.5) + line("M-3,-38v5", SLIME, 2.6))
-    build = Biped("#9A84B8", (7, 12), (11, 46), (25, 32), 4, 6, 3.8, "#3F7068", 24)
+    build = Biped("#9A84B8", (7, 12), (11, 46), (25, 32), 4, 6, 3.8, "#3F7068", -38)
     return build.draw(pose, gown + shawl, head, ladle)
 
 
@@ -104,7 +104,7 @@ def mossback(pose):
     head = move(_head(pose, TROLL, 0, 4.5), pose.turn(0, 31), -80, 1.55)
     log = (limb("M5,-40l7,-9", WOOD, 3) + part("M-4,14L-11,-66H11L4,14Z", WOOD, line("M-4,-58l1,22M4,-48l-2,26", BARK))
            + ball(0, -66, 11, 5, "#DDB872", line(ellipse(0, -66, 5, 2), WOOD, 1.4)))
-    return Biped(TROLL, (18, 28), (35, 84), (53, 36), 18, 18, 12, lean=24).draw(pose, trunk + moss, head, log)
+    return Biped(TROLL, (18, 28), (35, 84), (53, 36), 18, 18, 12, lean=-58).draw(pose, trunk + moss, head, log)
 
 
 def thunderbelly(pose):

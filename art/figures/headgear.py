@@ -17,7 +17,8 @@ def _plume(x, y, colour, turn=0, size=1):
 def straw_hat(pose):
     weave = line("M-20,-9l4,2M-10,-6l2,2M20,-9l-4,2M10,-6l-2,2M0,-6v3", shade(STRAW), 1.5)
     crown = part("M-13,-13C-14,-32 14,-32 13,-13Q0,-8 -13,-13Z", STRAW, line("M-14,-15Q0,-10 14,-15", RED, 4.5))
-    return on_head(pose, move(ball(0, -11, 25, 7.5, STRAW, weave) + crown, 0, pose.pick(0, 2, 0), turn=pose.turn(0, -5)))
+    return on_head(pose, move(ball(0, -11, 25, 7.5, STRAW, weave) + crown, 0, pose.pick(0, 2, 0),
+                              turn=pose.turn(0, -5)))
 
 
 def _helm(pose, steel, band):
@@ -34,7 +35,7 @@ def iron_helm(pose, steel=STEEL):
 
 
 def plumed_helm(pose):
-    crest = pose.pick(both(_plume(0, -19, RED, -8, 0.85)), both(_plume(0, -19, RED, -8, 0.85)), _plume(1, -17, RED, -8, 1.2))
+    crest = pose.turn(both(_plume(0, -19, RED, -8, 0.85)), _plume(1, -17, RED, -8, 1.2))
     return on_head(pose, crest + _helm(pose, "#DDE3E8", BRASS) + bead(0, -22, 2.6, GOLD))
 
 

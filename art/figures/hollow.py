@@ -44,7 +44,7 @@ def skeleton(pose):
               + patch("M-22,-14Q0,-4 22,-14Q17,-5 0,-5Q-17,-5 -22,-14Z", "#9C7A62"))
     sword = weapons.sword("#B9B2A8", BRASS, dot(2, -30, 3, "#B5562F") + dot(-2, -17, 3.2, "#B5562F"))
     head = move(_skull(pose) + move(morion, 0, -1, turn=-7), 0, -60)
-    return Biped(BONE, (5.5, 20), (10, 40), (22, 28), 2.6, 2.4, 3.2, lean=26).draw(
+    return Biped(BONE, (5.5, 20), (10, 40), (22, 28), 2.6, 2.4, 3.2, lean=23).draw(
         pose, move(_ribs(pose), 0, -45) + rags, head, move(sword, scale=0.92))
 
 
@@ -87,11 +87,11 @@ def hollow_knight(pose):
             part("M-4,-5Q-22,-6 -22,-21Q-14,-12 -3,-13Z", STONE, depth=1.5))
     helm += part(sharp_shape((0, -17), (12, -11), (14, 10), (0, 14)), BLACK_STEEL, line(visor, VOID, 6) + line(visor, TEAL, 2.6))
     head = (glow(0, -62, 17, TEAL, 1) + pose.turn(both(move(pauldron, 19, -55)), "")
-            + move(helm, pose.turn(0, 2), -79 + pose.step))
+            + move(helm, pose.turn(0, 2), -77 + pose.step))
     sway = 3 * pose.step
     cloak = part(f"M-13,-59H13L{21 + sway},-13L12,-19L7,-10L0,-18L-8,-10L-13,-19L{sway - 21},-13Z", FADED)
-    blade = move(weapons.sword("#A8E8DE", BLACK_STEEL), scale=1.3)
-    return Biped(BLACK_STEEL, (8, 22), (16, 52), (28, 32), 7, 6.5, 4.8, lean=24).draw(
+    blade = move(weapons.sword("#A8E8DE", BLACK_STEEL), scale=1.2)
+    return Biped(BLACK_STEEL, (8, 22), (16, 52), (27, 32), 7, 6.5, 4.8, lean=18).draw(
         pose, cuirass, head, blade, pose.turn(cloak, move(move(cloak, 0, 59), -3, -59, 0.9, 16)))
 
 
@@ -111,7 +111,7 @@ def bone_colossus(pose):
     head = move(pose.turn(both(horn), move(horn, 4, flip=True)) + _skull(pose), pose.turn(0, 16), -153, 1.85)
     epitaph = line("M0,-48V-24M-8,-40H8M-10,-16H10", shade(shade(STONE)), 3.5) + fill(ellipse(-14, -2, 12, 9), "#6FB04A")
     tombstone = part("M-18,2V-42C-18,-64 18,-64 18,-42V2Z", STONE, epitaph, 4)
-    return Biped(BONE, (19, 56), (44, 126), (65, 68), 12, 11, 12, lean=48).draw(pose, trunk, head, tombstone)
+    return Biped(BONE, (19, 56), (44, 126), (63, 68), 12, 11, 12, lean=36).draw(pose, trunk, head, tombstone)
 
 
 def count(pose):
@@ -125,5 +125,5 @@ def count(pose):
     skull = move(_skull(pose, weary=True) + move(headgear.crown(pose, TEAL), 1, -3, 0.88, 8), pose.turn(0, 3), -84, 1.28)
     clapper = (glow(0, -34, 16, GOLD, 0.9) + line(ellipse(0, 11, 3.5), INK, 6) + line(ellipse(0, 11, 3.5), GOLD)
                + limb("M0,7V-44", GOLD, 3.4) + ball(0, -33, 8.5, 9, GOLD))
-    return Biped(BONE, (9, 14), (14, 60), (32, 42), 5, 9, 4.4, WINE, 30).draw(
+    return Biped(BONE, (9, 14), (14, 60), (32, 42), 5, 9, 4.4, WINE, -42).draw(
         pose, gown + tassel + ("" if pose.front else collar), skull, clapper, collar if pose.front else "")

@@ -18,8 +18,8 @@ CHOICES = {
     "hair_back": [partial(hair.behind_neck, length=15), partial(hair.behind_neck, length=24), hair.none, hair.none],
 }
 
-_LEANS = {weapons.club: 14, weapons.spear: 10, weapons.sword: 16, weapons.hammer: 9, weapons.halberd: 7,
-          weapons.bow: 16, weapons.boomerang: 14, weapons.crossbow: 12, weapons.staff: 10, weapons.blunderbuss: 11,
+_LEANS = {weapons.club: 14, weapons.spear: 10, weapons.sword: 16, weapons.hammer: 9, weapons.halberd: 2,
+          weapons.bow: 16, weapons.boomerang: 14, weapons.crossbow: 7, weapons.staff: 10, weapons.blunderbuss: 11,
           weapons.launcher: 10}
 _SHIELDS = (weapons.wicker_shield, weapons.kite_shield, weapons.brass_shield)
 _GARMENTS = (clothes.padded_vest, clothes.chain_mail, clothes.plate_armour, clothes.star_mail, clothes.cape,

@@ -39,7 +39,8 @@ def bat(pose):
     fangs = pair(pose, tusk(3, -20, 0.65, 180), 6)
     scowl = pair(pose, cross_eye(5, -27, 0.8), 2) + line(pose.turn("M-5,-20Q0,-22 5,-20", "M6,-20H12")) + fangs
     body = (pose.turn(both(ear), move(ear, -5)) + both(limb("M4,-14v5", FUR, 1))
-            + ball(0, -24, 12.5, 12, FUR, fill(ellipse(pose.turn(0, 4), -13, 8, 5), highlight(FUR))) + ("" if pose.back else scowl))
+            + ball(0, -24, 12.5, 12, FUR, fill(ellipse(pose.turn(0, 4), -13, 8, 5), highlight(FUR)))
+            + ("" if pose.back else scowl))
     return hover(pose, _winged(pose, _leather_wing(2.4, "#A0689A", FUR), (pose.turn(9, 14), -26), body), 11)
 
 
@@ -54,18 +55,21 @@ def gargoyle(pose):
     horn = part("M4,-9Q8,-22 18,-21Q12,-16 12,-6Z", shade(GRANITE), depth=1)
     glare = cross_eye(6, -2, 0.95, "#FF7A4A")
     if pose.side:
-        head = (move(horn, 4, flip=True) + part(blob((-11, 0), (-2, -11), (10, -7), (20, 0), (17, 10), (-3, 10)), GRANITE)
+        head = (move(horn, 4, flip=True)
+                + part(blob((-11, 0), (-2, -11), (10, -7), (20, 0), (17, 10), (-3, 10)), GRANITE)
                 + move(glare, 12, -1, flip=True) + line("M6,5H19") + tusk(14, 5, 0.8, 180))
     else:
         muzzle = both(glare) + ball(0, 6, 8, 5, highlight(GRANITE)) + both(dot(2.4, 4.5, 1) + tusk(4.5, 9, 0.8, 180))
-        head = both(horn + patch("M11,-3L21,-6L13,5Z", GRANITE)) + ball(0, 0, 13, 12, GRANITE) + (muzzle if pose.front else "")
+        head = (both(horn + patch("M11,-3L21,-6L13,5Z", GRANITE)) + ball(0, 0, 13, 12, GRANITE)
+                + (muzzle if pose.front else ""))
     wing = _leather_wing(3.9, "#6F7686", GRANITE)
     return hover(pose, _winged(pose, wing, (8, -46), body, move(head, pose.turn(0, 8), -59)), 18)
 
 
 def dragon_head(pose, skin, horn_colour, iris):
     """About 50 pixels across, about the origin."""
-    horn = part("M5,-12Q12,-30 26,-34Q19,-22 17,-7Z", horn_colour, line("M9,-22l10,4M7,-16l11,4", shade(horn_colour), 1.5), 2)
+    horn = part("M5,-12Q12,-30 26,-34Q19,-22 17,-7Z", horn_colour,
+                line("M9,-22l10,4M7,-16l11,4", shade(horn_colour), 1.5), 2)
     if pose.side:
         jaw = part("M-6,8L30,13Q28,21 16,20L-4,17Z", shade(skin), depth=2)
         skull = part("M-16,0Q-14,-17 4,-16Q14,-14 18,-7L33,-5Q40,2 35,10L4,10Q-12,20 -16,0Z", skin, depth=4)
@@ -82,24 +86,31 @@ def dragon_head(pose, skin, horn_colour, iris):
 
 def night_wyrm(pose):
     stars = "".join(fill(star(x, y, size, size * 0.4, 4), "#FFE9A0")
-                    for x, y, size in ((23, -4, 6), (44, -10, 7), (65, -12, 6), (46, 9, 4), (14, 10, 3), (30, 13, 3), (71, -1, 3)))
+                    for x, y, size in ((23, -4, 6), (44, -10, 7), (65, -12, 6), (46, 9, 4), (14, 10, 3), (30, 13, 3),
+                                       (71, -1, 3)))
     wing, swish = _leather_wing(8.6, "#2A2A66", MIDNIGHT, stars), 6 * pose.step
     crescent = flat("M0,-11A11,11 0 1 0 11,3A9,9 0 0 1 0,-11Z", "#FFE9A0", 2.2)
-    claw = ball(0, 0, 11, 14, MIDNIGHT) + limb("M1,8L4,22", MIDNIGHT, 8) + "".join(tusk(x, 25, 1.1, 180) for x in (-1, 4, 9))
+    claw = (ball(0, 0, 11, 14, MIDNIGHT) + limb("M1,8L4,22", MIDNIGHT, 8)
+            + "".join(tusk(x, 25, 1.1, 180) for x in (-1, 4, 9)))
     if pose.side:
-        scales = line("M56,-122Q42,-100 36,-72Q10,-40 -30,-58", MOON, 15) + line("M40,-102l14,5M34,-86l14,5M25,-68l11,9M9,-60l5,12M-8,-58v12", shade(MOON))
+        scales = (line("M56,-122Q42,-100 36,-72Q10,-40 -30,-58", MOON, 15)
+                  + line("M40,-102l14,5M34,-86l14,5M25,-68l11,9M9,-60l5,12M-8,-58v12", shade(MOON)))
         spines = "".join(move(patch("M-6,3L-3,-11L6,3Z", MOON), x, y, turn=turn)
-                         for x, y, turn in ((30, -122, -55), (22, -106, -50), (-26, -92, -25), (-44, -78, -25), (-60, -70, -10)))
+                         for x, y, turn in ((30, -122, -55), (22, -106, -50), (-26, -92, -25), (-44, -78, -25),
+                                            (-60, -70, -10)))
         trunk = part(f"M38,-136L58,-122Q48,-104 44,-80Q34,-46 -4,-48Q-30,-50 -50,-54Q-84,-46 -94,{swish - 78}"
                      "Q-76,-60 -52,-72Q-26,-98 6,-97Q26,-100 38,-136Z", MIDNIGHT, scales, 6)
-        body = spines + trunk + move(crescent, -95, swish - 86) + move(claw, -20, -56, turn=30) + move(claw, 24, -62, 0.75, -10)
+        body = (spines + trunk + move(crescent, -95, swish - 86) + move(claw, -20, -56, turn=30)
+                + move(claw, 24, -62, 0.75, -10))
         head = move(dragon_head(pose, MIDNIGHT, MOON, "#8FF0FF"), 56, -132, 1.25)
     else:
-        tail = (part(f"M-14,-56Q-12,-8 {44 + swish},-22Q10,-26 14,-56Z", MIDNIGHT, depth=4) + move(crescent, 51 + swish, -27))
+        tail = (part(f"M-14,-56Q-12,-8 {44 + swish},-22Q10,-26 14,-56Z", MIDNIGHT, depth=4)
+                + move(crescent, 51 + swish, -27))
         plates = fill(round_shape((0, -128), (9, -110), (17, -72), (0, -46)), MOON) + line(
             "".join(f"M-16,{y}q16,7 32,0" for y in range(-108, -50, 11)), shade(MOON))
         ridge = "".join(patch(f"M0,{y - 9}l5,10l-5,5l-5,-5Z", MOON) for y in range(-116, -40, 16))
-        trunk = part(round_shape((0, -136), (13, -126), (20, -102), (28, -72), (18, -50), (0, -45)), MIDNIGHT, plates if pose.front else "", 6)
+        trunk = part(round_shape((0, -136), (13, -126), (20, -102), (28, -72), (18, -50), (0, -45)), MIDNIGHT,
+                     plates if pose.front else "", 6)
         legs = both(move(claw, 23, -54))
         body = tail + legs + trunk + both(move(claw, 21, -88, 0.65, 25)) if pose.front else legs + tail + trunk + ridge
         head = move(dragon_head(pose, MIDNIGHT, MOON, "#8FF0FF"), 0, -134, 1.3)
@@ -107,12 +118,16 @@ def night_wyrm(pose):
 
 
 def great_owl(pose):
-    bars = line("M20,-8L17,14M32,-10L30,12M43,-9L42,6", shade(TAWNY), 2.5) + patch("M0,-8Q20,-22 44,-11Q34,-2 24,-3Q12,6 0,4Z", shade(TAWNY))
-    wing = part("M0,-6Q24,-22 52,-8Q54,-2 46,-2Q49,6 39,5Q40,14 30,11Q28,19 19,14Q14,20 8,14L0,12Z", highlight(TAWNY), bars)
-    speckles = line("".join(f"M{x - 2.5},{y}l2.5,3l2.5,-3" for x, y in ((-9, -27), (0, -25), (9, -27), (-4, -19), (5, -19))), BARK, 1.6)
+    bars = (line("M20,-8L17,14M32,-10L30,12M43,-9L42,6", shade(TAWNY), 2.5)
+            + patch("M0,-8Q20,-22 44,-11Q34,-2 24,-3Q12,6 0,4Z", shade(TAWNY)))
+    wing = part("M0,-6Q24,-22 52,-8Q54,-2 46,-2Q49,6 39,5Q40,14 30,11Q28,19 19,14Q14,20 8,14L0,12Z", highlight(TAWNY),
+                bars)
+    speckles = line("".join(f"M{x - 2.5},{y}l2.5,3l2.5,-3"
+                            for x, y in ((-9, -27), (0, -25), (9, -27), (-4, -19), (5, -19))), BARK, 1.6)
     talon = limb("M0,-6V0M-3,4L0,0L3,4", GOLD, 1.8)
     tuft = patch("M5,-12L21,-22L17,-5Z", shade(TAWNY))
-    gaze = dot(8, 0, 9.5, PLASTER) + bead(8, 0, 5.4, "#FFA92E") + dot(8, 0, 2.8) + dot(7, -1.4, 1.1, WHITE) + line("M1,-4L15,-8", width=2.6)
+    gaze = (dot(8, 0, 9.5, PLASTER) + bead(8, 0, 5.4, "#FFA92E") + dot(8, 0, 2.8) + dot(7, -1.4, 1.1, WHITE)
+            + line("M1,-4L15,-8", width=2.6))
     beak = patch("M-3,3H3L0,12Z", GOLD)
     saddle = part(box(-15, -62, 30, 13, 5), BLUE, line("M-15,-52H15", GOLD, 2.5), 2)
     if pose.side:
@@ -124,7 +139,8 @@ def great_owl(pose):
     spread, feet = wings(pose, wing, 15, -44), both(move(talon, 8, -11))
     if pose.front:
         head = move(both(tuft) + ball(0, 0, 20, 16, TAWNY, both(gaze)) + beak, 0, -50)
-        return hover(pose, spread + feet + ball(0, -34, 21, 21, TAWNY, fill(ellipse(0, -27, 15, 15), CREAM) + speckles) + head, 30)
+        return hover(pose, spread + feet
+                     + ball(0, -34, 21, 21, TAWNY, fill(ellipse(0, -27, 15, 15), CREAM) + speckles) + head, 30)
     tail = part("M-9,-28H9L16,-9L8,-11L5,-6L0,-9L-5,-6L-8,-11L-16,-9Z", shade(TAWNY), depth=2)
     head = beyond_rider(move(both(tuft) + ball(0, 0, 20, 16, TAWNY), 0, -62), 58)
     return hover(pose, head + spread + tail + saddle + ball(0, -38, 21, 17, TAWNY, move(speckles, 0, -14)), 30)

@@ -7,12 +7,12 @@ from figures.rig import ball, bead, both, limb, line, pair, part, patch, sharp_s
 from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_WOOD, GOLD, RED, STEEL, WOOD, shade
 from kit.svg import box, ellipse, fill, move, star
 
-FAIR, TANNED, BROWN = "#F8CFA6", "#DDA576", "#B97C50"
+FAIR, TANNED = "#F8CFA6", "#DDA576"
 NAVY = "#34508F"
 
 
 def spearman(pose):
-    return (body(pose, skin=TANNED) + face(pose, "stern") + clothes.tunic(pose, BLUE) + clothes.padded_vest(pose)
+    return (body(pose, skin=FAIR) + face(pose, "stern") + clothes.tunic(pose, BLUE) + clothes.padded_vest(pose)
             + hair.moustache(pose, BARK) + headgear.leather_cap(pose) + weapons.wield(pose, weapons.spear(), 10))
 
 
@@ -23,7 +23,7 @@ def quiver(pose):
 
 
 def archer(pose):
-    return (body(pose, skin=FAIR) + face(pose, "calm", lashes=True) + clothes.tunic(pose, "#B98A52")
+    return (body(pose, skin=FAIR) + face(pose, "calm", lashes=True) + clothes.tunic(pose, "#8FC4E8")
             + hair.short(pose, RED) + headgear.hood(pose, "#2F7A4F") + quiver(pose)
             + weapons.wield(pose, weapons.bow(), 16))
 
@@ -37,8 +37,8 @@ def knight(pose):
 
 def musketeer(pose):
     sash = on_trunk(pose, pose.turn(limb("M-9,-41L10,-24", CREAM, 2.5) + bead(0, -32, 2.2, GOLD), ""))
-    return (body(pose, skin=BROWN, cloth=CREAM, shoes=DARK_WOOD) + face(pose, "stern") + clothes.tunic(pose, NAVY)
-            + sash + hair.bob(pose, DARK_WOOD) + hair.moustache(pose, DARK_WOOD) + headgear.cavalier_hat(pose, RED)
+    return (body(pose, skin=TANNED, cloth=CREAM, shoes=DARK_WOOD) + face(pose, "stern") + clothes.tunic(pose, NAVY)
+            + sash + hair.short(pose, DARK_WOOD) + hair.moustache(pose, DARK_WOOD) + headgear.cavalier_hat(pose, RED)
             + weapons.wield(pose, weapons.musket(), 10))
 
 
