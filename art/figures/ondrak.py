@@ -2,7 +2,7 @@
 
 from figures import weapons
 from figures.gaits import Biped, Quadruped, hover, profile_wings, wings
-from figures.rig import ball, bead, both, cloud, cross_eye, dot, limb, line, pair, part, patch
+from figures.rig import ball, bead, both, cloud, cross_eye, dot, line, pair, part, patch
 from figures.sky import dragon_head
 from figures.summons import EMBER, FLAME
 from kit.svg import blob, ellipse, fill, glow, move
