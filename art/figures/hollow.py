@@ -31,7 +31,8 @@ def _skull(pose, weary=False):
 def _ribs(pose, thickness=2):
     """A rib cage and pelvis 26 pixels tall, hanging from the origin."""
     half = pose.turn(10, 8)
-    cage = "".join(limb(f"M{-half + i},{3 + 5.5 * i}Q0,{pose.pick(9, 0, 7) + 5.5 * i} {half - i},{3 + 5.5 * i}", BONE, thickness)
+    cage = "".join(limb(f"M{-half + i},{3 + 5.5 * i}Q0,{pose.pick(9, 0, 7) + 5.5 * i} {half - i},{3 + 5.5 * i}", BONE,
+                        thickness)
                    for i in (2, 1, 0))
     spine = limb(pose.turn("M0,0V24", "M-3,0Q-9,10 -2,24"), BONE, 2.4)
     pelvis = patch(round_shape((0, 22), (half - 2, 20), (half - 4, 26), (0, 28)), BONE)
@@ -85,7 +86,8 @@ def hollow_knight(pose):
     visor = pose.pick("M-9,0L0,3L9,0M0,3V10", "", "M4,0L14,2V9")
     helm = (both(part("M10,-3Q24,-6 20,-23Q17,-12 9,-11Z", STONE, depth=1.5)) if not pose.side else
             part("M-4,-5Q-22,-6 -22,-21Q-14,-12 -3,-13Z", STONE, depth=1.5))
-    helm += part(sharp_shape((0, -17), (12, -11), (14, 10), (0, 14)), BLACK_STEEL, line(visor, VOID, 6) + line(visor, TEAL, 2.6))
+    helm += part(sharp_shape((0, -17), (12, -11), (14, 10), (0, 14)), BLACK_STEEL, line(visor, VOID, 6)
+                 + line(visor, TEAL, 2.6))
     head = (glow(0, -62, 17, TEAL, 1) + pose.turn(both(move(pauldron, 19, -55)), "")
             + move(helm, pose.turn(0, 2), -77 + pose.step))
     sway = 3 * pose.step
@@ -98,18 +100,22 @@ def hollow_knight(pose):
 def bone_colossus(pose):
     half = pose.turn(38, 29)
     heart = fill(ellipse(0, -108, half - 4, 30), VOID) + glow(0, -106, 32, TEAL, 1)
-    ribs = "".join(limb(f"M{-half + 4 * i},{15 * i - 128}Q0,{15 * i + pose.pick(-110, -138, -114)} {half - 4 * i},{15 * i - 128}", BONE, 6.5)
+    ribs = "".join(limb(f"M{-half + 4 * i},{15 * i - 128}Q0,{15 * i + pose.pick(-110, -138, -114)} "
+                        f"{half - 4 * i},{15 * i - 128}", BONE, 6.5)
                    for i in (3, 2, 1, 0))
     spine = "".join(part(box(pose.turn(-7, -27 + abs(y + 105) * 0.4), y, 14, 11, 4), BONE, depth=2)
                     for y in range(-75, pose.pick(-86, -140, -140), -10))
     breastbone = part(sharp_shape((7, -126), (4, -96), (0, -90)), BONE, depth=2) if pose.front else ""
     pelvis = part(round_shape((0, -64), (half - 12, -72), (half - 10, -56), (0, -46)), BONE, depth=4)
-    rags = part(sharp_shape((half - 9, -58), (half - 6, -38), (14, -45), (9, -28), (0, -37)), FADED, line("M-40,-55H40", BRASS, 4))
+    rags = part(sharp_shape((half - 9, -58), (half - 6, -38), (14, -45), (9, -28), (0, -37)), FADED,
+                line("M-40,-55H40", BRASS, 4))
     shoulder = (patch("M-7,-8L2,-30L6,-9Z", BONE) + patch("M5,-8L22,-20L13,0Z", BONE) + ball(0, 0, 16, 13, BONE))
-    trunk = heart + ribs + breastbone + spine + pelvis + rags + pose.turn(both(move(shoulder, 44, -130)), move(shoulder, -14, -132, flip=True))
+    trunk = (heart + ribs + breastbone + spine + pelvis + rags
+             + pose.turn(both(move(shoulder, 44, -130)), move(shoulder, -14, -132, flip=True)))
     horn = part("M8,-9Q20,-8 19,-23Q28,-2 12,-1Z", "#B8AC90", depth=1.2)
     head = move(pose.turn(both(horn), move(horn, 4, flip=True)) + _skull(pose), pose.turn(0, 16), -153, 1.85)
-    epitaph = line("M0,-48V-24M-8,-40H8M-10,-16H10", shade(shade(STONE)), 3.5) + fill(ellipse(-14, -2, 12, 9), "#6FB04A")
+    epitaph = (line("M0,-48V-24M-8,-40H8M-10,-16H10", shade(shade(STONE)), 3.5)
+               + fill(ellipse(-14, -2, 12, 9), "#6FB04A"))
     tombstone = part("M-18,2V-42C-18,-64 18,-64 18,-42V2Z", STONE, epitaph, 4)
     return Biped(BONE, (19, 56), (44, 126), (63, 68), 12, 11, 12, lean=36).draw(pose, trunk, head, tombstone)
 
@@ -119,10 +125,13 @@ def count(pose):
     quilting = line("".join(f"M{x},-70l60,60M{-x},-70l-60,60" for x in range(-84, 30, 14)), shade(WINE), 1.4)
     opening = pose.pick("M-11,-68L3,-42V-8M11,-68L0,-47", "", "M6,-68L15,-44L19,-8")
     trim = line(opening + "M-30,-12Q0,-4 30,-12", CREAM, 5.5) + limb("M-22,-40Q0,-36 22,-40", GOLD, 2)
-    gown = part(f"M-14,-68H14Q19,-40 {half + sway},-10Q0,-3 {sway - half - pose.turn(0, 8)},-10Q-19,-40 -14,-68Z", WINE, quilting + trim, 5)
+    gown = part(f"M-14,-68H14Q19,-40 {half + sway},-10Q0,-3 {sway - half - pose.turn(0, 8)},-10Q-19,-40 -14,-68Z",
+                WINE, quilting + trim, 5)
     tassel = limb(f"M-7,-38l{sway},11", GOLD, 1) + bead(sway - 7, -25, 2.6, GOLD) if pose.front else ""
-    collar = part(pose.turn(sharp_shape((0, -76), (28, -88), (15, -63), (0, -60)), "M-26,-90L2,-68L-12,-60Z"), "#5A2440")
-    skull = move(_skull(pose, weary=True) + move(headgear.crown(pose, TEAL), 1, -3, 0.88, 8), pose.turn(0, 3), -84, 1.28)
+    collar = part(pose.turn(sharp_shape((0, -76), (28, -88), (15, -63), (0, -60)), "M-26,-90L2,-68L-12,-60Z"),
+                  "#5A2440")
+    skull = move(_skull(pose, weary=True) + move(headgear.crown(pose, TEAL), 1, -3, 0.88, 8), pose.turn(0, 3), -84,
+                 1.28)
     clapper = (glow(0, -34, 16, GOLD, 0.9) + line(ellipse(0, 11, 3.5), INK, 6) + line(ellipse(0, 11, 3.5), GOLD)
                + limb("M0,7V-44", GOLD, 3.4) + ball(0, -33, 8.5, 9, GOLD))
     return Biped(BONE, (9, 14), (14, 60), (32, 42), 5, 9, 4.4, WINE, -42).draw(
