@@ -52,8 +52,6 @@ void TimerHeap::fire_next(double now)
     // Keep the rhythm through small delays, but never owe a tick.
     entry.due = entry.due + period > now ? entry.due + period : now + period;
     sift(0, entry);
-    // In a large world the next timer is rarely in the cache: fetch it while this one runs.
-    __builtin_prefetch(_timers[_entries.front().slot]);
     timer.fire();
 }
 
