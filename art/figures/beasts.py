@@ -44,7 +44,8 @@ def boar(pose):
         head = (both(move(ear, 8, -33)) + part(round_shape((0, -38), (12, -33), (15, -20), (0, -10)), BRISTLE)
                 + both(cross_eye(7, -28, 0.75, CREAM)) + ball(0, -18, 7, 5.2, SNOUT)
                 + both(dot(2.6, -18, 1.4) + tusk(10, -14, 1.5, 10)))
-        rump = line("M0,-44V-33", SOOT, 5) + line("M0,-17V-10") + limb(f"M0,-24q6,-2 3,-6t{3 * pose.step - 6},3", SNOUT, 1.5)
+        rump = (line("M0,-44V-33", SOOT, 5) + line("M0,-17V-10")
+                + limb(f"M0,-24q6,-2 3,-6t{3 * pose.step - 6},3", SNOUT, 1.5))
         body = trunk + head if pose.front else both(move(ear, 9, -39)) + trunk + rump
     return Quadruped(shade(BRISTLE), INK, 14, 10, 11, 5).draw(pose, body)
 
@@ -56,8 +57,9 @@ def wolf(pose):
     if pose.side:
         trunk = part(blob((-23, -27), (-14, -35), (12, -37), (20, -26), (11, -16), (-6, -19), (-18, -17)), GREY,
                      fill(ellipse(13, -17, 15, 7), CREAM) + fill(ellipse(-4, -37, 17, 6), shade(GREY)))
-        head = part("M-11,5L-9,0Q-9,-10 2,-9Q8,-8 10,-3L19,-1Q19,8 6,9L-6,11L-6,7Z", GREY,
-                    fill("M-8,12Q0,0 20,2V12Z", CREAM), 2) + dot(18.5, -0.5, 2.6) + eye(4.5, -2.5, 0.9) + line("M7,4Q11,6 16,5", width=1.4)
+        head = (part("M-11,5L-9,0Q-9,-10 2,-9Q8,-8 10,-3L19,-1Q19,8 6,9L-6,11L-6,7Z", GREY,
+                     fill("M-8,12Q0,0 20,2V12Z", CREAM), 2)
+                + dot(18.5, -0.5, 2.6) + eye(4.5, -2.5, 0.9) + line("M7,4Q11,6 16,5", width=1.4))
         scarf = patch("M8,-38L24,-28L17,-19Q9,-26 8,-38L-1,-42L1,-35Z", RED)
         body = move(tail, -20, -29, turn=wag * 0.6 - 48) + trunk + scarf + move(move(ear, -3, -6) + head, 20, -37)
     else:
@@ -67,5 +69,6 @@ def wolf(pose):
         head = move(both(move(ear, 7, -6)) + part(outline, GREY, muzzle if pose.front else "", 2), 0, -36)
         trunk = ball(0, -23, 12, 11, GREY)
         body = pose.pick(move(tail, 6, -26, turn=45 + wag) + trunk + patch("M-12,-29H12L0,-14Z", RED) + head,
-                         head + limb("M-9,-30Q0,-35 9,-30", RED, 3) + move(trunk + move(tail, 0, -24, 0.9, 180 + 2 * wag), 0, 2), "")
+                         head + limb("M-9,-30Q0,-35 9,-30", RED, 3)
+                         + move(trunk + move(tail, 0, -24, 0.9, 180 + 2 * wag), 0, 2), "")
     return Quadruped(GREY, CREAM, 13, 7, 17, 4).draw(pose, body)

@@ -56,12 +56,16 @@ def pebble_imp(pose):
 
 def bog_witch(pose):
     sway = 2 * pose.step
-    spots = "".join(dot(x, y, 2, PLASTER) for x, y in ((-11, -18), (-2, -13), (9, -19), (14, -12), (0, -24), (-16, -11)))
-    gown = part(f"M-9,-54H9Q17,-36 {20 + sway},-9L12,-6L7,-9L0,-5L-7,-9L-12,-6L{sway - 20},-9Q-19,-40 -9,-54Z", "#3F7068", spots)
+    spots = "".join(dot(x, y, 2, PLASTER)
+                    for x, y in ((-11, -18), (-2, -13), (9, -19), (14, -12), (0, -24), (-16, -11)))
+    gown = part(f"M-9,-54H9Q17,-36 {20 + sway},-9L12,-6L7,-9L0,-5L-7,-9L-12,-6L{sway - 20},-9Q-19,-40 -9,-54Z",
+                "#3F7068", spots)
     shawl = part(pose.turn("M-16,-46Q0,-62 16,-46L0,-29Z", "M-17,-38Q-17,-60 9,-53L12,-42L-8,-32Z"), "#C9587A", depth=2)
-    curlers = "".join(move(patch(box(-5.5, -3, 11, 6, 3), PINK) + line("M-1.5,-3v6M1.5,-3v6", width=1), x, y, turn=x * 3)
+    curlers = "".join(move(patch(box(-5.5, -3, 11, 6, 3), PINK) + line("M-1.5,-3v6M1.5,-3v6", width=1), x, y,
+                           turn=x * 3)
                       for x, y in ((-13, -16), (0, -22), (13, -16), *pose.pick((), ((-6, -3), (6, -3)), ((-16, -4),))))
-    locks = [(0, -17, 7), (-9, -13, 6), (9, -14, 6), *pose.pick((), ((-9, -2, 8), (9, -2, 8), (0, 2, 8)), ((-13, -4, 6),))]
+    locks = [(0, -17, 7), (-9, -13, 6), (9, -14, 6),
+             *pose.pick((), ((-9, -2, 8), (9, -2, 8), (0, 2, 8)), ((-13, -4, 6),))]
     head = move(_head(pose, "#9A84B8", 0, 4.2) + cloud(locks, STEEL) + curlers, pose.turn(0, 6), -63)
     ladle = (limb("M0,14V-30", WOOD, 2.2) + bead(2, -49 - sway, 2.2, SLIME) + ball(0, -39, 6, 4.5, SLIME)
              + part("M-7.5,-38H7.5Q7,-28 0,-28Q-7,-28 -7.5,-38Z", STEEL, depth=1.5) + line("M-3,-38v5", SLIME, 2.6))
@@ -110,12 +114,14 @@ def mossback(pose):
 def thunderbelly(pose):
     stripes = line("".join(f"M{x * 0.5},-125Q{x * 1.5},-66 {x},-14" for x in range(-45, 46, 18)), "#6FA3DC", 6)
     buttons = pose.pick("".join(bead(0, y, 2.8, GOLD) for y in (-92, -80, -68)), "", bead(40, -84, 2.8, GOLD))
-    darn = move(patch(box(-8, -7, 16, 14), RED) + line("M-4,-9v4M4,-9v4M-4,5v4M4,5v4", width=1.4), pose.turn(24, -22), -46, turn=12)
+    darn = move(patch(box(-8, -7, 16, 14), RED) + line("M-4,-9v4M4,-9v4M-4,5v4M4,5v4", width=1.4), pose.turn(24, -22),
+                -46, turn=12)
     outline = pose.turn(round_shape((0, -120), (32, -110), (52, -66), (46, -29), (0, -20)),
                         blob((-8, -120), (24, -106), (53, -64), (40, -27), (-8, -21), (-38, -30), (-38, -90)))
     shirt = part(outline, "#F4EEDF", stripes + buttons + darn, 8)
     cap = (part(f"M-15,-9Q-12,-26 4,-25Q20,-24 {25 + pose.step},-6Q18,-14 13,-14L15,-9Z", RED, depth=2)
            + limb("M-14,-9Q0,-13 14,-9", CREAM, 3) + ball(25 + pose.step, -5, 3.8, 3.8, CREAM))
     head = move(_head(pose, PURPLE, 0, 3.6) + move(cap, 0, -1, flip=not pose.front), pose.turn(0, 12), -118, 1.75)
-    boulder = part("M-15,-8L-17,-24L-5,-36L11,-33L17,-18L11,-3Z", STONE, line("M-5,-36L0,-21L17,-18M0,-21L-9,-7", shade(STONE)), 4)
+    boulder = part("M-15,-8L-17,-24L-5,-36L11,-33L17,-18L11,-3Z", STONE,
+                   line("M-5,-36L0,-21L17,-18M0,-21L-9,-7", shade(STONE)), 4)
     return Biped(PURPLE, (22, 30), (38, 98), (60, 62), 19, 18, 11.5, "#E4E2E4", 50).draw(pose, shirt, head, boulder)

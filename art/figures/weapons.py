@@ -9,7 +9,8 @@ from kit.svg import box, ellipse, fill, flat, glow, move, star
 def wield(pose, weapon, lean=6):
     """A weapon in a person's hand, with the fingers showing over it. A short one can `lean` clear of the face."""
     hand = weapon_hand(pose)
-    held = move(flip(weapon) if pose.front else weapon, *hand, turn=pose.pick(-lean / 2, lean / 2, lean - 3 * pose.step))
+    held = move(flip(weapon) if pose.front else weapon, *hand,
+                turn=pose.pick(-lean / 2, lean / 2, lean - 3 * pose.step))
     return behind(on_trunk(pose, held), fist(pose, hand) if pose.front else silhouette(pose))
 
 
@@ -82,7 +83,8 @@ def blunderbuss():
 
 
 def musket():
-    return limb("M0,-4V-52", STEEL, 2) + _stock() + line("M-2,-17H3M-2,-36H2", GOLD, 2.4) + limb("M-3,-6l-3,-3", SLATE, 1)
+    return (limb("M0,-4V-52", STEEL, 2) + _stock() + line("M-2,-17H3M-2,-36H2", GOLD, 2.4)
+            + limb("M-3,-6l-3,-3", SLATE, 1))
 
 
 def launcher():
