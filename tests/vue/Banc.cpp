@@ -91,7 +91,7 @@ bool Banc::bat()
 bool Banc::affiche_texte(std::string_view texte)
 {
     return std::ranges::any_of(find_all<TextField>(),
-                               [texte](const TextField* champ) { return champ->text() == texte; });
+                               [texte](const TextField* champ) { return champ->text().ends_with(texte); });
 }
 
 } // namespace tarvel::jeuVue

@@ -75,6 +75,7 @@ protected:
     iu::IU& iu() { return *scene().iu; }
     /// Whether the heartbeat runs.
     bool bat();
+    /// Whether a text that ends so is on show.
     bool affiche_texte(std::string_view texte);
 
     ContenuDEssai contenu;

@@ -13,6 +13,8 @@ constexpr const char* FICHES = R"({
   "grass": {"type": "ground", "no": 1, "color": 4235328, "speed": 1, "picture": {"file": "grass.png"}},
   "health": {"type": "primaryCharacteristic", "no": 0, "name": "health", "autoRecovery": 0.5,
              "picture": {"file": "tree.png"}},
+  "wits": {"type": "secondaryCharacteristic", "no": 0, "name": "wits"},
+  "cooking": {"type": "skill", "name": {"EN": "cooking", "FR": "cuisine"}, "defaultScore": "wits"},
   "wood": {"type": "ressource", "no": 0, "name": "wood", "picture": {"file": "tree.png"}},
   "human": {"type": "playable", "no": 0, "sex": "M", "name": "human", "width": 32, "height": 48,
             "pictures": [{"body": {"folder": "body/"}}, {"cape": {}},

@@ -6,12 +6,14 @@
 #include "tarvel/jeuVue/hote/SauvegardeJeu.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
+#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 
 namespace tarvel::jeuVue {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -303,6 +305,35 @@ TEST_F(JeuTest, ASkirmishHasNoNightAndItsMusicFollowsTheHero)
     EXPECT_FALSE(scene().zoneJeu->color_matrix());
     ecrire(p->actualiserFantome, {0, true});
     EXPECT_EQ(musique(), "defeat");
+}
+
+TEST_F(JeuTest, EachScoreReachesItsOwnColumnOfTheSheetOnceThereIsOne)
+{
+    using Canaux = std::initializer_list<const Channel<MessageInfosScore>*>;
+    const auto numeroter = [&](const std::string& id, Canaux canaux) {
+        int score = 0;
+        for (const auto* canal : canaux)
+            envoyer(*canal, {id, ++score});
+    };
+    lancer();
+    numeroter("cooking", {&p->messageInfosCompetenceScore});
+    creer_joueur();
+
+    numeroter("health",
+              {&p->messageInfosCaracteristiquePrimaireScoreMax, &p->messageInfosCaracteristiquePrimaireScoreBase,
+               &p->messageInfosCaracteristiquePrimaireXp, &p->messageInfosCaracteristiquePrimaireXpMin,
+               &p->messageInfosCaracteristiquePrimaireXpMax, &p->messageInfosCaracteristiquePrimaireScore});
+    numeroter("wits", {&p->messageInfosCaracteristiqueSecondaireScore,
+                       &p->messageInfosCaracteristiqueSecondaireScoreBase, &p->messageInfosCaracteristiqueSecondaireXp,
+                       &p->messageInfosCaracteristiqueSecondaireXpMin, &p->messageInfosCaracteristiqueSecondaireXpMax});
+    numeroter("cooking",
+              {&p->messageInfosCompetenceScore, &p->messageInfosCompetenceScoreBase, &p->messageInfosCompetenceXp,
+               &p->messageInfosCompetenceXpMin, &p->messageInfosCompetenceXpMax});
+
+    const iu::FeuilleDePersonnage& feuille = *iu().feuilleDePersonnage;
+    EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("health"), FieldsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("wits"), FieldsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(feuille.listeCompetences->progressions().at("cooking"), FieldsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(JeuTest, AGainFloatsAtTheHeroUnlessNothingChangedOrADialogueShows)
