@@ -1,0 +1,29 @@
+#include "tarvel/jeuVue/iu/boutons/BoutonCompetence.h"
+
+#include "tarvel/jeuVue/iu/jauges/Jauge.h"
+
+namespace tarvel::jeuVue::iu {
+
+namespace {
+
+constexpr Rgb COULEUR_BONUS = 0x66FF66;
+constexpr Rgb COULEUR_MALUS = 0xFF6666;
+constexpr double HAUT_JAUGE = 48;
+
+} // namespace
+
+BoutonCompetence::BoutonCompetence(const Contexte& contexte, std::string idFiche)
+    : BoutonLigne(contexte, std::move(idFiche), HAUT_JAUGE + 4), _jauge(add<Jauge>(local_bounds().width - 2 * MARGE, 12, WHITE, 4))
+{
+    _jauge->set_position(MARGE, HAUT_JAUGE);
+    afficher({});
+}
+
+void BoutonCompetence::afficher(const Progression& progression)
+{
+    const Rgb ecart = progression.score > progression.scoreBase ? COULEUR_BONUS : COULEUR_MALUS;
+    afficher_nombre(progression.score, progression.score == progression.scoreBase ? WHITE : ecart);
+    _jauge->definir_niveau(fraction(progression.niveauSuivant(), 1));
+}
+
+} // namespace tarvel::jeuVue::iu

@@ -1,0 +1,153 @@
+#include "tarvel/jeuVue/iu/boutons/BoutonCreer2.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "tarvel/commun/Chargement.h"
+#include "tarvel/commun/MainEvent.h"
+
+#include <algorithm>
+
+namespace tarvel::jeuVue::iu {
+
+namespace {
+
+using fiches::Type;
+
+/// How much of the button a product's picture may fill, and how much it may be enlarged for that.
+constexpr Vec2 PART_IMAGE{0.7, 0.5};
+constexpr double AGRANDISSEMENT_MAX = 2;
+constexpr double TAILLE_TEXTE = 40;
+
+/// The size of the first frame of a record's picture.
+Vec2 premiere_image(const fiches::Fiche& fiche, const Bitmap& image)
+{
+    const bool marcheur = fiche.type == Type::animal || fiche.type == Type::buildingMonster || fiche.type == Type::monster;
+    const double colonnes = marcheur ? 3 : std::max(fiche.frames, 1);
+    const double lignes = marcheur ? 4 : 1;
+    return {image.width() / colonnes, image.height() / lignes};
+}
+
+double ajustement(Vec2 taille, Vec2 place)
+{
+    return std::min({place.x / taille.x, place.y / taille.y, AGRANDISSEMENT_MAX});
+}
+
+} // namespace
+
+BoutonCreer2::BoutonCreer2(const Contexte& contexte, const Offre& offre, Texture texture, bool commerce)
+    : Bouton(contexte, std::move(texture)), no(offre.no), id(offre.produit.id),
+      epoque(offre.epoque != 0 ? offre.epoque : offre.produit.age), _commerce(commerce), _icone(add<AvecLegende<Image>>())
+{
+    cliquesLongs = true;
+    _icone->idFiche = id;
+    afficher_quantite(offre.quantite);
+    afficher_couts(offre);
+    ajouter_aide(id);
+
+    if (offre.produit.picture.file.ends_with(".atf"))
+        contexte.loop().post(*this, [this, &produit = offre.produit] { charger_texture_compressee(produit); });
+    else
+        charger_image(offre.produit);
+}
+
+void BoutonCreer2::charger_image(const fiches::Fiche& produit)
+{
+    contexte().charger_image(id, *this, [this, &produit](const Bitmap& image) {
+        if (image.empty()) {
+            finir({}, 1);
+            return;
+        }
+        const Vec2 taille = premiere_image(produit, image);
+        const Rect cadre = local_bounds();
+        const double echelle = ajustement(taille, {cadre.width * PART_IMAGE.x, cadre.height * PART_IMAGE.y});
+        finir(Texture(image.copy({0, 0, taille.x, taille.y}).scaled(echelle)), 1);
+    });
+}
+
+void BoutonCreer2::charger_texture_compressee(const fiches::Fiche& produit)
+{
+    // Such a texture cannot be measured by its frames: it is taken to be twice the record's footprint.
+    const Rect cadre = local_bounds();
+    const Vec2 taille{2.0 * produit.width, 2.0 * produit.height};
+    const double echelle = ajustement(taille, {cadre.width * PART_IMAGE.x, cadre.height * PART_IMAGE.y});
+    const std::string fichier = produit.chemin + produit.picture.file;
+    _icone->set_touchable(false);
+    contexte().services().chargement.images.charger_texture({fichier, fichier}, *this,
+                                                            [this, echelle](const Texture& texture) { finir(texture, echelle); });
+}
+
+void BoutonCreer2::finir(Texture image, double echelle)
+{
+    _icone->set_texture(std::move(image));
+    _icone->set_scale(echelle);
+    const Vec2 jeu = local_bounds().size() - _icone->bounds().size();
+    _icone->set_position(_commerce ? Vec2{jeu.x * 0.95, jeu.y * 0.5} : Vec2{jeu.x * 0.5, jeu.y * 0.25});
+    emit(commun::ChargementEvent::COMPLETE);
+}
+
+void BoutonCreer2::afficher_quantite(int quantite)
+{
+    if (quantite <= 1)
+        return;
+    const auto [largeur, hauteur] = local_bounds().size();
+    const Rect cadre = _commerce ? Rect{largeur * 0.55, 0, largeur * 0.5, hauteur} : Rect{0, 0, largeur, hauteur * 0.75};
+    add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite)));
+}
+
+void BoutonCreer2::afficher_couts(const Offre& offre)
+{
+    const bool caracteristique = offre.travail.costRessource.empty();
+    fiches::Quantites couts = caracteristique ? offre.travail.costPrimaryCharacteristic : offre.travail.costRessource;
+    std::ranges::stable_sort(couts, {}, [this](const auto& cout) {
+        const fiches::Fiche* fiche = contexte().fiche(cout.first);
+        return fiche ? fiche->no : 0;
+    });
+
+    // A building is paid for as it rises: one unit is enough to begin.
+    const bool batiment = fiches::est_batiment(offre.produit.type);
+    int rang = static_cast<int>(couts.size());
+    for (const auto& [idCout, montant] : couts) {
+        auto texte = _commerce ? afficher_prix(idCout, montant) : afficher_cout(idCout, montant, --rang, couts.size() == 1);
+        add_child(texte);
+        _lignesCout.push_back({caracteristique, batiment ? 1 : montant, idCout, std::move(texte)});
+    }
+}
+
+std::shared_ptr<TextField> BoutonCreer2::afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas, bool seul)
+{
+    const auto [largeur, hauteur] = local_bounds().size();
+    const std::string texte = std::to_string(montant);
+    const double milieu = largeur / 2 + (texte.size() > 2 ? 16 : 0);
+    const double decalage = (seul ? 0 : 14) - rangDepuisLeBas * 0.175 * hauteur;
+
+    const auto icone = add<Image>(contexte().icone(idCout));
+    icone->set_touchable(false);
+    icone->set_scale(0.625);
+    icone->set_position(milieu, hauteur * 0.675 + decalage);
+    return contexte().ligne({0, hauteur * 0.65 + decalage, milieu, 50}, TAILLE_TEXTE, texte, HAlign::RIGHT);
+}
+
+std::shared_ptr<TextField> BoutonCreer2::afficher_prix(const std::string& idCout, int montant)
+{
+    const auto [largeur, hauteur] = local_bounds().size();
+    const auto icone = add<Image>(contexte().icone(idCout));
+    icone->set_touchable(false);
+    icone->set_position(12, hauteur * 0.25);
+    return contexte().ligne({-4, 0, largeur / 2, hauteur}, TAILLE_TEXTE, montant > 1 ? "x" + std::to_string(montant) : "");
+}
+
+void BoutonCreer2::actualiser_epoque(int noEpoque)
+{
+    const bool ouvert = epoque <= noEpoque;
+    if (ouvert == actif())
+        return;
+    definir_actif(ouvert);
+    fond().set_color_matrix(ouvert ? std::nullopt : std::optional(ColorMatrix::greyscale()));
+}
+
+void BoutonCreer2::actualiser_cout(std::string_view idStock, int stock, bool caracteristique)
+{
+    for (const LigneCout& ligne : _lignesCout)
+        ligne.actualiser(idStock, stock, caracteristique);
+}
+
+} // namespace tarvel::jeuVue::iu

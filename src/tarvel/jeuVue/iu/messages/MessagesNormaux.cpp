@@ -1,0 +1,65 @@
+#include "tarvel/jeuVue/iu/messages/MessagesNormaux.h"
+
+#include <utility>
+
+namespace tarvel::jeuVue::iu {
+
+namespace {
+
+constexpr double LARGEUR = 1024;
+constexpr double HAUTEUR_LIGNE = 44;
+constexpr int NB_LIGNES_MAX = 5;
+constexpr double DUREE_LIGNE = 4000;
+constexpr double DUREE_FONDU = 0.5;
+constexpr double DUREE_GLISSEMENT = 0.75;
+
+} // namespace
+
+MessagesNormaux::MessagesNormaux(const Contexte& contexte)
+    : _contexte(contexte), _timer(contexte.loop(), *this, DUREE_LIGNE, 1, [this] { estomper(); })
+{
+    set_touchable(false);
+    set_pivot(LARGEUR / 2, 0);
+}
+
+void MessagesNormaux::afficher(std::string texte, Rgb couleur)
+{
+    const auto ligne = _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, LARGEUR, HAUTEUR_LIGNE}, 40, std::move(texte));
+    ligne->set_color(couleur);
+    add_child(ligne);
+    if (!_timer.running())
+        _timer.restart();
+    if (child_count() > NB_LIGNES_MAX)
+        retirer_premiere(false);
+}
+
+void MessagesNormaux::estomper()
+{
+    _contexte.animateur().tween(*children().front(), DUREE_FONDU).fade_to(0).owned_by(*this).on_complete([this] {
+        retirer_premiere(true);
+        if (children().empty())
+            _timer.stop();
+        else if (!_timer.running())
+            _timer.restart();
+    });
+}
+
+void MessagesNormaux::retirer_premiere(bool glisser)
+{
+    // Were it fading, the end of its fade would take the next line too.
+    Animator& animateur = _contexte.animateur();
+    animateur.stop_tweens(*children().front());
+    remove_child(*children().front());
+
+    double y = 0;
+    for (const auto& ligne : children()) {
+        animateur.stop_tweens(*ligne);
+        if (glisser)
+            animateur.tween(*ligne, DUREE_GLISSEMENT).y_to(y);
+        else
+            ligne->set_y(y);
+        y += HAUTEUR_LIGNE;
+    }
+}
+
+} // namespace tarvel::jeuVue::iu
