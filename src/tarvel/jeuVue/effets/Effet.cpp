@@ -19,8 +19,9 @@ constexpr double COURSE = 3;
 
 Effet::Effet(const iu::Contexte& contexte)
     : _contexte(contexte), _image(add<Image>()),
-      _texte(contexte.champ({-COTE_TEXTE, 0, COTE_TEXTE, COTE_TEXTE},
-                            {.font = commun::Polices::fontName, .size = COTE_TEXTE / 2, .hAlign = HAlign::RIGHT, .wrap = false}))
+      _texte(contexte.champ(
+          {-COTE_TEXTE, 0, COTE_TEXTE, COTE_TEXTE},
+          {.font = commun::Polices::fontName, .size = COTE_TEXTE / 2, .hAlign = HAlign::RIGHT, .wrap = false}))
 {
     set_touchable(false);
     set_visible(false);
@@ -28,7 +29,10 @@ Effet::Effet(const iu::Contexte& contexte)
     add_child(_texte);
 }
 
-std::string Effet::variation(int quantite) { return (quantite > 0 ? "+" : "") + std::to_string(quantite); }
+std::string Effet::variation(int quantite)
+{
+    return (quantite > 0 ? "+" : "") + std::to_string(quantite);
+}
 
 void Effet::init(Vec2 point, double echelle, Texture image, std::string texte, int animation)
 {
@@ -72,7 +76,9 @@ void Effet::demarrer(Vec2 point, Texture image)
 
     if (_animation == ANIMATION_HAUT || _animation == ANIMATION_BAS) {
         const double course = COURSE * _image->height() * scale_y();
-        _contexte.animateur().tween(*this, DUREE_MOUVEMENT).y_to(y() + (_animation == ANIMATION_HAUT ? -course : course));
+        _contexte.animateur()
+            .tween(*this, DUREE_MOUVEMENT)
+            .y_to(y() + (_animation == ANIMATION_HAUT ? -course : course));
         estomper(DUREE_MOUVEMENT - DUREE_FONDU);
         return;
     }

@@ -4,7 +4,8 @@
 
 namespace tarvel::jeuVue {
 
-EffetObjet::EffetObjet(const iu::Contexte& contexte, Vec2 point, double echelle, std::string_view objet, int quantite, int duree)
+EffetObjet::EffetObjet(const iu::Contexte& contexte, Vec2 point, double echelle, std::string_view objet, int quantite,
+                       int duree)
     : Effet(contexte)
 {
     init_id(point, echelle, objet, duree != 0 ? commun::Fonctions::formatter_temps(duree) : variation(quantite),

@@ -4,7 +4,8 @@
 
 namespace tarvel::jeuVue {
 
-EffetRessource::EffetRessource(const iu::Contexte& contexte, Vec2 point, double echelle, std::string_view ressource, int quantite, int animation)
+EffetRessource::EffetRessource(const iu::Contexte& contexte, Vec2 point, double echelle, std::string_view ressource,
+                               int quantite, int animation)
     : Effet(contexte)
 {
     init(point, echelle, contexte.icone(ressource), variation(quantite), animation);

@@ -11,7 +11,10 @@ constexpr double ECART = 64;
 
 } // namespace
 
-EffetsRessource::EffetsRessource(const iu::Contexte& contexte) : _contexte(contexte) { set_touchable(false); }
+EffetsRessource::EffetsRessource(const iu::Contexte& contexte) : _contexte(contexte)
+{
+    set_touchable(false);
+}
 
 void EffetsRessource::ajouter_effet(Vec2 point, double echelle, std::string_view id, int quantite, int animation)
 {

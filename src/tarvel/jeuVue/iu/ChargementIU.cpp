@@ -48,10 +48,12 @@ void charger_feuille(const Chaine& chaine, const Texture& planche)
 
 void charger_regions(const Chaine& chaine, Bitmap image)
 {
-    chaine.lire(FICHIER_XML, &lire_regions, [planche = Texture(std::move(image))](const Chaine& reste, AtlasLayout regions) {
-        reste.services.chargement.assets.enregistrer_textureAtlas(commun::Assets::ATLAS_IU, {planche, std::move(regions)});
-        charger_feuille(reste, planche);
-    });
+    chaine.lire(FICHIER_XML, &lire_regions,
+                [planche = Texture(std::move(image))](const Chaine& reste, AtlasLayout regions) {
+                    reste.services.chargement.assets.enregistrer_textureAtlas(commun::Assets::ATLAS_IU,
+                                                                              {planche, std::move(regions)});
+                    charger_feuille(reste, planche);
+                });
 }
 
 } // namespace

@@ -106,13 +106,13 @@ void IU::init()
 
     _chargement = std::make_unique<Object>();
     charger_interface(_contexte, *_chargement, guarded(*this, [this](Result<ImagesIU> images) {
-        if (images) {
-            construire(*images);
-        } else {
-            log::error("The in-game interface cannot be loaded: {}", images.error().message);
-            emit(IUEvent::ECHEC_CHARGEMENT);
-        }
-    }));
+                          if (images) {
+                              construire(*images);
+                          } else {
+                              log::error("The in-game interface cannot be loaded: {}", images.error().message);
+                              emit(IUEvent::ECHEC_CHARGEMENT);
+                          }
+                      }));
 }
 
 void IU::detruire()
@@ -179,12 +179,14 @@ void IU::construire_fenetres(const Texture& fondFeuille)
     fenetreInventaire = std::make_shared<FenetreInventaire>(_contexte, *this, _feminin);
     feuilleDePersonnage = std::make_shared<FeuilleDePersonnage>(_contexte, *this, fondFeuille);
     fenetreBestiaire = std::make_shared<FenetreBestiaire>(_contexte, *this);
-    fenetreInfos = std::make_shared<FenetreInfos>(_contexte, *this, feuilleDePersonnage->listeCaracteristiques->progressions(),
-                                                  feuilleDePersonnage->listeCompetences->progressions());
+    fenetreInfos =
+        std::make_shared<FenetreInfos>(_contexte, *this, feuilleDePersonnage->listeCaracteristiques->progressions(),
+                                       feuilleDePersonnage->listeCompetences->progressions());
 
     relayer(*fenetreRessources, FenetreEvent::UTILISER_RESSOURCE);
     fenetreInventaire->on(ObjetEvent::UTILISER_OBJET, *this, &IU::utiliser_objet);
-    for (Fenetre* fenetre : std::initializer_list<Fenetre*>{fenetreRessources.get(), fenetreInventaire.get(), feuilleDePersonnage.get(), fenetreBestiaire.get()})
+    for (Fenetre* fenetre : std::initializer_list<Fenetre*>{fenetreRessources.get(), fenetreInventaire.get(),
+                                                            feuilleDePersonnage.get(), fenetreBestiaire.get()})
         fenetre->on(InfosEvent::INFOS, *fenetreInfos, &FenetreInfos::afficher_infos);
 }
 
@@ -492,6 +494,9 @@ void IU::charger_configuration(const Json& ui)
         caracteristiques->charger_configuration(ui);
 }
 
-Json IU::sauver_configuration() const { return charge ? caracteristiques->sauver_configuration() : Json(); }
+Json IU::sauver_configuration() const
+{
+    return charge ? caracteristiques->sauver_configuration() : Json();
+}
 
 } // namespace tarvel::jeuVue::iu

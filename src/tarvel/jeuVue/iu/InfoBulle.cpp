@@ -25,7 +25,8 @@ constexpr Vec2 DECALAGE{16, 0};
 InfoBulle::InfoBulle(const Contexte& contexte, double echelle)
     : _contexte(contexte), _bordure(add<Quad>(0, 0, BLACK)), _fond(add<Quad>(0, 0, COULEUR_FOND_DEFAUT)),
       _nom(contexte.champ({MARGE, 1}, {.font = commun::Polices::fontName, .size = 24 * echelle})),
-      _description(contexte.champ({MARGE}, {.font = commun::Polices::MENUS, .size = 14 * echelle, .color = BLACK, .hAlign = HAlign::LEFT})),
+      _description(contexte.champ(
+          {MARGE}, {.font = commun::Polices::MENUS, .size = 14 * echelle, .color = BLACK, .hAlign = HAlign::LEFT})),
       _timerDescription(contexte.loop(), *this, DUREE_DESCRIPTION, 1, [this] { afficher_description(); })
 {
     set_touchable(false);

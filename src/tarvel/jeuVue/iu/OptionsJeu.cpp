@@ -28,7 +28,8 @@ OptionsJeu::OptionsJeu(const Contexte& contexte)
     : _contexte(contexte), _hauteur(HAUTEUR + (contexte.mode().campagne ? 0 : HAUTEUR_SAUVEGARDE))
 {
     add<Quad>(LARGEUR, _hauteur, BLACK)->set_alpha(0.5);
-    add_child(contexte.ligne({0, -0.6 * HAUTEUR_TITRE, LARGEUR, HAUTEUR_TITRE}, 32, contexte.texte("game.options.title")));
+    add_child(
+        contexte.ligne({0, -0.6 * HAUTEUR_TITRE, LARGEUR, HAUTEUR_TITRE}, 32, contexte.texte("game.options.title")));
     creer_boutons();
 
     const auto fermer = add<PushButton>(contexte.region("closeButton"));

@@ -17,8 +17,10 @@ bool Catalogue::permet(const fiches::Fiche& fiche) const
     return fiche.age <= derniereEpoque && std::ranges::find(interdictions, fiche.id) == interdictions.end();
 }
 
-BarreConstruction::BarreConstruction(const Contexte& contexte, std::string titre, Container& conteneur, Catalogue catalogue)
-    : Barre(contexte, std::move(titre), conteneur, catalogue.boutonDefaut.area().size()), _catalogue(std::move(catalogue))
+BarreConstruction::BarreConstruction(const Contexte& contexte, std::string titre, Container& conteneur,
+                                     Catalogue catalogue)
+    : Barre(contexte, std::move(titre), conteneur, catalogue.boutonDefaut.area().size()),
+      _catalogue(std::move(catalogue))
 {
     if (_catalogue.derniereEpoque > 1) {
         epoques = add<BarreEpoques>(contexte, _catalogue.derniereEpoque);
@@ -71,7 +73,10 @@ void BarreConstruction::filtrer()
     montrer(std::move(retenus));
 }
 
-void BarreConstruction::cliquer(const BoutonCreer2& bouton) { emit(BarreEvent::CREER_PERSO, {bouton.id}); }
+void BarreConstruction::cliquer(const BoutonCreer2& bouton)
+{
+    emit(BarreEvent::CREER_PERSO, {bouton.id});
+}
 
 void BarreConstruction::actualiser_epoque(int noEpoque)
 {

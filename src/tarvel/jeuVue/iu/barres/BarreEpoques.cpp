@@ -19,7 +19,10 @@ BarreEpoques::BarreEpoques(const Contexte& contexte, int derniereEpoque)
     }
 }
 
-int BarreEpoques::choix() const { return _boutonChoix->epoque(); }
+int BarreEpoques::choix() const
+{
+    return _boutonChoix->epoque();
+}
 
 void BarreEpoques::afficher_epoques()
 {

@@ -29,7 +29,8 @@ void BarreFabricationObjet::afficher_choix(int cible, const fiches::Fiche& fiche
 
     type = fiche.id;
     ameliorer = amelioration;
-    changer_titre(amelioration ? contexte().texte("game.item.upgrade") + " " + contexte().nom(type) : contexte().local(fiche.title));
+    changer_titre(amelioration ? contexte().texte("game.item.upgrade") + " " + contexte().nom(type)
+                               : contexte().local(fiche.title));
 
     const bool commerce = fiche.buttonsType == "trade";
     const Texture fond = commerce ? contexte().region("tradeButton") : catalogue().boutonDefaut;

@@ -17,7 +17,8 @@ BarrePerso::BarrePerso(const Contexte& contexte, Container& conteneur)
     montrer_mode(boutonModeAutoOff);
 }
 
-std::shared_ptr<Bouton> BarrePerso::creer(std::string_view region, std::string cleTexte, const EventType<BarreEvent>& demande)
+std::shared_ptr<Bouton> BarrePerso::creer(std::string_view region, std::string cleTexte,
+                                          const EventType<BarreEvent>& demande)
 {
     auto bouton = std::make_shared<AvecLegende<Bouton>>(contexte(), contexte().region(region));
     bouton->cleTexte = std::move(cleTexte);

@@ -28,13 +28,13 @@ constexpr std::array<Rayon, Barres::NB_CONSTRUCTIONS> RAYONS{{
 
 } // namespace
 
-Barres::Barres(const Contexte& contexte, Container& conteneur, Catalogue catalogue, const Caracteristiques& caracteristiques,
-               const FenetreRessources& ressources)
+Barres::Barres(const Contexte& contexte, Container& conteneur, Catalogue catalogue,
+               const Caracteristiques& caracteristiques, const FenetreRessources& ressources)
     : barrePerso(std::make_shared<BarrePerso>(contexte, conteneur)),
       barreMaisonInterieur(std::make_shared<BarreMaisonInterieur>(contexte, conteneur)),
-      barreFabricationObjet(std::make_shared<BarreFabricationObjet>(contexte, conteneur, catalogue)), _contexte(contexte),
-      _conteneur(conteneur), _catalogue(std::move(catalogue)), _caracteristiques(caracteristiques), _ressources(ressources),
-      _toutes{barrePerso.get(), barreMaisonInterieur.get()}
+      barreFabricationObjet(std::make_shared<BarreFabricationObjet>(contexte, conteneur, catalogue)),
+      _contexte(contexte), _conteneur(conteneur), _catalogue(std::move(catalogue)), _caracteristiques(caracteristiques),
+      _ressources(ressources), _toutes{barrePerso.get(), barreMaisonInterieur.get()}
 {
     adopter(*barreFabricationObjet);
 }
@@ -51,7 +51,8 @@ void Barres::adopter(BarreConstruction& barre)
 void Barres::creer(Construction genre)
 {
     const Rayon& rayon = RAYONS[genre];
-    const auto barre = std::make_shared<BarreConstruction>(_contexte, _contexte.texte(rayon.cleTitre), _conteneur, _catalogue);
+    const auto barre =
+        std::make_shared<BarreConstruction>(_contexte, _contexte.texte(rayon.cleTitre), _conteneur, _catalogue);
     constructions[genre] = barre;
     adopter(*barre);
     barre->on(commun::ChargementEvent::COMPLETE, *this, [this, genre] { basculer(genre); });

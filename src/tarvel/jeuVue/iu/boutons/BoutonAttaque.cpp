@@ -12,7 +12,8 @@ constexpr double MARGE_ARME = 24;
 
 } // namespace
 
-BoutonAttaque::BoutonAttaque(const Contexte& contexte) : BoutonCercle(contexte.region("attackButton")), _contexte(contexte)
+BoutonAttaque::BoutonAttaque(const Contexte& contexte)
+    : BoutonCercle(contexte.region("attackButton")), _contexte(contexte)
 {
 }
 

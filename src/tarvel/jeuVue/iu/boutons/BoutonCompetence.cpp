@@ -13,7 +13,8 @@ constexpr double HAUT_JAUGE = 48;
 } // namespace
 
 BoutonCompetence::BoutonCompetence(const Contexte& contexte, std::string idFiche)
-    : BoutonLigne(contexte, std::move(idFiche), HAUT_JAUGE + 4), _jauge(add<Jauge>(local_bounds().width - 2 * MARGE, 12, WHITE, 4))
+    : BoutonLigne(contexte, std::move(idFiche), HAUT_JAUGE + 4),
+      _jauge(add<Jauge>(local_bounds().width - 2 * MARGE, 12, WHITE, 4))
 {
     _jauge->set_position(MARGE, HAUT_JAUGE);
     afficher({});

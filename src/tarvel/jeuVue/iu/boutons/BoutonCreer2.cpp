@@ -20,7 +20,8 @@ constexpr double TAILLE_TEXTE = 40;
 /// The size of the first frame of a record's picture.
 Vec2 premiere_image(const fiches::Fiche& fiche, const Bitmap& image)
 {
-    const bool marcheur = fiche.type == Type::animal || fiche.type == Type::buildingMonster || fiche.type == Type::monster;
+    const bool marcheur =
+        fiche.type == Type::animal || fiche.type == Type::buildingMonster || fiche.type == Type::monster;
     const double colonnes = marcheur ? 3 : std::max(fiche.frames, 1);
     const double lignes = marcheur ? 4 : 1;
     return {image.width() / colonnes, image.height() / lignes};
@@ -35,7 +36,8 @@ double ajustement(Vec2 taille, Vec2 place)
 
 BoutonCreer2::BoutonCreer2(const Contexte& contexte, const Offre& offre, Texture texture, bool commerce)
     : Bouton(contexte, std::move(texture)), no(offre.no), id(offre.produit.id),
-      epoque(offre.epoque != 0 ? offre.epoque : offre.produit.age), _commerce(commerce), _icone(add<AvecLegende<Image>>())
+      epoque(offre.epoque != 0 ? offre.epoque : offre.produit.age), _commerce(commerce),
+      _icone(add<AvecLegende<Image>>())
 {
     cliquesLongs = true;
     _icone->idFiche = id;
@@ -71,8 +73,8 @@ void BoutonCreer2::charger_texture_compressee(const fiches::Fiche& produit)
     const double echelle = ajustement(taille, {cadre.width * PART_IMAGE.x, cadre.height * PART_IMAGE.y});
     const std::string fichier = produit.chemin + produit.picture.file;
     _icone->set_touchable(false);
-    contexte().services().chargement.images.charger_texture({fichier, fichier}, *this,
-                                                            [this, echelle](const Texture& texture) { finir(texture, echelle); });
+    contexte().services().chargement.images.charger_texture(
+        {fichier, fichier}, *this, [this, echelle](const Texture& texture) { finir(texture, echelle); });
 }
 
 void BoutonCreer2::finir(Texture image, double echelle)
@@ -89,7 +91,8 @@ void BoutonCreer2::afficher_quantite(int quantite)
     if (quantite <= 1)
         return;
     const auto [largeur, hauteur] = local_bounds().size();
-    const Rect cadre = _commerce ? Rect{largeur * 0.55, 0, largeur * 0.5, hauteur} : Rect{0, 0, largeur, hauteur * 0.75};
+    const Rect cadre =
+        _commerce ? Rect{largeur * 0.55, 0, largeur * 0.5, hauteur} : Rect{0, 0, largeur, hauteur * 0.75};
     add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite)));
 }
 
@@ -106,13 +109,15 @@ void BoutonCreer2::afficher_couts(const Offre& offre)
     const bool batiment = fiches::est_batiment(offre.produit.type);
     int rang = static_cast<int>(couts.size());
     for (const auto& [idCout, montant] : couts) {
-        auto texte = _commerce ? afficher_prix(idCout, montant) : afficher_cout(idCout, montant, --rang, couts.size() == 1);
+        auto texte =
+            _commerce ? afficher_prix(idCout, montant) : afficher_cout(idCout, montant, --rang, couts.size() == 1);
         add_child(texte);
         _lignesCout.push_back({caracteristique, batiment ? 1 : montant, idCout, std::move(texte)});
     }
 }
 
-std::shared_ptr<TextField> BoutonCreer2::afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas, bool seul)
+std::shared_ptr<TextField> BoutonCreer2::afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas,
+                                                       bool seul)
 {
     const auto [largeur, hauteur] = local_bounds().size();
     const std::string texte = std::to_string(montant);
@@ -132,7 +137,8 @@ std::shared_ptr<TextField> BoutonCreer2::afficher_prix(const std::string& idCout
     const auto icone = add<Image>(contexte().icone(idCout));
     icone->set_touchable(false);
     icone->set_position(12, hauteur * 0.25);
-    return contexte().ligne({-4, 0, largeur / 2, hauteur}, TAILLE_TEXTE, montant > 1 ? "x" + std::to_string(montant) : "");
+    return contexte().ligne({-4, 0, largeur / 2, hauteur}, TAILLE_TEXTE,
+                            montant > 1 ? "x" + std::to_string(montant) : "");
 }
 
 void BoutonCreer2::actualiser_epoque(int noEpoque)

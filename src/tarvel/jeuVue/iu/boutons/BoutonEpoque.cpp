@@ -13,7 +13,8 @@ constexpr double DUREE_GLISSEMENT = 0.25;
 
 BoutonEpoque::BoutonEpoque(const Contexte& contexte, int epoque)
     : _contexte(contexte), _bouton(add<PushButton>(contexte.region("ageButton"))),
-      _titre(contexte.champ(_bouton->bounds().inflated(0, -4), {.font = commun::Polices::SIMPLE, .size = 48, .bold = true, .wrap = false}))
+      _titre(contexte.champ(_bouton->bounds().inflated(0, -4),
+                            {.font = commun::Polices::SIMPLE, .size = 48, .bold = true, .wrap = false}))
 {
     _titre->set_shrink_to_fit(true);
     add_child(_titre);
@@ -23,7 +24,8 @@ BoutonEpoque::BoutonEpoque(const Contexte& contexte, int epoque)
 void BoutonEpoque::definir_titre(int epoque)
 {
     _epoque = epoque;
-    const std::string libelle = epoque == TOUTES ? _contexte.texte("game.all") : _contexte.chargement().donneesEpoques[epoque]->label;
+    const std::string libelle =
+        epoque == TOUTES ? _contexte.texte("game.all") : _contexte.chargement().donneesEpoques[epoque]->label;
     _titre->set_text(" " + libelle + " ");
 }
 

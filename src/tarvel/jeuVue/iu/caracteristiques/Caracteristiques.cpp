@@ -10,7 +10,8 @@ Caracteristiques::Caracteristiques(const Contexte& contexte)
     for (const auto& fiche : contexte.chargement().donneesCaracteristiquesPrimaires) {
         const auto nouvelle = add<JaugeCaracteristiqueCercle>(contexte, *fiche);
         nouvelle->set_x(static_cast<double>(jauges.size()) * JaugeCaracteristiqueCercle::COTE);
-        for (const auto* type : {&CaracteristiqueEvent::RECUPERER, &CaracteristiqueEvent::AUTO_ON, &CaracteristiqueEvent::AUTO_OFF})
+        for (const auto* type :
+             {&CaracteristiqueEvent::RECUPERER, &CaracteristiqueEvent::AUTO_ON, &CaracteristiqueEvent::AUTO_OFF})
             nouvelle->on(*type, *this, [this, type](const CaracteristiqueEvent& evenement) { emit(*type, evenement); });
         jauges.push_back(nouvelle);
     }

@@ -50,8 +50,14 @@ ApercuEmplacement::ApercuEmplacement(const Contexte& contexte, const fiches::Fic
 
 ApercuEmplacement::~ApercuEmplacement() = default;
 
-void ApercuEmplacement::actualiser(bool libre) { _emprise->set_color(libre ? VERT : ROUGE); }
+void ApercuEmplacement::actualiser(bool libre)
+{
+    _emprise->set_color(libre ? VERT : ROUGE);
+}
 
-bool ApercuEmplacement::vert() const { return _emprise->color() == VERT; }
+bool ApercuEmplacement::vert() const
+{
+    return _emprise->color() == VERT;
+}
 
 } // namespace tarvel::jeuVue::iu

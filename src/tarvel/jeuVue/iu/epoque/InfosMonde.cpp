@@ -49,6 +49,9 @@ void InfosMonde::actualiser_villageoisMax(int nombre)
     actualiser_villageois(_nbVillageois);
 }
 
-void InfosMonde::actualiser_monstres(int nombre) { _txtMonstres->set_text(std::to_string(nombre)); }
+void InfosMonde::actualiser_monstres(int nombre)
+{
+    _txtMonstres->set_text(std::to_string(nombre));
+}
 
 } // namespace tarvel::jeuVue::iu

@@ -14,7 +14,8 @@ constexpr Rgb COULEUR = 0xFEAC32;
 } // namespace
 
 JaugeEpoque::JaugeEpoque(const Contexte& contexte)
-    : _contexte(contexte), _jauge(add<Jauge>(LARGEUR, 52, COULEUR, 4)), _nom(contexte.ligne({-LARGEUR / 2 + 8, -4, LARGEUR - 16, 52}, 48))
+    : _contexte(contexte), _jauge(add<Jauge>(LARGEUR, 52, COULEUR, 4)),
+      _nom(contexte.ligne({-LARGEUR / 2 + 8, -4, LARGEUR - 16, 52}, 48))
 {
     set_y(4);
     cleTexte = "game.currentAge";

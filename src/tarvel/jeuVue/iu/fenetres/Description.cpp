@@ -111,7 +111,10 @@ public:
     }
 
 private:
-    std::string libelle(std::string_view cle) const { return _contexte.texte(fmt::format("game.informations.{}", cle)); }
+    std::string libelle(std::string_view cle) const
+    {
+        return _contexte.texte(fmt::format("game.informations.{}", cle));
+    }
     std::string secondes(double duree) const { return avec_virgule(duree) + _contexte.texte("game.s"); }
 
     std::string noms(const Ids& ids, std::string_view separateur) const
@@ -225,7 +228,8 @@ private:
         if (!source.bonusRegeneration.empty())
             separer("\n");
         for (const auto& [id, facteur] : source.bonusRegeneration)
-            _texte += fmt::format("\n{} : {} +{}", libelle("bonusRegeneration"), _contexte.nom(id), pourcentage(facteur));
+            _texte +=
+                fmt::format("\n{} : {} +{}", libelle("bonusRegeneration"), _contexte.nom(id), pourcentage(facteur));
         if (objet && source.attackTime != 0)
             ligne("attackSpeed", secondes(source.attackTime));
         if (objet && source.range != 0)
@@ -279,7 +283,8 @@ private:
         };
         const auto gain = [&](const auto& terme) {
             const auto& [id, formule] = terme;
-            return fmt::format("{} {}\n({})", total(formule, _caracteristiques), _contexte.nom(id), termes(formule, ", "));
+            return fmt::format("{} {}\n({})", total(formule, _caracteristiques), _contexte.nom(id),
+                               termes(formule, ", "));
         };
         if (!_fiche.use->costPrimaryCharacteristic.empty())
             ligne("cost", joindre(_fiche.use->costPrimaryCharacteristic, ", ", cout), "\n\n");
@@ -315,7 +320,8 @@ private:
             noter(produits, option.gainItem);
         }
         if (_fiche.hasProduce)
-            separer("\n") += "\n" + libelle(competences.size() >= 2 ? "skills" : "skill") + " : " + noms(competences, ", ");
+            separer("\n") +=
+                "\n" + libelle(competences.size() >= 2 ? "skills" : "skill") + " : " + noms(competences, ", ");
         if (_fiche.type == Type::workshop)
             separer("\n") += "\n" + libelle("manufacture") + " : " + noms(produits, ", ");
     }
@@ -345,8 +351,8 @@ private:
         const auto construit = [&](const Fiche& fiche) { return fiche.build && fiche.build->bonusSkill == _fiche.id; };
         const auto repare = [&](const Fiche& fiche) { return fiche.repair && fiche.repair->bonusSkill == _fiche.id; };
         const auto renforce = [&](const Fiche& objet) {
-            return std::ranges::any_of(objet.bonus,
-                                       [&](const auto& gain) { return fiches::contient(gain.second.formule, _fiche.id); });
+            return std::ranges::any_of(
+                objet.bonus, [&](const auto& gain) { return fiches::contient(gain.second.formule, _fiche.id); });
         };
         liste("increaseBuildSpeed", batiments(construit));
         liste("increaseRepairSpeed", batiments(repare));

@@ -23,7 +23,8 @@ Fenetre::Fenetre(const Contexte& contexte, std::string texteTitre, Container& co
     boutonFermer->set_position(_fond->width() - boutonFermer->width() - 6, 6);
     boutonFermer->on(PushEvent::TRIGGERED, *this, &Fenetre::afficher);
 
-    titre = contexte.ligne({MARGE, 4, _fond->width() - boutonFermer->width() - 2 * MARGE, HAUTEUR_TITRE}, 52, std::move(texteTitre));
+    titre = contexte.ligne({MARGE, 4, _fond->width() - boutonFermer->width() - 2 * MARGE, HAUTEUR_TITRE}, 52,
+                           std::move(texteTitre));
     titre->set_touchable(true);
     titre->set_cursor(Cursor::HAND);
     titre->on(TouchEvent::TOUCH, *this, &Fenetre::deplacer);
@@ -33,7 +34,8 @@ Fenetre::Fenetre(const Contexte& contexte, std::string texteTitre, Container& co
 std::shared_ptr<ScrollContainer> Fenetre::ajouter_liste(double gauche)
 {
     auto liste = add<ScrollContainer>(_contexte.services().theme, _fond->width() - gauche - MARGE,
-                                      _fond->height() - HAUT_CONTENU - MARGE_BASSE, Layout{.kind = Layout::VERTICAL, .gap = ESPACEMENT});
+                                      _fond->height() - HAUT_CONTENU - MARGE_BASSE,
+                                      Layout{.kind = Layout::VERTICAL, .gap = ESPACEMENT});
     liste->set_position(gauche, HAUT_CONTENU);
     return liste;
 }
@@ -58,7 +60,9 @@ void Fenetre::apparaitre()
 void Fenetre::disparaitre()
 {
     _tweenPosition = _contexte.animateur().tween(*this, DUREE_OUVERTURE, Easing::IN_BACK);
-    _tweenPosition.move_to(_positionInvisible).scale_to(ECHELLE_INVISIBLE).on_complete([this] { remove_from_parent(); });
+    _tweenPosition.move_to(_positionInvisible).scale_to(ECHELLE_INVISIBLE).on_complete([this] {
+        remove_from_parent();
+    });
 }
 
 void Fenetre::recadrer(double echelle, const DisplayObject* origine)
@@ -91,7 +95,8 @@ Vec2 Fenetre::position_visible() const
     // Of a window larger than the stage, the title stays in view.
     const Vec2 ecran = _contexte.ecran();
     const Vec2 moitie = pivot() * _echelleVisible;
-    return {bounded(ecran.x * _place.x, moitie.x, ecran.x - moitie.x), bounded(ecran.y * _place.y, moitie.y, ecran.y - moitie.y)};
+    return {bounded(ecran.x * _place.x, moitie.x, ecran.x - moitie.x),
+            bounded(ecran.y * _place.y, moitie.y, ecran.y - moitie.y)};
 }
 
 } // namespace tarvel::jeuVue::iu

@@ -17,8 +17,9 @@ FenetreInfos::FenetreInfos(const Contexte& contexte, Container& conteneur, const
                            const Progressions& competences)
     : Fenetre(contexte, {}, conteneur, contexte.region("smallWindow"), {0.5, 0.4}), _caracteristiques(caracteristiques),
       _competences(competences), _groupe(ajouter_liste()),
-      _description(contexte.champ({RETRAIT, 0, _groupe->width() - ScrollBar::THICKNESS - RETRAIT},
-                                  {.font = commun::Polices::MENUS, .size = 32, .hAlign = HAlign::LEFT, .vAlign = VAlign::TOP}))
+      _description(
+          contexte.champ({RETRAIT, 0, _groupe->width() - ScrollBar::THICKNESS - RETRAIT},
+                         {.font = commun::Polices::MENUS, .size = 32, .hAlign = HAlign::LEFT, .vAlign = VAlign::TOP}))
 {
     _groupe->set_layout({});
     _groupe->add_item(_description);

@@ -29,9 +29,16 @@ struct Place {
 };
 
 constexpr Place PLACES[] = {
-    {"weapon", 0.8, {16, 316}, {280, 316}}, {"ring", 0.6, {32, 430}, {294, 430}}, {"head", 0.8, {146, 86}},
-    {"neck", 0.6, {294, 100}}, {"body", 0.8, {146, 196}}, {"hand", 0.8, {26, 196}}, {"back", 0.8, {280, 196}},
-    {"belt", 0.8, {146, 296}}, {"feet", 0.8, {146, 518}}, {"mount", 0.8, {16, 518}},
+    {"weapon", 0.8, {16, 316}, {280, 316}},
+    {"ring", 0.6, {32, 430}, {294, 430}},
+    {"head", 0.8, {146, 86}},
+    {"neck", 0.6, {294, 100}},
+    {"body", 0.8, {146, 196}},
+    {"hand", 0.8, {26, 196}},
+    {"back", 0.8, {280, 196}},
+    {"belt", 0.8, {146, 296}},
+    {"feet", 0.8, {146, 518}},
+    {"mount", 0.8, {16, 518}},
 };
 
 const Place* place_de(const BoutonObjet& objet)
@@ -40,12 +47,14 @@ const Place* place_de(const BoutonObjet& objet)
     return objet.equipe() && place != std::end(PLACES) ? place : nullptr;
 }
 
-std::shared_ptr<BoutonObjet> creer_bouton(const Contexte& contexte, int slot, const fiches::Fiche& fiche, int quantite, int duree)
+std::shared_ptr<BoutonObjet> creer_bouton(const Contexte& contexte, int slot, const fiches::Fiche& fiche, int quantite,
+                                          int duree)
 {
     if (fiche.equip)
         return std::make_shared<BoutonObjetEquipe>(contexte, slot, fiche, quantite, duree);
     if (fiche.use && fiche.use->cooldown)
-        return std::make_shared<BoutonObjetRechargement>(contexte, slot, fiche, quantite, duree, fiche.use->cooldown->id);
+        return std::make_shared<BoutonObjetRechargement>(contexte, slot, fiche, quantite, duree,
+                                                         fiche.use->cooldown->id);
     return std::make_shared<BoutonObjet>(contexte, slot, fiche, quantite, duree);
 }
 
@@ -59,7 +68,8 @@ T valeur_de(const MessageObjetDonnees& changement)
 } // namespace
 
 FenetreInventaire::FenetreInventaire(const Contexte& contexte, Container& conteneur, bool feminin)
-    : Fenetre(contexte, contexte.texte("game.inventory"), conteneur, contexte.region(feminin ? "inventoryFWindow" : "inventoryMWindow")),
+    : Fenetre(contexte, contexte.texte("game.inventory"), conteneur,
+              contexte.region(feminin ? "inventoryFWindow" : "inventoryMWindow")),
       menuObjet(std::make_shared<MenuObjet>(contexte)), _groupe(ajouter_liste(GAUCHE_GRILLE))
 {
     _groupe->set_layout({.kind = Layout::TILED_COLUMNS, .gap = ESPACEMENT});
@@ -115,7 +125,8 @@ bool FenetreInventaire::ajouter(const messages::ObjetAjoute& objet, int quantite
     static const fiches::Fiche INCONNUE;
     const fiches::Fiche* fiche = contexte().fiche(objet.id);
     const int slot = static_cast<int>(boutons.size());
-    BoutonObjet& nouveau = *boutons.emplace_back(creer_bouton(contexte(), slot, fiche ? *fiche : INCONNUE, quantite, objet.duree.value_or(0)));
+    BoutonObjet& nouveau = *boutons.emplace_back(
+        creer_bouton(contexte(), slot, fiche ? *fiche : INCONNUE, quantite, objet.duree.value_or(0)));
 
     const auto decrire = [this, id = objet.id] { emit(InfosEvent::INFOS, {id}); };
     nouveau.on(InfosEvent::INFOS, *this, decrire);

@@ -17,7 +17,8 @@ FenetreRessources::FenetreRessources(const Contexte& contexte, Container& conten
         nouveau->on(InfosEvent::INFOS, *this, decrire);
         nouveau->on(BoutonEvent::CLIQUE_LONG, *this, decrire);
         if (!ressource->gain.empty())
-            nouveau->on(BoutonEvent::CLIQUE, *this, [this, id = ressource->id] { emit(FenetreEvent::UTILISER_RESSOURCE, {id}); });
+            nouveau->on(BoutonEvent::CLIQUE, *this,
+                        [this, id = ressource->id] { emit(FenetreEvent::UTILISER_RESSOURCE, {id}); });
         groupe->add_item(nouveau);
         boutons.emplace(ressource->id, nouveau);
     }

@@ -79,6 +79,9 @@ void FinPartie::continuer()
     emit(FinPartieEvent::CONTINUER);
 }
 
-double FinPartie::hors_ecran() const { return _contexte.ecran().y + (pivot().y - CADRE.y) * scale_y(); }
+double FinPartie::hors_ecran() const
+{
+    return _contexte.ecran().y + (pivot().y - CADRE.y) * scale_y();
+}
 
 } // namespace tarvel::jeuVue::iu

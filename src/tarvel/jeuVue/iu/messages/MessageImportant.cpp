@@ -14,7 +14,9 @@ constexpr double DUREE_FONDU = 0.75;
 
 void MessageImportant::afficher(std::string texte, double echelle, bool alerte)
 {
-    const auto champ = _contexte.champ(CADRE, {.font = commun::Polices::fontName, .size = 32, .color = alerte ? COULEUR_ALERTE : WHITE}, std::move(texte));
+    const auto champ = _contexte.champ(
+        CADRE, {.font = commun::Polices::fontName, .size = 32, .color = alerte ? COULEUR_ALERTE : WHITE},
+        std::move(texte));
     champ->set_shrink_to_fit(true);
     add_child(champ);
     set_position(_contexte.ecran() / 2);
@@ -25,7 +27,9 @@ void MessageImportant::afficher(std::string texte, double echelle, bool alerte)
     const double course = (alerte ? 32 : -80) * echelle;
     Animator& animateur = _contexte.animateur();
     animateur.tween(*this, DUREE_FONDU).fade_to(1).scale_to(echelle);
-    animateur.tween(*this, DUREE_FONDU).delay(attente).fade_to(0).y_to(y() + course).on_complete([this] { remove_from_parent(); });
+    animateur.tween(*this, DUREE_FONDU).delay(attente).fade_to(0).y_to(y() + course).on_complete([this] {
+        remove_from_parent();
+    });
 }
 
 } // namespace tarvel::jeuVue::iu

@@ -24,7 +24,8 @@ MessagesNormaux::MessagesNormaux(const Contexte& contexte)
 
 void MessagesNormaux::afficher(std::string texte, Rgb couleur)
 {
-    const auto ligne = _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, LARGEUR, HAUTEUR_LIGNE}, 40, std::move(texte));
+    const auto ligne =
+        _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, LARGEUR, HAUTEUR_LIGNE}, 40, std::move(texte));
     ligne->set_color(couleur);
     add_child(ligne);
     if (!_timer.running())

@@ -14,7 +14,9 @@ constexpr double HAUTEUR = 96;
 } // namespace
 
 Objectif::Objectif(const Contexte& contexte)
-    : _contexte(contexte), _texte(contexte.champ({0, 0, LARGEUR, HAUTEUR}, {.font = commun::Polices::fontName, .size = 48, .vAlign = VAlign::TOP}))
+    : _contexte(contexte),
+      _texte(contexte.champ({0, 0, LARGEUR, HAUTEUR},
+                            {.font = commun::Polices::fontName, .size = 48, .vAlign = VAlign::TOP}))
 {
     _texte->set_shrink_to_fit(true);
     add_child(_texte);
@@ -32,6 +34,9 @@ void Objectif::limiter_largeur(double largeur)
     _texte->set_x(-_texte->width() / 2);
 }
 
-double Objectif::bas() const { return y() + _texte->text_bounds().bottom() * scale_y(); }
+double Objectif::bas() const
+{
+    return y() + _texte->text_bounds().bottom() * scale_y();
+}
 
 } // namespace tarvel::jeuVue::iu

@@ -14,7 +14,10 @@ JaugeVagues::JaugeVagues(const Contexte& contexte)
     set_visible(false);
 }
 
-void JaugeVagues::init() { _fond->set_texture(_contexte.region("waves")); }
+void JaugeVagues::init()
+{
+    _fond->set_texture(_contexte.region("waves"));
+}
 
 void JaugeVagues::definir_numero(int numero)
 {

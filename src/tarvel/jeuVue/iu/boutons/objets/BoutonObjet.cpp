@@ -15,9 +15,9 @@ namespace {
 constexpr double ECHELLE_IMAGE = 1.25;
 
 constexpr std::pair<std::string_view, char> RANGS[] = {
-    {"weapon", '0'}, {"arrows", '1'}, {"bolts", '1'}, {"bullets", '1'}, {"cartridges", '1'}, {"darts", '1'},
-    {"cannonBalls", '1'}, {"rockets", '1'}, {"head", '2'}, {"body", '3'}, {"hand", '4'}, {"feet", '5'}, {"belt", '6'},
-    {"mount", '7'}, {"ring", '8'}, {"neck", '9'}, {"back", 'A'},
+    {"weapon", '0'},      {"arrows", '1'},  {"bolts", '1'}, {"bullets", '1'}, {"cartridges", '1'}, {"darts", '1'},
+    {"cannonBalls", '1'}, {"rockets", '1'}, {"head", '2'},  {"body", '3'},    {"hand", '4'},       {"feet", '5'},
+    {"belt", '6'},        {"mount", '7'},   {"ring", '8'},  {"neck", '9'},    {"back", 'A'},
 };
 
 char rang_de(const fiches::Fiche& objet)
@@ -52,13 +52,17 @@ BoutonObjet::BoutonObjet(const Contexte& contexte, int slot, const fiches::Fiche
     ajouter_aide(id);
 
     if (fiche.maxQuantity || duree != 0) {
-        _txtQuantite = contexte.ligne({0, cadre.height / 2, cadre.width, cadre.height / 2}, cadre.height * 0.35,
-                                      duree != 0 ? commun::Fonctions::formatter_temps(duree) : std::to_string(quantite));
+        _txtQuantite =
+            contexte.ligne({0, cadre.height / 2, cadre.width, cadre.height / 2}, cadre.height * 0.35,
+                           duree != 0 ? commun::Fonctions::formatter_temps(duree) : std::to_string(quantite));
         add_child(_txtQuantite);
     }
 }
 
-bool BoutonObjet::est_arme() const { return _fiche.category == "weapon"; }
+bool BoutonObjet::est_arme() const
+{
+    return _fiche.category == "weapon";
+}
 
 void BoutonObjet::definir_quantite(int quantite)
 {

@@ -35,15 +35,19 @@ FeuilleDePersonnage::FeuilleDePersonnage(const Contexte& contexte, Container& co
     listeCompetences = ajouter_colonne(1, "game.skills", tables.donneesCompetences);
 }
 
-std::shared_ptr<TextField> FeuilleDePersonnage::ajouter_texte(double colonne, int ligne, double nbColonnes, HAlign alignement, bool gras)
+std::shared_ptr<TextField> FeuilleDePersonnage::ajouter_texte(double colonne, int ligne, double nbColonnes,
+                                                              HAlign alignement, bool gras)
 {
-    const Rect cadre{MARGE + colonne * LARGEUR_COLONNE, HAUT_ENTETE + ligne * HAUTEUR_LIGNE, nbColonnes * LARGEUR_COLONNE, HAUTEUR_LIGNE};
-    auto champ = contexte().champ(cadre.inflated(-RETRAIT, 0), {.font = commun::Polices::MENUS, .size = 32, .bold = gras, .hAlign = alignement});
+    const Rect cadre{MARGE + colonne * LARGEUR_COLONNE, HAUT_ENTETE + ligne * HAUTEUR_LIGNE,
+                     nbColonnes * LARGEUR_COLONNE, HAUTEUR_LIGNE};
+    auto champ = contexte().champ(cadre.inflated(-RETRAIT, 0),
+                                  {.font = commun::Polices::MENUS, .size = 32, .bold = gras, .hAlign = alignement});
     add_child(champ);
     return champ;
 }
 
-std::shared_ptr<ListeScores> FeuilleDePersonnage::ajouter_colonne(int colonne, std::string_view cleTitre, const commun::TablesDonnees::Liste& fiches)
+std::shared_ptr<ListeScores> FeuilleDePersonnage::ajouter_colonne(int colonne, std::string_view cleTitre,
+                                                                  const commun::TablesDonnees::Liste& fiches)
 {
     const auto entete = ajouter_texte(colonne, 3, 1, HAlign::CENTER, false);
     entete->set_text(contexte().texte(cleTitre));

@@ -8,7 +8,8 @@ namespace tarvel::jeuVue::iu {
 
 ListeScores::ListeScores(const Contexte& contexte, const commun::TablesDonnees::Liste& fiches)
 {
-    const auto groupe = add<ScrollContainer>(contexte.services().theme, 460, 550, Layout{.kind = Layout::VERTICAL, .gap = 6});
+    const auto groupe =
+        add<ScrollContainer>(contexte.services().theme, 460, 550, Layout{.kind = Layout::VERTICAL, .gap = 6});
     for (const auto& fiche : fiches) {
         const auto bouton = std::make_shared<BoutonCompetence>(contexte, fiche->id);
         bouton->on(BoutonEvent::CLIQUE, *this, [this, id = fiche->id] { emit(InfosEvent::INFOS, {id}); });

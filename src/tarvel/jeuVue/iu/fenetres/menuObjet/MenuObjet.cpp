@@ -109,7 +109,9 @@ void MenuObjet::placer(Vec2 point, std::string nom)
 {
     const Vec2 debut = parent()->global_to_local({});
     const Vec2 fin = parent()->global_to_local(_contexte.ecran());
-    const auto centrer = [&](double x, double largeur) { return bounded(x, debut.x + largeur / 2, fin.x - largeur / 2); };
+    const auto centrer = [&](double x, double largeur) {
+        return bounded(x, debut.x + largeur / 2, fin.x - largeur / 2);
+    };
     const Rect lignes = local_bounds();
     set_position(centrer(point.x, lignes.width), bounded(point.y, debut.y + HAUTEUR / 2, fin.y - lignes.bottom()));
 
@@ -124,7 +126,8 @@ void MenuObjet::toucher_scene(const TouchEvent& evenement)
 {
     const auto* objet = static_cast<const DisplayObject*>(_boutonObjet.get());
     for (const Touch& toucher : evenement.touches) {
-        if (toucher.phase == TouchPhase::BEGAN && !contains(toucher.target) && !(objet && objet->contains(toucher.target)))
+        if (toucher.phase == TouchPhase::BEGAN && !contains(toucher.target) &&
+            !(objet && objet->contains(toucher.target)))
             remove_from_parent();
     }
 }
