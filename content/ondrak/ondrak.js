@@ -17,9 +17,9 @@
     "height": 80,
     "visualWidth": 128,
     "visualHeight": 112,
-    "health": 2500,
+    "health": 4000,
     "defense": 140,
-    "attack": 160,
+    "attack": 240,
     "attackTime": 1.5,
     "range": 220,
     "missile": "fireball",
@@ -27,10 +27,10 @@
     "regeneration": 4,
     "timeRegeneration": 2,
     "spawn": {
-      "interval": 90,
+      "interval": 60,
       "monsters": ["ember_newt", "cinder_moth", "ondrak_drake"],
       "baseNumber": 1,
-      "coefPopulation": 0.15
+      "coefPopulation": 0.25
     },
     "build": {"buildable": false, "costRessource": {"wood": 50, "stone": 50}},
     "repair": {

@@ -11,9 +11,9 @@
     "height": 80,
     "visualWidth": 128,
     "visualHeight": 112,
-    "health": 2500,
+    "health": 4000,
     "defense": 140,
-    "attack": 160,
+    "attack": 240,
     "attackTime": 1.5,
     "range": 220,
     "missile": "boulder",
@@ -21,10 +21,10 @@
     "regeneration": 4,
     "timeRegeneration": 2,
     "spawn": {
-      "interval": 90,
+      "interval": 60,
       "monsters": ["grumble", "pebble_imp", "bat", "mossback", "puffball", "bog_witch", "thunderbelly", "gargoyle"],
       "baseNumber": 1,
-      "coefPopulation": 0.15
+      "coefPopulation": 0.25
     },
     "build": {"buildable": false, "costRessource": {"wood": 50, "stone": 50}},
     "repair": {
@@ -50,9 +50,9 @@
     "height": 80,
     "visualWidth": 128,
     "visualHeight": 128,
-    "health": 2500,
+    "health": 4000,
     "defense": 140,
-    "attack": 160,
+    "attack": 240,
     "attackTime": 1.5,
     "range": 220,
     "missile": "hex",
@@ -60,7 +60,7 @@
     "regeneration": 4,
     "timeRegeneration": 2,
     "spawn": {
-      "interval": 90,
+      "interval": 60,
       "monsters": [
         "skeleton",
         "bat",
@@ -72,7 +72,7 @@
         "night_wyrm"
       ],
       "baseNumber": 1,
-      "coefPopulation": 0.15
+      "coefPopulation": 0.25
     },
     "build": {"buildable": false, "costRessource": {"wood": 50, "stone": 50}},
     "repair": {

@@ -10,7 +10,7 @@
     "config": {
       "towns": [
         {"characters": 14, "equip": 0, "startingAge": 0, "endingAge": 1, "speedAge": 1.5, "startingRessources": 10},
-        {"characters": 6, "equip": 1, "faction": 1, "x": 72, "y": 22, "startingAge": 0, "endingAge": 1}
+        {"characters": 12, "equip": 1, "faction": 1, "x": 72, "y": 22, "startingAge": 0, "endingAge": 1}
       ],
       "waves": {"count": 0, "nbMonsters": 0, "supMonsters": 0},
       "land": {"ressources": 170},

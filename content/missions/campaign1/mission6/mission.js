@@ -19,7 +19,7 @@
           "startingItems": {"war_hammer": 1, "crossbow": 1, "bolts": 80, "chain_mail": 1, "iron_helm": 1}
         },
         {
-          "characters": 5,
+          "characters": 8,
           "equip": 1,
           "faction": 2,
           "x": 44,
@@ -28,9 +28,9 @@
           "endingAge": 3,
           "speedAge": 0.5
         },
-        {"characters": 4, "equip": 0, "faction": 0, "x": 18, "y": 66, "startingAge": 2, "endingAge": 3}
+        {"characters": 2, "equip": 0, "faction": 0, "x": 18, "y": 66, "startingAge": 2, "endingAge": 3}
       ],
-      "waves": {"first": 7, "count": 4, "timer": 4, "nbMonsters": 6, "supMonsters": 2, "direction": 2},
+      "waves": {"first": 7, "count": 4, "timer": 4, "nbMonsters": 10, "supMonsters": 4, "direction": 2},
       "land": {"ressources": 230},
       "characters": [
         {

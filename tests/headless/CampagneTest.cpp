@@ -1,0 +1,182 @@
+// The campaign under a scripted player, who does what each goal says with the orders that the interface would send.
+
+#include "headless/Partie.h"
+#include "support/Folders.h"
+#include "tarvel/jeuModele/Donnees.h"
+#include "tarvel/jeuModele/Monde.h"
+#include "tarvel/jeuModele/Persos.h"
+#include "tarvel/jeuModele/perso/Joueur.h"
+#include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
+#include "tarvel/jeuModele/perso/composants/Ressource.h"
+#include "tarvel/messages/Protocole.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvel::headless {
+namespace {
+
+using jeuModele::Perso;
+
+constexpr int NB_MISSIONS = 6;
+constexpr double MINUTES_PAR_MISSION = 90;
+
+class Campagne : public testing::TestWithParam<int> {
+protected:
+    void lancer(int difficulte)
+    {
+        const auto fichier = fmt::format("missions/campaign1/mission{}/mission.js", GetParam());
+        Lancement lancement = *Lancement::lire(support::application_folder() / fichier, difficulte);
+        config = lancement.config;
+        partie.emplace(contenu, std::move(lancement));
+        ASSERT_TRUE(partie->demarrer());
+        automatique(false);
+    }
+
+    /// All that the goals ask before the fighting.
+    void suivre_objectifs()
+    {
+        if (GetParam() == 1) {
+            recolter("wood", 20);
+            construire("hut");
+            construire("workbench");
+            fabriquer("workbench", "club");
+        } else if (GetParam() == 2) {
+            for (const char* id : {"wheat_field", "standing_stone", "watchtower"})
+                construire(id);
+        } else if (GetParam() == 4) {
+            construire("furnace");
+            recolter("iron", 10);
+        }
+    }
+
+    void automatique(bool actif) { ordres().messageJoueurModeAuto.send({0, actif}); }
+    messages::Protocole& ordres() { return partie->protocole(); }
+    jeuModele::Joueur& heros() { return *partie->monde().persos().joueur; }
+
+    const Contenu contenu{support::application_folder()};
+    Json config;
+    std::optional<Partie> partie;
+
+private:
+    const fiches::Fiche& fiche(std::string_view id) { return *partie->monde().donnees().trouver(id); }
+    int stock(const std::string& ressource) { return heros().ressources.trouver(ressource)->quantite(); }
+
+    /// Gives an order whenever the hero stands idle, as a player clicks again, and rests him as the gauges do.
+    void insister(std::string_view but, const std::function<bool()>& atteint, const std::function<void()>& ordonner)
+    {
+        constexpr int SECONDES_MAX = 600;
+        for (int seconde = 0; !atteint(); ++seconde) {
+            if (seconde == SECONDES_MAX || partie->jouer(1.0 / 60) != Issue::EN_COURS)
+                throw std::runtime_error(fmt::format("Stuck at: {}", but));
+            if (atteint() || !heros().enAttente())
+                continue;
+            if (heros().caracteristiquesPrimaires.trouver("stamina")->score() < 2)
+                ordres().messageJoueurRecupererCaracteristiquePrimaire.send({0, "stamina"});
+            else
+                ordonner();
+        }
+        ordres().messageJoueurDeplacer.send({0, heros().x(), heros().y()});
+    }
+
+    Perso* plus_proche(const std::function<bool(const Perso&)>& convient)
+    {
+        Perso* proche = nullptr;
+        const auto eloignement = [this](const Perso& perso) { return distance(perso.position(), heros().position()); };
+        for (Perso& perso : partie->monde().persos().persos)
+            if (convient(perso) && (!proche || eloignement(perso) < eloignement(*proche)))
+                proche = &perso;
+        return proche;
+    }
+
+    Perso* plus_proche(std::string_view id)
+    {
+        return plus_proche([id](const Perso& perso) { return perso.race() == id; });
+    }
+
+    void reunir(const fiches::Quantites& couts, int fois = 1)
+    {
+        for (const auto& [ressource, quantite] : couts)
+            recolter(ressource, quantite * fois);
+    }
+
+    void recolter(const std::string& ressource, int quantite)
+    {
+        const auto source = [&ressource](const Perso& perso) {
+            return perso.fiche->buttonsType.empty() && !perso.fiche->produce.empty() &&
+                   fiches::contient(perso.fiche->produce.front().gainRessource, ressource);
+        };
+        insister(
+            ressource, [&] { return stock(ressource) >= quantite; },
+            [&] {
+                if (const Perso* cible = plus_proche(source)) {
+                    const int id = cible->id;
+                    reunir(cible->fiche->produce.front().costRessource, quantite - stock(ressource));
+                    ordres().messageJoueurAllerPerso.send({0, id});
+                }
+            });
+    }
+
+    void construire(const std::string& id)
+    {
+        const auto nombre = [&] {
+            int total = 0;
+            for (const Perso& perso : partie->monde().persos().persos)
+                total += perso.race() == id ? 1 : 0;
+            return total;
+        };
+        const int avant = nombre();
+        reunir(fiche(id).build->costRessource);
+        ordres().messageJoueurCreerPerso.send({0, id});
+        insister(
+            id, [&] { return nombre() > avant; },
+            [&] {
+                if (const Perso* chantier = plus_proche(fiche(id).build->prebuild->id))
+                    ordres().messageJoueurAllerPerso.send({0, chantier->id});
+            });
+    }
+
+    void fabriquer(const std::string& atelier, const std::string& objet)
+    {
+        const auto& recettes = fiche(atelier).produce;
+        const auto recette = std::ranges::find_if(
+            recettes, [&objet](const fiches::Production& entree) { return fiches::contient(entree.gainItem, objet); });
+        reunir(recette->costRessource);
+        const std::size_t avant = partie->evenements().size();
+        insister(
+            objet, [&] { return partie->evenements().size() > avant; },
+            [&] {
+                const auto choix = static_cast<int>(recette - recettes.begin());
+                ordres().messageJoueurCreerObjet.send({0, plus_proche(atelier)->id, choix});
+            });
+    }
+};
+
+TEST_P(Campagne, IsWonAtTheFirstDifficultyThroughEveryGoal)
+{
+    lancer(1);
+    suivre_objectifs();
+    automatique(true);
+    EXPECT_EQ(partie->jouer(MINUTES_PAR_MISSION), Issue::GAGNEE);
+
+    const auto porte_un_objectif = [](const Json& consequence) { return consequence.contains("goal"); };
+    std::ptrdiff_t objectifs = 0;
+    for (const Json& evenement : config["events"])
+        objectifs += std::ranges::count_if(evenement["events"], porte_un_objectif);
+    EXPECT_EQ(std::ranges::count_if(partie->evenements(), porte_un_objectif), objectifs);
+}
+
+TEST_P(Campagne, IsLostAtTheLastByAPlayerWhoLeavesTheFightingToOthers)
+{
+    lancer(Lancement::DIFFICULTE_MAX);
+    if (GetParam() <= 2)
+        suivre_objectifs();
+    EXPECT_EQ(partie->jouer(MINUTES_PAR_MISSION), Issue::PERDUE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace tarvel::headless
