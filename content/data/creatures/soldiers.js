@@ -18,8 +18,8 @@
     "produce": [
       {
         "workshop": "training_camp",
-        "createCharacter": {"spearman": 1},
-        "costRessource": {"wood": 10, "meat": 4},
+        "createCharacter": {"spearman": 3},
+        "costRessource": {"wood": 15, "meat": 6},
         "time": 5,
         "sound": "drum_sound"
       }
@@ -47,8 +47,8 @@
     "produce": [
       {
         "workshop": "training_camp",
-        "createCharacter": {"archer": 1},
-        "costRessource": {"wood": 12, "wool": 6},
+        "createCharacter": {"archer": 3},
+        "costRessource": {"wood": 18, "wool": 9},
         "time": 5,
         "sound": "drum_sound"
       }
@@ -74,8 +74,8 @@
     "produce": [
       {
         "workshop": "garrison",
-        "createCharacter": {"knight": 1},
-        "costRessource": {"iron": 12, "meat": 5},
+        "createCharacter": {"knight": 3},
+        "costRessource": {"iron": 18, "meat": 7},
         "time": 5,
         "sound": "drum_sound"
       }
@@ -108,8 +108,8 @@
     "produce": [
       {
         "workshop": "garrison",
-        "createCharacter": {"musketeer": 1},
-        "costRessource": {"iron": 8, "powder": 8, "wool": 6},
+        "createCharacter": {"musketeer": 3},
+        "costRessource": {"iron": 12, "powder": 12, "wool": 9},
         "time": 5,
         "sound": "drum_sound"
       }
@@ -149,8 +149,8 @@
     "produce": [
       {
         "workshop": "garrison",
-        "createCharacter": {"balloonist": 1},
-        "costRessource": {"wool": 15, "powder": 10, "crystal": 6},
+        "createCharacter": {"balloonist": 2},
+        "costRessource": {"wool": 22, "powder": 15, "crystal": 9},
         "time": 5,
         "sound": "drum_sound"
       }
