@@ -121,7 +121,7 @@ def render(content_dir):
     picture, description = atlas(furniture.BRASS)
     (folder / "interface.svg").write_text(picture)
     (folder / "interface.xml").write_text(description)
-    (folder / "interfaceOndrak.svg").write_text(atlas(furniture.SILVER)[0])
+    (folder / "interfaceOndrak.svg").write_text(atlas(furniture.JEWELLED)[0])
 
     document = Document()
     sheet = furniture.Workshop(document, furniture.BRASS).character_sheet()

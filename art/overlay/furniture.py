@@ -15,10 +15,12 @@ class Finish:
     well: tuple
     board: tuple
     card: tuple
+    gem: str = ""
 
 
 BRASS = Finish(("#f7dc8a", "#a5742c"), ("#6b5444", "#3d2f28"), ("#4d3a2e", "#352822"), ("#b9803f", "#74452a"))
-SILVER = Finish(("#f1f3f4", "#858fa3"), ("#505a80", "#2b2c45"), ("#3a3d5c", "#27263a"), ("#5f86c2", "#3b4683"))
+JEWELLED = Finish(("#ffe9a0", "#b57d26"), ("#6e5040", "#382823"), ("#4d372c", "#322420"), ("#b87a3c", "#6f3f27"),
+                  "#a98bdc")
 
 # Where worn items stand on the inventory's figure: left, top, scale of a 128 button.
 WORN_PLACES = ((146, 86, .8), (294, 100, .6), (26, 196, .8), (146, 196, .8), (280, 196, .8), (146, 296, .8),
@@ -36,13 +38,15 @@ class Workshop:
         return self.document.linear(0, 0, width, height, *self.finish.metal)
 
     def _rivet(self, x, y, radius=3):
-        return circle(x, y, radius, self.finish.metal[0], 1.5)
+        return circle(x, y, radius, self.finish.gem or self.finish.metal[0], 1.5)
 
     def medallion(self, emblem="", size=128, well=None):
         face = self.document.radial(52, 46, 66, *(well or self.finish.well))
+        settings = (polar(54, angle) for angle in (0, 90, 180, 270)) if self.finish.gem else ()
+        gems = "".join(self._rivet(64 + x, 63 + y, 4) for x, y in settings)
         return place(circle(64, 66, 61, INK, 0, opacity=0.35), circle(64, 63, 59, self._metal(128, 128), 4),
                      circle(64, 63, 49, face), line("M17 38A53 53 0 0 1 46 13", CREAM, 2.5, opacity=0.8),
-                     place(emblem, x=64, y=63, scale=0.98), scale=size / 128)
+                     gems, place(emblem, x=64, y=63, scale=0.98), scale=size / 128)
 
     def plaque(self, width, height, colours, radius=12, rim=6):
         face = self.document.linear(0, 0, 0, height, *colours)
@@ -60,7 +64,7 @@ class Workshop:
                 + path("M8 122Q64 112 120 122V174Q120 184 110 184H18Q8 184 8 174Z", INK, 0, opacity=0.3))
 
     def trade(self):
-        return self.plaque(192, 96, self.finish.card, 14, 5) + place(icons.arrow(0), x=96, y=54, scale=0.4)
+        return self.plaque(192, 96, self.finish.card, 14, 5) + place(icons.arrow(0), x=100, y=40, scale=0.4)
 
     def row(self):
         return (rect(2, 2, 446, 68, self.document.linear(0, 0, 0, 72, *self.finish.well), 10)
@@ -79,7 +83,7 @@ class Workshop:
     def gauge_auto(self):
         studs = "".join(circle(64 + x, 64 + y, 2.5, CREAM, 0) for x, y in (polar(57, a) for a in range(0, 360, 30)))
         return (circle(64, 64, 57, "none", 0, stroke=GREEN_LIGHT, stroke_width=7) + studs
-                + circle(106, 106, 19, self.finish.well[1]) + place(icons.cycle(GREEN_LIGHT), x=106, y=106, scale=0.44))
+                + circle(108, 108, 17, GREEN_LIGHT) + place(icons.cycle(CREAM), x=108, y=108, scale=0.4))
 
     def banner(self):
         return (path("M5 10H123V108L64 125L5 108Z", self.document.linear(0, 0, 0, 128, "#a8432f", "#6d2a20"))

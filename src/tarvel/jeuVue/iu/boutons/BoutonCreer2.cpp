@@ -82,7 +82,7 @@ void BoutonCreer2::finir(Texture image, double echelle)
     _icone->set_texture(std::move(image));
     _icone->set_scale(echelle);
     const Vec2 jeu = local_bounds().size() - _icone->bounds().size();
-    _icone->set_position(_commerce ? Vec2{jeu.x * 0.95, jeu.y * 0.5} : Vec2{jeu.x * 0.5, jeu.y * 0.25});
+    _icone->set_position(_commerce ? Vec2{jeu.x * 0.88, jeu.y * 0.25} : Vec2{jeu.x * 0.5, jeu.y * 0.25});
     emit(commun::ChargementEvent::COMPLETE);
 }
 
@@ -91,9 +91,9 @@ void BoutonCreer2::afficher_quantite(int quantite)
     if (quantite <= 1)
         return;
     const auto [largeur, hauteur] = local_bounds().size();
-    const Rect cadre =
-        _commerce ? Rect{largeur * 0.55, 0, largeur * 0.5, hauteur} : Rect{0, 0, largeur, hauteur * 0.75};
-    add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite)));
+    // Off the middle of the picture, which it would hide.
+    const Rect cadre = _commerce ? Rect{largeur / 2, hauteur / 2, largeur / 2, hauteur / 2} : Rect{8, 2, largeur - 48, 48};
+    add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite), _commerce ? HAlign::CENTER : HAlign::LEFT));
 }
 
 void BoutonCreer2::afficher_couts(const Offre& offre)
@@ -136,8 +136,8 @@ std::shared_ptr<TextField> BoutonCreer2::afficher_prix(const std::string& idCout
     const auto [largeur, hauteur] = local_bounds().size();
     const auto icone = add<Image>(contexte().icone(idCout));
     icone->set_touchable(false);
-    icone->set_position(12, hauteur * 0.25);
-    return contexte().ligne({-4, 0, largeur / 2, hauteur}, TAILLE_TEXTE,
+    icone->set_position(12, 6);
+    return contexte().ligne({-4, hauteur / 2, largeur / 2, hauteur / 2}, TAILLE_TEXTE,
                             montant > 1 ? "x" + std::to_string(montant) : "");
 }
 

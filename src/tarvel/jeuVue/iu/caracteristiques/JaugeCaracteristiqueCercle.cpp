@@ -28,11 +28,11 @@ JaugeCaracteristiqueCercle::JaugeCaracteristiqueCercle(const Contexte& contexte,
     _disqueScore = add<Image>(contexte.region("gaugeColor"));
     _disqueScore->set_color(caracteristique.color);
     add<Image>(contexte.region("gaugeFront"));
-    add_child(_txtScore);
-    add_child(_txtScoreMax);
     _marqueAuto = add<Image>(contexte.region("gaugeAuto"));
     _marqueAuto->set_visible(false);
     add<Image>(contexte.icone(id))->set_scale(0.75);
+    add_child(_txtScore);
+    add_child(_txtScoreMax);
 
     remplir(*_disqueRecuperation, 0);
     remplir(*_disqueScore, 0);

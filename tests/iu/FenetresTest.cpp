@@ -1,0 +1,148 @@
+#include "Banc.h"
+#include "tarvel/jeuVue/iu/boutons/BoutonRessource.h"
+#include "tarvel/jeuVue/iu/fenetres/Description.h"
+#include "tarvel/jeuVue/iu/fenetres/FenetreBestiaire.h"
+#include "tarvel/jeuVue/iu/fenetres/FenetreInfos.h"
+#include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
+#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
+#include "tarvel/jeuVue/iu/fenetres/menuObjet/MenuObjet.h"
+
+namespace tarvel::jeuVue::iu {
+namespace {
+
+using Changement = messages::MessageObjetDonnees;
+
+class FenetresTest : public Banc {
+protected:
+    FenetreInventaire& ouvrir_inventaire()
+    {
+        demarrer();
+        ajouter_objet("pie", 6);
+        ajouter_objet("sword");
+        ajouter_objet("pie", 5);
+        toucher(*ronds().boutonInventaire);
+        return *iu->fenetreInventaire;
+    }
+};
+
+TEST_F(FenetresTest, AWindowDraggedPastTheEdgeReopensOnTheStage)
+{
+    FenetreInventaire& fenetre = ouvrir_inventaire();
+    ecran.drag(ecran.center_of(*fenetre.titre), {1279, 719}, 2);
+    toucher(*fenetre.boutonFermer);
+    EXPECT_FALSE(fenetre.parent());
+    ecran.resize(800, 500);
+    iu->recadrer();
+    toucher(*ronds().boutonInventaire);
+    EXPECT_NEAR(fenetre.bounds().right(), 800, 1e-6);
+    EXPECT_NEAR(fenetre.bounds().bottom(), 500, 1e-6);
+}
+
+TEST_F(FenetresTest, AnItemsMenuFollowsItsRecordAndState)
+{
+    FenetreInventaire& fenetre = ouvrir_inventaire();
+    const auto menu_de = [&](int slot) {
+        ecran.tap({640, 10});
+        toucher(*fenetre.boutons[slot]);
+        return textes_dans(ecran, *fenetre.menuObjet);
+    };
+    EXPECT_EQ(fenetre.boutons[1]->position(), Vec2{}) << "weapons come first";
+    EXPECT_EQ(menu_de(0), (Textes{"Use", "Recycle", "Recycle all", "Destroy", "Pie"}));
+    EXPECT_EQ(menu_de(2), (Textes{"Use", "Recycle", "Destroy", "Pie"}));
+    EXPECT_EQ(menu_de(1), (Textes{"Right hand", "Left hand", "Upgrade", "Destroy", "Sword"}));
+    toucher_texte(ecran, "Left hand");
+    EXPECT_EQ(demandes(), Textes{"action 0 on 1 left"});
+
+    iu->actualiser_objet({.action = Changement::EQUIPER, .id = 1, .donnees = true});
+    EXPECT_EQ(fenetre.boutons[1]->position(), (Vec2{280, 316}));
+    EXPECT_EQ(iu->boutonAttaque->armes().size(), 1U);
+    EXPECT_EQ(menu_de(1), (Textes{"Take off", "Upgrade", "Destroy", "Sword"}));
+    for (const int slot : {1, 2, -1})
+        iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = slot});
+    EXPECT_TRUE(iu->boutonAttaque->armes().empty());
+    EXPECT_EQ(fenetre.boutons.size(), 2U);
+
+    fenetre.afficher_rechargement("meal", 45);
+    EXPECT_EQ(textes_dans(ecran, *fenetre.boutons[1]), (Textes{"5", "-45s"}));
+}
+
+TEST_F(FenetresTest, TheUpgradeBarFollowsItsItemAndClosesWithIt)
+{
+    FenetreInventaire& fenetre = ouvrir_inventaire();
+    toucher(*fenetre.boutons[1]);
+    toucher_texte(ecran, "Upgrade");
+    ecran.advance(600);
+    iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = 0});
+    toucher(*iu->barreFabricationObjet->boutons[0]);
+    iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = 0});
+    toucher(*iu->barreFabricationObjet->boutons[0]);
+    EXPECT_EQ(demandes(), Textes{"upgrade 0 at 0"});
+    EXPECT_FALSE(iu->barreFabricationObjet->affichee());
+}
+
+TEST_F(FenetresTest, ADigitBindsUnderThePointerAndUsesFromTheLastSlotDown)
+{
+    FenetreInventaire& fenetre = ouvrir_inventaire();
+    for (const int slot : {0, 2}) {
+        ecran.hover(*fenetre.boutons[slot]);
+        ecran.key(digit_key(3));
+    }
+    EXPECT_EQ(demandes(), Textes{});
+    ecran.hover({640, 10});
+    ecran.key(digit_key(3, Key::KEYPAD_0));
+    EXPECT_EQ(demandes(), (Textes{"action -1 on 2", "action -1 on 0"}));
+    toucher(*fenetre.boutonFermer);
+    ecran.key(digit_key(3));
+    EXPECT_EQ(demandes(), Textes{});
+}
+
+TEST_F(FenetresTest, ResourcesAbbreviateAndOnlyFoodIsConsumed)
+{
+    demarrer();
+    toucher(*ronds().boutonRessources);
+    const auto& boutons = iu->fenetreRessources->boutons;
+    for (const auto& [stock, texte] : {std::pair{1999, "1999"}, {2000, "2k"}, {999'999, "999k"}, {2'500'000, "2m"}}) {
+        iu->actualiser_ressource_quantite("wood", stock);
+        EXPECT_EQ(textes_dans(ecran, *boutons.at("wood")), Textes{texte});
+    }
+    toucher(*boutons.at("wood"));
+    toucher(*boutons.at("stone"));
+    toucher(*boutons.at("stone")->children().back());
+    EXPECT_EQ(demandes(), Textes{"eat stone"});
+    EXPECT_EQ(textes_dans(ecran, *iu->fenetreInfos), (Textes{"Stone", "Most you can carry : unlimited"}));
+}
+
+TEST_F(FenetresTest, TheBestiaryIsSortedAndTheSheetCutsALongAttack)
+{
+    demarrer();
+    for (const char* id : {"wolf", "unknown", "bat"})
+        iu->fenetreBestiaire->actualiser(id, 1);
+    iu->fenetreBestiaire->actualiser("wolf", 2);
+    iu->fenetreBestiaire->afficher();
+    EXPECT_EQ(textes_dans(ecran, *iu->fenetreBestiaire), (Textes{"Bestiary", "Bat", "1", "Wolves", "2"}));
+
+    iu->actualiser_infos_joueur({messages::MessageJoueurDonnees::ATTAQUE, std::string(40, 'w') + " " + std::string(40, 'w')});
+    iu->feuilleDePersonnage->afficher();
+    EXPECT_TRUE(textes_dans(ecran, *iu->feuilleDePersonnage).front().ends_with("..."));
+}
+
+TEST_F(FenetresTest, DescriptionsHoldTheirSectionsWithoutRoundingNoise)
+{
+    const Progressions caracteristiques{{"wits", {.score = 85}}};
+    const Progressions competences{{"cooking", {.score = 50, .scoreBase = 40, .xp = 29, .xpMax = 100}}};
+    const std::pair<const char*, const char*> cas[] = {
+        {"wolf", "Health : 100\nAttack : 8\nAttack time : 1,5s\nRange : 19.2m\nSpeed = 40"},
+        {"hut", "Building time : 2,4s"},
+        {"villa", "Epoch : dusk"},
+        {"wood", "Most you can carry : 14\n(Cooking x 29%)"},
+        {"oven", "\nSkill : cooking\n\nMakes : pie, wood, unknown, stone"},
+        {"sword", "Attack bonus : 10\n(Cooking x 29%) \nSpeed : +10 \nWits : -2\nRange : 30m"},
+        {"cooking", "Base score : 40\nBonus from : wits (-15)\nTotal score : 35\nExperience : 29 / 100\n"
+                    "Next level : 29%\n\nImproves these items :  \n - sword"},
+    };
+    for (const auto& [id, texte] : cas)
+        EXPECT_EQ(decrire(ecran.services(), fiche(id), caracteristiques, competences), texte);
+}
+
+} // namespace
+} // namespace tarvel::jeuVue::iu

@@ -1,0 +1,194 @@
+#include "Banc.h"
+#include "tarvel/jeuVue/effets/EffetsQuantiteRessource.h"
+#include "tarvel/jeuVue/effets/EffetsRessource.h"
+#include "tarvel/jeuVue/iu/FlecheAide.h"
+#include "tarvel/jeuVue/iu/InfoBulle.h"
+#include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
+#include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
+#include "tarvel/jeuVue/iu/finPartie/FinPartie.h"
+#include "tarvel/jeuVue/iu/messages/MessagesNormaux.h"
+#include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
+
+namespace tarvel::jeuVue::iu {
+namespace {
+
+using RacineTest = Banc;
+using Infos = messages::MessageJoueurDonnees;
+
+TEST_F(RacineTest, TheScaleFollowsTheLargerSideUpToTheScreensDensity)
+{
+    demarrer();
+    for (const auto& [taille, echelle] : {std::pair{Vec2{640, 400}, 1.0}, {{300, 200}, 0.75}, {{400, 1280}, 96 / 86.0}}) {
+        ecran.resize(taille.x, taille.y);
+        iu->recadrer();
+        EXPECT_DOUBLE_EQ(iu->echelleActuelle, echelle);
+        EXPECT_NEAR(ronds().boutonRessourcesTerrain->bounds().right(), taille.x, 1e-6);
+    }
+}
+
+TEST_F(RacineTest, WhatComesBeforeTheBuildIsAppliedAfterTheMissionsSwitches)
+{
+    config["ui"] = {"disable_towers", "disable_houses"};
+    creer();
+    iu->afficher_evenements(Json::parse(R"({"goal": ["Live"], "ui": [["enable_towers", "arrow_towers"]]})"));
+    iu->actualiser_vivant(true);
+    iu->actualiser_epoque(7);
+    EXPECT_FALSE(iu->charge);
+    ecran.step();
+
+    EXPECT_FALSE(ronds().boutonMaisons->visible());
+    EXPECT_TRUE(ronds().flecheAide->stage());
+    toucher(*ronds().boutonBatiments);
+    EXPECT_FALSE(ronds().flecheAide->stage());
+    toucher(*iu->boutonRevivre);
+    EXPECT_EQ(demandes(), Textes{"revivre"});
+
+    EXPECT_TRUE(champ_de(ecran, "Goal : Live") && !champ_de(ecran, "Dusk"));
+    iu->afficher_evenements(Json::parse(R"({"goal": [""]})"));
+    EXPECT_TRUE(!champ_de(ecran, "Goal : Live") && champ_de(ecran, "Dusk"));
+}
+
+TEST_F(RacineTest, OrdersAndTheHouseNeverBringBackADisabledButton)
+{
+    config["ui"] = {"disable_landResources", "disable_houses"};
+    demarrer();
+    iu->afficher_ordres();
+    iu->actualiser_infos_joueur({Infos::MAISON, "true"});
+    iu->recadrer();
+    EXPECT_FALSE(ronds().boutonRetourMaison->visible());
+    toucher(*ronds().boutonOrdrePatrouille);
+    toucher(*ronds().boutonOrdreArret);
+    iu->effacer_ordres();
+    toucher(*ronds().boutonRetourMaison);
+    EXPECT_EQ(demandes(), (Textes{"ordrePatrouille", "ordreArret", "rentrerMaison"}));
+
+    iu->actualiser_infos_joueur({Infos::MAISON, "false"});
+    EXPECT_FALSE(ronds().boutonMaisons->visible() || ronds().boutonRessourcesTerrain->visible());
+    EXPECT_NEAR(ronds().boutonAteliers->bounds().bottom(), 720, 1e-6);
+}
+
+TEST_F(RacineTest, ThePausePanelSavesThenResumesAndTheEndPanelAnswersAtEachShowing)
+{
+    ecran.services().sauvegardes.mode.partiePersonnalisee = true;
+    demarrer();
+    toucher(*ronds().boutonOptions);
+    toucher_texte(ecran, "Save the world");
+    EXPECT_EQ(demandes(), (Textes{"pause", "sauvegarder", "reprendre"}));
+
+    for (const bool gagne : {true, false}) {
+        iu->afficher_fin(gagne);
+        ecran.advance(600);
+        EXPECT_TRUE(champ_de(ecran, gagne ? "Victory!" : "Defeat"));
+        toucher_texte(ecran, "Play on");
+        ecran.advance(600);
+        EXPECT_FALSE(iu->finPartie->parent());
+    }
+    toucher(*ronds().boutonEnvoyerVague);
+    iu->afficher_fin(false);
+    ecran.advance(600);
+    toucher_texte(ecran, "Leave");
+    toucher_texte(ecran, "Leave");
+    EXPECT_EQ(demandes(), (Textes{"envoyerVague", "quitter"}));
+}
+
+TEST_F(RacineTest, AGaugeAsksForRecoveryOnceASecondAndOnlyBelowItsThreshold)
+{
+    demarrer();
+    int nbDemandes = 0;
+    Caracteristiques& rangee = *iu->caracteristiques;
+    rangee.on(CaracteristiqueEvent::RECUPERER, *iu, [&] { ++nbDemandes; });
+    iu->charger_configuration({{"health", true}});
+    rangee.actualiser_score("health", 0);
+    rangee.actualiser_scoreMax("health", 100);
+    rangee.actualiser_score("health", 50);
+    rangee.actualiser_recuperation("health", 60);
+    rangee.actualiser_score("health", 40);
+    EXPECT_EQ(nbDemandes, 0);
+
+    rangee.actualiser_recuperation("health", 0);
+    rangee.actualiser_score("health", 40);
+    toucher(*rangee.jauges[0]);
+    EXPECT_EQ(nbDemandes, 1);
+    ecran.advance(500);
+    toucher(*rangee.jauges[0]);
+    EXPECT_EQ(nbDemandes, 2);
+
+    EXPECT_EQ(iu->sauver_configuration(), Json({{"health", true}, {"mana", false}}));
+    ecran.press({30, 30});
+    ecran.advance(1300);
+    ecran.release({30, 30});
+    EXPECT_EQ(nbDemandes, 2);
+    EXPECT_FALSE(rangee.jauges[0]->automatique());
+    EXPECT_TRUE(champ_de(ecran, "by hand"));
+}
+
+TEST_F(RacineTest, TheTooltipNamesThenDescribesAndStaysOnTheStage)
+{
+    demarrer();
+    ecran.hover(*iu->caracteristiques->jauges[0]);
+    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Health"});
+    ecran.advance(1600);
+    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), (Textes{"Health", "Keeps you up"}));
+    ecran.hover(*ronds().boutonAteliers);
+    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workshops"});
+    EXPECT_LE(iu->infoBulle->bounds().right(), 1280.001);
+    ecran.hover(ronds().boutonAteliers->position() + Vec2{3, 3});
+    EXPECT_FALSE(iu->infoBulle->stage());
+    iu->infoBulle->afficher("unknown", {});
+    EXPECT_FALSE(iu->infoBulle->stage());
+}
+
+TEST_F(RacineTest, ASixthLineDuringAFadeRemovesOnlyOne)
+{
+    demarrer();
+    for (const char* ligne : {"a", "b", "c", "d", "e"})
+        iu->afficher_message_normal(ligne);
+    ecran.advance(4200);
+    iu->afficher_message_normal("f");
+    ecran.advance(1000);
+    EXPECT_EQ(textes_dans(ecran, *iu->messagesNormaux), (Textes{"b", "c", "d", "e", "f"}));
+    ecran.advance(22'000);
+    EXPECT_EQ(iu->messagesNormaux->child_count(), 0);
+}
+
+TEST_F(RacineTest, TheWaveGaugeShowsFromTheFirstCountdownToTheLastWave)
+{
+    demarrer();
+    JaugeVagues& jauge = *iu->jaugeVagues;
+    jauge.definir_nbVagues(8);
+    EXPECT_FALSE(jauge.visible());
+    for (const auto& [secondes, texte] : {std::pair{9, "9s"}, {60, "1m00s"}, {125, "2m05s"}}) {
+        jauge.definir_temps(secondes);
+        EXPECT_EQ(textes_dans(ecran, jauge), (Textes{"1/8", texte}));
+    }
+    jauge.definir_numero(8);
+    EXPECT_FALSE(jauge.visible());
+}
+
+TEST_F(RacineTest, EffectsSpreadShareOneTotalAndAllLeave)
+{
+    demarrer();
+    const int auRepos = iu->child_count();
+    const auto gagner = [&] { iu->effetsRessource->ajouter_effet({300, 300}, 1, "wood", 2, Effet::ANIMATION_HAUT); };
+    gagner();
+    gagner();
+    ecran.step();
+    gagner();
+    const auto& effets = iu->effetsRessource->children();
+    EXPECT_EQ(effets[1]->x() - effets[0]->x(), 64);
+    EXPECT_EQ(effets[2]->x(), effets[0]->x());
+
+    EffetsQuantiteRessource& totaux = *iu->effetsQuantiteRessource;
+    totaux.ajouter_effet({300, 300}, 1, "wood", 5, true);
+    totaux.ajouter_effet({300, 300}, 1, "pie", 1, false, true, 90);
+    iu->afficher_effetObjet({300, 300}, "hut", 1, 0);
+    ecran.advance(1000);
+    totaux.ajouter_effet({300, 300}, 1, "wood", 3, false);
+    EXPECT_EQ(textes_dans(ecran, totaux), (Textes{"=3", "1m="}));
+    ecran.advance(1900);
+    EXPECT_EQ(totaux.child_count() + iu->effetsRessource->child_count(), 0);
+    EXPECT_EQ(iu->child_count(), auRepos);
+}
+
+} // namespace
+} // namespace tarvel::jeuVue::iu
