@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-
 namespace tarvel::jeuVue::iu {
 
 namespace {
@@ -96,15 +95,19 @@ Banc::Banc()
 void Banc::creer()
 {
     iu = ecran.stage.add<IU>(ecran.services(), config);
-    for (const auto* type : {&IUEvent::PAUSE, &IUEvent::REPRENDRE, &IUEvent::SAUVEGARDER, &IUEvent::QUITTER, &IUEvent::REVIVRE,
+    for (const auto* type :
+         {&IUEvent::PAUSE, &IUEvent::REPRENDRE, &IUEvent::SAUVEGARDER, &IUEvent::QUITTER, &IUEvent::REVIVRE,
           &IUEvent::ATTAQUER_ENNEMI_PROCHE, &IUEvent::ORDRE_ARRET, &IUEvent::ORDRE_PATROUILLE, &IUEvent::RENTRER_MAISON,
           &IUEvent::DEMOLIR_MAISON, &IUEvent::MODE_AUTO_ON, &IUEvent::MODE_AUTO_OFF, &IUEvent::ENVOYER_VAGUE})
         iu->on(*type, _temoin, [this, type] { _demandes.emplace_back(type->name); });
-    iu->on(BarreEvent::CREER_PERSO, _temoin, [this](const BarreEvent& ordre) { _demandes.push_back("build " + ordre.id); });
-    iu->on(FenetreEvent::UTILISER_RESSOURCE, _temoin, [this](const FenetreEvent& ordre) { _demandes.push_back("eat " + ordre.id); });
+    iu->on(BarreEvent::CREER_PERSO, _temoin,
+           [this](const BarreEvent& ordre) { _demandes.push_back("build " + ordre.id); });
+    iu->on(FenetreEvent::UTILISER_RESSOURCE, _temoin,
+           [this](const FenetreEvent& ordre) { _demandes.push_back("eat " + ordre.id); });
     iu->on(BarreEvent::CREER_OBJET, _temoin, [this] {
         const BarreFabricationObjet& barre = *iu->barreFabricationObjet;
-        _demandes.push_back(fmt::format("{} {} at {}", barre.ameliorer ? "upgrade" : "make", barre.choix, barre.cibleId));
+        _demandes.push_back(
+            fmt::format("{} {} at {}", barre.ameliorer ? "upgrade" : "make", barre.choix, barre.cibleId));
     });
     iu->on(ObjetEvent::UTILISER_OBJET, _temoin, [this](const ObjetEvent& ordre) {
         _demandes.push_back(fmt::format("action {} on {}{}", ordre.action, ordre.no, ordre.gauche ? " left" : ""));

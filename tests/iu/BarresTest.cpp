@@ -101,7 +101,8 @@ TEST_F(BarresTest, AWallIsTracedAsAnLAtAnyZoomAndStep)
     carte->set_scale(2);
     ChoixEmplacement& outil = *iu->choixEmplacement;
     ChoixEmplacementEvent valide;
-    outil.on(ChoixEmplacementEvent::VALIDER_EMPLACEMENT, *carte, [&](const ChoixEmplacementEvent& ordre) { valide = ordre; });
+    outil.on(ChoixEmplacementEvent::VALIDER_EMPLACEMENT, *carte,
+             [&](const ChoixEmplacementEvent& ordre) { valide = ordre; });
     const auto tracer = [&](const char* mur, Vec2 course) {
         outil.afficher(*carte, {100, 100}, fiche(mur));
         toucher(*outil.btSuivant);

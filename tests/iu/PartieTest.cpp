@@ -15,7 +15,8 @@ class PartieJouee : public testing::Test {
 protected:
     void SetUp() override
     {
-        partie.config["towns"][0].update(Json::parse(R"({"characters": 0, "startingRessources": 60, "startingItems": {"club": 1}})"));
+        partie.config["towns"][0].update(
+            Json::parse(R"({"characters": 0, "startingRessources": 60, "startingItems": {"club": 1}})"));
         partie.config["land"]["ressources"] = 0;
         ASSERT_TRUE(partie.demarrer());
         iu = partie.scene().iu.get();

@@ -18,7 +18,8 @@ using Infos = messages::MessageJoueurDonnees;
 TEST_F(RacineTest, TheScaleFollowsTheLargerSideUpToTheScreensDensity)
 {
     demarrer();
-    for (const auto& [taille, echelle] : {std::pair{Vec2{640, 400}, 1.0}, {{300, 200}, 0.75}, {{400, 1280}, 96 / 86.0}}) {
+    for (const auto& [taille, echelle] :
+         {std::pair{Vec2{640, 400}, 1.0}, {{300, 200}, 0.75}, {{400, 1280}, 96 / 86.0}}) {
         ecran.resize(taille.x, taille.y);
         iu->recadrer();
         EXPECT_DOUBLE_EQ(iu->echelleActuelle, echelle);

@@ -92,8 +92,10 @@ void BoutonCreer2::afficher_quantite(int quantite)
         return;
     const auto [largeur, hauteur] = local_bounds().size();
     // Off the middle of the picture, which it would hide.
-    const Rect cadre = _commerce ? Rect{largeur / 2, hauteur / 2, largeur / 2, hauteur / 2} : Rect{8, 2, largeur - 48, 48};
-    add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite), _commerce ? HAlign::CENTER : HAlign::LEFT));
+    const Rect cadre =
+        _commerce ? Rect{largeur / 2, hauteur / 2, largeur / 2, hauteur / 2} : Rect{8, 2, largeur - 48, 48};
+    add_child(contexte().ligne(cadre, TAILLE_TEXTE, "x" + std::to_string(quantite),
+                               _commerce ? HAlign::CENTER : HAlign::LEFT));
 }
 
 void BoutonCreer2::afficher_couts(const Offre& offre)
