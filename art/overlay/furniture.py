@@ -55,12 +55,12 @@ class Workshop:
                 + rect(inset, inset, width - 2 * inset, height - 2 * inset, face, radius - rim / 2, 2))
 
     def tile(self, emblem=""):
-        return (self.plaque(128, 128, self.finish.card, 14, 5) + ellipse(64, 64, 46, 46, CREAM, 0, opacity=0.1)
+        return (self.plaque(128, 128, self.finish.card, 14, 5) + ellipse(64, 64, 48, 48, CREAM, 0, opacity=0.3)
                 + place(emblem, x=64, y=64, scale=1.1))
 
     def card(self):
         """A product stands on the lit upper half; its costs are written on the darker foot."""
-        return (self.plaque(128, 192, self.finish.card, 14, 5) + ellipse(64, 68, 50, 50, CREAM, 0, opacity=0.14)
+        return (self.plaque(128, 192, self.finish.card, 14, 5) + ellipse(64, 68, 50, 50, CREAM, 0, opacity=0.38)
                 + path("M8 122Q64 112 120 122V174Q120 184 110 184H18Q8 184 8 174Z", INK, 0, opacity=0.3))
 
     def trade(self):

@@ -126,7 +126,7 @@
     "createCharacter": {
       "promptName": "Name your hero",
       "race": "People",
-      "gender": "Sex",
+      "gender": "Sex:",
       "male": "Male",
       "female": "Female",
       "job": "Trade",
@@ -277,8 +277,8 @@
     },
     "character": {
       "level": "Level",
-      "race": "Race",
-      "gender": "Sex",
+      "race": "Race:",
+      "gender": "Sex:",
       "attack": "Attack",
       "defense": "Defence",
       "speed": "Speed"
@@ -297,7 +297,7 @@
       "destroy": "Destroy"
     },
     "informations": {
-      "availableAt": "Epoch",
+      "availableAt": "Available from",
       "health": "Health",
       "attack": "Attack",
       "attackSpeed": "Attack time",

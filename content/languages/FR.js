@@ -277,8 +277,8 @@
     },
     "character": {
       "level": "Niveau",
-      "race": "Race",
-      "gender": "Sexe",
+      "race": "Race :",
+      "gender": "Sexe :",
       "attack": "Attaque",
       "defense": "Défense",
       "speed": "Vitesse"
@@ -297,7 +297,7 @@
       "destroy": "Détruire"
     },
     "informations": {
-      "availableAt": "Époque",
+      "availableAt": "Disponible dès",
       "health": "Santé",
       "attack": "Attaque",
       "attackSpeed": "Temps d'attaque",

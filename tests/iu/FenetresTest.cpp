@@ -134,7 +134,7 @@ TEST_F(FenetresTest, DescriptionsHoldTheirSectionsWithoutRoundingNoise)
     const std::pair<const char*, const char*> cas[] = {
         {"wolf", "Health : 100\nAttack : 8\nAttack time : 1,5s\nRange : 19.2m\nSpeed = 40"},
         {"hut", "Building time : 2,4s"},
-        {"villa", "Epoch : dusk"},
+        {"villa", "Available from : dusk"},
         {"wood", "Most you can carry : 14\n(Cooking x 29%)"},
         {"oven", "\nSkill : cooking\n\nMakes : pie, wood, unknown, stone"},
         {"sword", "Attack bonus : 10\n(Cooking x 29%) \nSpeed : +10 \nWits : -2\nRange : 30m"},

@@ -128,5 +128,32 @@ TEST_F(PartieJouee, TheHeroRaisesATracedWall)
     EXPECT_TRUE(ecran.run_until([&] { return bois() < avant; }, 30'000));
 }
 
+TEST_F(PartieJouee, ARecruitIsSelectedAndGivenAnOrder)
+{
+    BoutonsRonds& ronds = *iu->boutonsRonds;
+    construire(*ronds.boutonBatiments, Barres::BATIMENTS, "training_camp");
+    ASSERT_TRUE(iu->barreFabricationObjet->affichee()) << "a finished barracks asks what to train";
+    toucher(*iu->barreFabricationObjet->boutons.at(0));
+    ecran.advance(20'000);
+    toucher(*iu->barreFabricationObjet->btFermer);
+
+    ecran.drag({250, 120}, {1150, 680});
+    ASSERT_TRUE(ronds.boutonOrdreArret->visible());
+    toucher(*ronds.boutonOrdreArret);
+    EXPECT_TRUE(ronds.boutonAteliers->visible() && !ronds.boutonOrdreArret->visible());
+}
+
+TEST_F(PartieJouee, ALoneHeroWhoCallsTooManyWavesDiesLosesAndLeaves)
+{
+    iu->afficher_bouton_envoyer_vague();
+    for (int i = 0; i < 5; ++i)
+        toucher(*iu->boutonsRonds->boutonEnvoyerVague);
+    ASSERT_TRUE(ecran.run_until([&] { return iu->finPartie != nullptr; }, 600'000));
+    ecran.advance(600);
+    EXPECT_TRUE(iu->boutonRevivre->visible() && champ_de(ecran, "Defeat"));
+    toucher_texte(ecran, "Leave");
+    EXPECT_TRUE(ecran.run_until([&] { return !partie.jeu().scene(); }));
+}
+
 } // namespace
 } // namespace tarvel::jeuVue::iu

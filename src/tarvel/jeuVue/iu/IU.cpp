@@ -273,8 +273,8 @@ void IU::recadrer_haut()
     placer(*messagesNormaux, largeur / 2, jaugeEpoque->height());
 
     const Rect options = boutonsRonds->boutonOptions->bounds();
-    const BoutonCercle& envoyerVague = *boutonsRonds->boutonEnvoyerVague;
-    placer(*jaugeVagues, options.x, envoyerVague.visible() ? envoyerVague.bounds().bottom() : options.bottom());
+    const double placeCedee = boutonsRonds->boutonEnvoyerVague->visible() ? options.width : 0;
+    placer(*jaugeVagues, options.x - placeCedee, options.bottom());
 
     if (objectif) {
         placer(*objectif, largeur / 2, 0);

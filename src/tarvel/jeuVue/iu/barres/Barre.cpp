@@ -159,7 +159,7 @@ void Barre::actualiser()
 
 double Barre::y_visible() const
 {
-    return _contexte.ecran().y - _nbLignes * _bouton.y * echelle_widget(_echelle) + JOINT;
+    return _contexte.ecran().y - _nbLignes * (_bouton.y * echelle_widget(_echelle) + JOINT) + 2 * JOINT;
 }
 
 } // namespace tarvel::jeuVue::iu
