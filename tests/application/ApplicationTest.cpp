@@ -1,0 +1,214 @@
+#include "application/Application.h"
+
+#include "tarvel/ecrans/Erreur.h"
+#include "tarvel/jeuVue/Persos.h"
+#include "tarvel/jeuVue/dialogue/Dialogue.h"
+#include "tarvel/jeuVue/persos/Mobile.h"
+#include "tarvel/messages/Protocole.h"
+
+#include <gmock/gmock.h>
+
+namespace tarvel::application {
+namespace {
+
+using audio::Musiques;
+using testing::HasSubstr;
+
+constexpr double MINUTE = 60'000;
+
+void lancer_partie(Application& jeu)
+{
+    jeu.demarrer();
+    jeu.toucher("screens.mainMenu.customGame");
+    jeu.jouer("screens.customGame.playButton");
+}
+
+Vec2 place_du_heros(Application& jeu)
+{
+    return jeu.scene().persos->joueur()->position();
+}
+
+/// How far the hero goes in a second when sent away.
+double marcher(Application& jeu)
+{
+    const Vec2 depart = place_du_heros(jeu);
+    jeu.scene().protocole->messageJoueurDeplacer.send({0, depart.x + 300, depart.y});
+    jeu.advance(1000);
+    return distance(depart, place_du_heros(jeu));
+}
+
+/// Plays on, passing every dialogue, until the end panel shows that text.
+bool jouer_jusqua(Application& jeu, std::string_view cle, double minutes)
+{
+    for (double ecoule = 0; ecoule < minutes * MINUTE && !jeu.affiche(cle); ecoule += 1000) {
+        if (!jeu.find_all<jeuVue::Dialogue>().empty())
+            jeu.tap(Vec2{640, 690});
+        jeu.advance(1000);
+    }
+    jeu.advance(2000);
+    return jeu.affiche(cle);
+}
+
+TEST(Demarrage, EndsOnTheHomeScreenWithTheSettingsApplied)
+{
+    Application jeu({.language = "fr"});
+    jeu.demarrer();
+    EXPECT_FALSE(jeu.programme().prechargement_affiche());
+    EXPECT_EQ(jeu.services().langues.texte("screens.mainMenu.campaign"), "Campagne");
+    EXPECT_TRUE(jeu.window.full_screen());
+    EXPECT_THAT(jeu.mixer.tracks.at(0).string(), HasSubstr("/intro/"));
+    EXPECT_EQ(jeu.mixer.musicVolume, 0.2);
+
+    jeu.toucher("screens.mainMenu.quitButton");
+    EXPECT_TRUE(jeu.window.exiting());
+}
+
+TEST(Demarrage, NamesWhatIsMissing)
+{
+    const std::pair<const char*, const char*> manques[] = {
+        {"languages/EN.js", "languages/EN.js"}, {"data/grounds", "ground"}, {"data/people", "playable race"}};
+    for (const auto& [retire, nomme] : manques) {
+        Application jeu;
+        std::filesystem::remove_all(jeu.contenu().path() / retire);
+        EXPECT_THAT(jeu.demarrer().echec(), HasSubstr(nomme));
+        EXPECT_TRUE(jeu.window.exiting());
+    }
+}
+
+TEST(Parties, TheBaseEditionPlaysSavesAndResumesInFrench)
+{
+    Application jeu({.language = "fr"});
+    std::filesystem::remove_all(jeu.contenu().path() / "ondrak");
+    lancer_partie(jeu);
+    EXPECT_EQ(jeu.services().sauvegardes.partie.fichier(), "saves/game.sav");
+    EXPECT_EQ(jeu.services().musiques.categorieEnCours(), Musiques::JEU);
+    EXPECT_GT(marcher(jeu), 20);
+    jeu.advance(8000);
+    const Vec2 arrivee = place_du_heros(jeu);
+
+    jeu.choisir_en_pause("game.options.saveGame");
+    jeu.choisir_en_pause("game.options.quitGame");
+    jeu.attendre_menus();
+    EXPECT_TRUE(jeu.affiche("screens.customGame.settingWaves"));
+    EXPECT_EQ(jeu.services().musiques.categorieEnCours(), Musiques::MENU);
+
+    jeu.key(Key::BACK);
+    jeu.advance(1000);
+    jeu.toucher("screens.mainMenu.loadGame");
+    jeu.jouer("screens.loadGame.playButton");
+    EXPECT_LT(distance(place_du_heros(jeu), arrivee), 2);
+}
+
+TEST(Parties, AWonMissionOpensTheNext)
+{
+    // The first mission without its lessons, which the scripted player of the headless tests goes through.
+    Application jeu;
+    const std::string fichier = "missions/campaign1/mission1/mission.js";
+    Json mission = *json::parse_object(read_file(jeu.contenu().path() / fichier));
+    Json& evenements = mission.front()["config"]["events"];
+    evenements[0]["events"].erase(0);
+    mission.front()["config"]["waves"].update({{"first", 0}, {"count", 1}});
+    jeu.contenu().put(fichier, mission.dump());
+
+    jeu.demarrer();
+    jeu.toucher("screens.mainMenu.campaign");
+    jeu.jouer("screens.campaign.playButton");
+    EXPECT_FALSE(jeu.find_all<jeuVue::Dialogue>().empty());
+    ASSERT_TRUE(jouer_jusqua(jeu, "game.end.victory", 5));
+    EXPECT_EQ(jeu.services().musiques.categorieEnCours(), Musiques::GAGNE);
+    jeu.toucher("game.end.quitButton");
+    jeu.attendre_menus();
+    EXPECT_EQ(jeu.heros()["missions"], (Json{{mission.begin().key(), 1}}));
+
+    jeu.jouer("screens.campaign.playButton");
+    EXPECT_THAT(json::text(jeu.scene().config["land"], "map"), HasSubstr("mission2"));
+}
+
+TEST(Parties, ASkirmishIsWonAgainstAWeakRival)
+{
+    Application jeu;
+    jeu.regler(R"({"towns": [{"characters": 3}, {"characters": 1, "equip": 1}], "land": {"ressources": 10}})");
+    jeu.demarrer();
+    jeu.toucher("screens.mainMenu.skirmish");
+    jeu.jouer("screens.customGame.playButton");
+    for (int essai = 0; essai < 20 && !jeu.affiche("game.end.victorySkirmish"); ++essai) {
+        for (int id = 0; id < 3; ++id)
+            jeu.scene().protocole->messageJoueurAttaquerEnnemiProche.send({id});
+        jeu.advance(5000);
+    }
+    EXPECT_TRUE(jeu.affiche("game.end.victorySkirmish"));
+}
+
+TEST(Parties, ALoneHeroFallsToAHorde)
+{
+    Application jeu;
+    jeu.regler(R"({"town": {"characters": 1}, "waves": {"first": 0, "nbMonsters": 20}, "land": {"ressources": 0}})");
+    lancer_partie(jeu);
+    ASSERT_TRUE(jouer_jusqua(jeu, "game.end.defeat", 5));
+    EXPECT_EQ(jeu.services().musiques.categorieEnCours(), Musiques::PERDU);
+    jeu.toucher("game.end.quitButton");
+    jeu.attendre_menus();
+}
+
+TEST(Parties, ClosingTheWindowSavesTheHero)
+{
+    Application jeu;
+    lancer_partie(jeu);
+    ASSERT_FALSE(jeu.heros().contains("caracs"));
+    jeu.window.exit();
+    jeu.programme().terminer();
+    EXPECT_TRUE(jeu.heros().contains("caracs"));
+    EXPECT_FALSE(jeu.mixer.musicPlaying);
+}
+
+TEST(Parties, AHeroWhoseFileBreaksGetsAMessageAndKeepsTheFile)
+{
+    Application jeu;
+    jeu.demarrer();
+    jeu.toucher("screens.mainMenu.customGame");
+    jeu.stockage.put("saves/characters/Ada.cha", "{");
+    jeu.toucher("screens.customGame.playButton");
+    jeu.attendre_menus();
+    EXPECT_EQ(jeu.find_all<ecrans::Erreur>().size(), 1U);
+    EXPECT_EQ(*jeu.services().files.storage.read_text("saves/characters/Ada.cha"), "{");
+}
+
+TEST(Parties, AWorldThatCannotBeWrittenIsNotCalledSaved)
+{
+    Application jeu;
+    jeu.stockage.put("saves/worlds", "a file where the folder should be");
+    lancer_partie(jeu);
+    jeu.choisir_en_pause("game.options.saveGame");
+    const auto dit = [&jeu](std::string_view cle) {
+        const std::string texte = jeu.services().langues.texte(cle);
+        return std::ranges::any_of(jeu.find_all<TextField>(),
+                                   [&texte](const TextField* champ) { return champ->text().ends_with(texte); });
+    };
+    EXPECT_FALSE(dit("game.messages.saveGame"));
+    EXPECT_TRUE(dit("game.errors.SAVEKEY"));
+}
+
+TEST(Parties, OnlyOffTheDesktopDoFocusAndASecondFingerCount)
+{
+    for (const bool bureau : {true, false}) {
+        Application jeu({.desktop = bureau});
+        lancer_partie(jeu);
+        jeu.window.emit(WindowEvent::DEACTIVATE);
+        EXPECT_EQ(marcher(jeu) > 0, bureau);
+        EXPECT_EQ(jeu.mixer.musicPlaying, bureau);
+        jeu.window.emit(WindowEvent::ACTIVATE);
+        EXPECT_GT(marcher(jeu), 0);
+        EXPECT_TRUE(jeu.mixer.musicPlaying);
+
+        const double zoom = jeu.scene().zoneJeu->scale_x();
+        jeu.pointers({{1, TouchPhase::BEGAN, {600, 300}}, {2, TouchPhase::BEGAN, {680, 300}}});
+        for (const double ecart : {20, 40, 60}) {
+            jeu.pointers({{1, TouchPhase::MOVED, {600 - ecart, 300}}, {2, TouchPhase::MOVED, {680 + ecart, 300}}});
+            jeu.advance(300);
+        }
+        EXPECT_EQ(jeu.scene().zoneJeu->scale_x() > zoom, !bureau);
+    }
+}
+
+} // namespace
+} // namespace tarvel::application
