@@ -185,13 +185,14 @@ TEST(Parties, AWorldThatCannotBeWrittenIsNotCalledSaved)
                                    [&texte](const TextField* champ) { return champ->text().ends_with(texte); });
     };
     EXPECT_FALSE(dit("game.messages.saveGame"));
-    EXPECT_TRUE(dit("game.errors.SAVEKEY"));
+    EXPECT_TRUE(dit("game.errors.saveWorld"));
 }
 
 TEST(Parties, OnlyOffTheDesktopDoFocusAndASecondFingerCount)
 {
     for (const bool bureau : {true, false}) {
         Application jeu({.desktop = bureau});
+        jeu.regler(R"({"town": {"characters": 1}, "land": {"ressources": 0}})");
         lancer_partie(jeu);
         jeu.window.emit(WindowEvent::DEACTIVATE);
         EXPECT_EQ(marcher(jeu) > 0, bureau);
@@ -200,13 +201,21 @@ TEST(Parties, OnlyOffTheDesktopDoFocusAndASecondFingerCount)
         EXPECT_GT(marcher(jeu), 0);
         EXPECT_TRUE(jeu.mixer.musicPlaying);
 
+        // Two fingers down together are one tap on the desktop, and the start of a pinch elsewhere.
+        jeu.advance(8000);
+        const Vec2 repos = place_du_heros(jeu);
+        jeu.pointers({{1, TouchPhase::BEGAN, {300, 300}}, {2, TouchPhase::BEGAN, {310, 300}}});
+        jeu.pointers({{1, TouchPhase::ENDED, {300, 300}}, {2, TouchPhase::ENDED, {310, 300}}});
+        jeu.advance(1000);
+        EXPECT_EQ(place_du_heros(jeu) != repos, bureau);
+
         const double zoom = jeu.scene().zoneJeu->scale_x();
         jeu.pointers({{1, TouchPhase::BEGAN, {600, 300}}, {2, TouchPhase::BEGAN, {680, 300}}});
         for (const double ecart : {20, 40, 60}) {
             jeu.pointers({{1, TouchPhase::MOVED, {600 - ecart, 300}}, {2, TouchPhase::MOVED, {680 + ecart, 300}}});
             jeu.advance(300);
         }
-        EXPECT_EQ(jeu.scene().zoneJeu->scale_x() > zoom, !bureau);
+        EXPECT_GT(jeu.scene().zoneJeu->scale_x(), zoom);
     }
 }
 

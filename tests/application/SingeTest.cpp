@@ -34,7 +34,8 @@ public:
         else if (tirage < 0.98)
             _jeu.type(parmi(std::array{"a", "É", "/", " ", "€"}));
         else
-            _jeu.resize(parmi(std::array{1.0, 320.0, 640.0, 1280.0, 1920.0}), parmi(std::array{1.0, 400.0, 720.0, 1080.0}));
+            _jeu.resize(parmi(std::array{1.0, 320.0, 640.0, 1280.0, 1920.0}),
+                        parmi(std::array{1.0, 400.0, 720.0, 1080.0}));
         // Often too soon for slides and loads to have ended.
         _jeu.advance(parmi(std::array{0.0, 17.0, 120.0, 450.0}));
     }
