@@ -197,6 +197,7 @@ TEST(Fiches, TheExampleModOfTheReferenceLoads)
     const Fiche* mouton = contenu.trouver("sleepwalking_sheep");
     ASSERT_TRUE(mouton);
     EXPECT_EQ(mouton->age, 1);
+    EXPECT_TRUE(contenu.dossier().exists(mouton->chemin + mouton->picture.file));
 }
 
 } // namespace
