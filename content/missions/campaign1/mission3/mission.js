@@ -85,10 +85,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "Hard to say. They throw rocks at anyone who asks. More come out every minute or two, and the den mends itself."
+                      "D": "Hard to say. They throw rocks at anyone who asks. More come out every minute, and the den mends itself."
                     },
                     "FR": {
-                      "D": "Difficile à dire. Ils jettent des rochers à qui pose la question. Il en sort d'autres toutes les minutes ou deux, et la tanière se répare toute seule."
+                      "D": "Difficile à dire. Ils jettent des rochers à qui pose la question. Il en sort d'autres chaque minute, et la tanière se répare toute seule."
                     }
                   },
                   "bubble": 3,
