@@ -3,7 +3,8 @@
 from dataclasses import dataclass
 
 from . import icons
-from .pen import (BLUE, CREAM, GOLD, GREEN_LIGHT, INK, RED, WOOD_LIGHT, circle, ellipse, line, path, place, polar, rect)
+from .pen import (BLUE, CREAM, GOLD, GREEN, GREEN_LIGHT, INK, RED, WOOD_LIGHT, circle, ellipse, line, path, place, polar,
+                  rect)
 
 TITLE_BAND = 64
 
@@ -83,7 +84,7 @@ class Workshop:
     def gauge_auto(self):
         studs = "".join(circle(64 + x, 64 + y, 2.5, CREAM, 0) for x, y in (polar(57, a) for a in range(0, 360, 30)))
         return (circle(64, 64, 57, "none", 0, stroke=GREEN_LIGHT, stroke_width=7) + studs
-                + circle(108, 108, 17, GREEN_LIGHT) + place(icons.cycle(CREAM), x=108, y=108, scale=0.4))
+                + circle(110, 110, 15, GREEN) + place(icons.cycle(CREAM), x=110, y=110, scale=0.35))
 
     def banner(self):
         return (path("M5 10H123V108L64 125L5 108Z", self.document.linear(0, 0, 0, 128, "#a8432f", "#6d2a20"))

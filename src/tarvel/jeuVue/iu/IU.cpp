@@ -282,6 +282,11 @@ void IU::recadrer_haut()
         objectif->limiter_largeur(2 * marge / echelle);
         messagesNormaux->set_y(std::max(messagesNormaux->y(), objectif->bas()));
     }
+
+    // On a narrow stage the messages pass under the gauges, and stop short of the wave gauge.
+    if ((largeur - MessagesNormaux::LARGEUR * echelle) / 2 < caracteristiques->width())
+        messagesNormaux->set_y(std::max(messagesNormaux->y(), caracteristiques->height()));
+    messagesNormaux->limiter_largeur((2 * jaugeVagues->x() - largeur) / echelle);
 }
 
 void IU::recadrer_fenetres()

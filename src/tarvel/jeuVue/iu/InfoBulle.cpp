@@ -16,21 +16,20 @@ constexpr Rgb COULEUR_TEXTE = WHITE;
 constexpr Rgb COULEUR_TEXTE_ROUGE = 0xFF0000;
 constexpr double DUREE_DESCRIPTION = 1500;
 constexpr double LARGEUR_DESCRIPTION = 200;
-constexpr double MARGE = 3;
+constexpr double MARGE = 8;
 /// Clears the mouse cursor.
 constexpr Vec2 DECALAGE{16, 0};
 
 } // namespace
 
 InfoBulle::InfoBulle(const Contexte& contexte, double echelle)
-    : _contexte(contexte), _bordure(add<Quad>(0, 0, BLACK)), _fond(add<Quad>(0, 0, COULEUR_FOND_DEFAUT)),
-      _nom(contexte.champ({MARGE, 1}, {.font = commun::Polices::fontName, .size = 24 * echelle})),
+    : _contexte(contexte), _fond(add<Plaque>(COULEUR_FOND_DEFAUT, 2, false)),
+      _nom(contexte.champ({MARGE, 3}, {.font = commun::Polices::fontName, .size = 24 * echelle})),
       _description(contexte.champ(
           {MARGE}, {.font = commun::Polices::MENUS, .size = 14 * echelle, .color = BLACK, .hAlign = HAlign::LEFT})),
       _timerDescription(contexte.loop(), *this, DUREE_DESCRIPTION, 1, [this] { afficher_description(); })
 {
     set_touchable(false);
-    _fond->set_position(1, 1);
     _nom->set_auto_size(AutoSize::BOTH);
     _description->set_auto_size(AutoSize::HEIGHT);
     add_child(_nom);
@@ -96,8 +95,7 @@ void InfoBulle::ajuster_fond()
 {
     const bool decrite = _description->parent() != nullptr;
     const Rect texte = (decrite ? _description : _nom)->bounds();
-    _bordure->set_size(texte.width + 2 * MARGE, texte.bottom() + (decrite ? MARGE : 1));
-    _fond->set_size(_bordure->width() - 2, _bordure->height() - 2);
+    _fond->placer({0, 0, texte.width + 2 * MARGE, texte.bottom() + (decrite ? MARGE : 3)});
 }
 
 void InfoBulle::placer(Vec2 point)
@@ -109,7 +107,7 @@ void InfoBulle::placer(Vec2 point)
 
 void InfoBulle::verifier_position()
 {
-    const Vec2 limite = _contexte.ecran() - _bordure->bounds().size();
+    const Vec2 limite = _contexte.ecran() - _fond->bounds().size();
     set_position(std::min(x(), limite.x), std::min(y(), limite.y));
 }
 

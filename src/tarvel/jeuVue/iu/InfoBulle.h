@@ -2,8 +2,8 @@
 
 #include "platform/core/Timer.h"
 #include "platform/display/Container.h"
-#include "platform/display/Quad.h"
 #include "tarvel/jeuVue/iu/Contexte.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +28,7 @@ private:
     void verifier_position();
 
     Contexte _contexte;
-    std::shared_ptr<Quad> _bordure;
-    std::shared_ptr<Quad> _fond;
+    std::shared_ptr<Plaque> _fond;
     std::shared_ptr<TextField> _nom;
     std::shared_ptr<TextField> _description;
     std::string _race;

@@ -2,10 +2,10 @@
 
 #include "platform/controls/ButtonGroup.h"
 #include "platform/display/PushButton.h"
-#include "platform/display/Quad.h"
 #include "tarvel/commun/EcranEvent.h"
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/sauvegardes/ChargementPartie.h"
 
 #include <algorithm>
@@ -18,6 +18,7 @@ constexpr double LARGEUR = 320;
 constexpr double HAUTEUR = 200;
 constexpr double HAUTEUR_SAUVEGARDE = 40;
 constexpr double HAUTEUR_TITRE = 48;
+constexpr Rect CADRE_TITRE{LARGEUR / 4, -0.6 * HAUTEUR_TITRE, LARGEUR / 2, HAUTEUR_TITRE};
 constexpr double ECHELLE_BOUTONS = 0.5;
 /// The stage on which the panel has its drawn size.
 constexpr Vec2 ECRAN_REFERENCE{640, 400};
@@ -27,9 +28,9 @@ constexpr Vec2 ECRAN_REFERENCE{640, 400};
 OptionsJeu::OptionsJeu(const Contexte& contexte)
     : _contexte(contexte), _hauteur(HAUTEUR + (contexte.mode().campagne ? 0 : HAUTEUR_SAUVEGARDE))
 {
-    add<Quad>(LARGEUR, _hauteur, BLACK)->set_alpha(0.5);
-    add_child(
-        contexte.ligne({0, -0.6 * HAUTEUR_TITRE, LARGEUR, HAUTEUR_TITRE}, 32, contexte.texte("game.options.title")));
+    add<Plaque>(Plaque::BOIS_SOMBRE, 2.5, true)->placer({0, 0, LARGEUR, _hauteur});
+    add<Plaque>(Plaque::BOIS, 2, true)->placer(CADRE_TITRE);
+    add_child(contexte.ligne(CADRE_TITRE.inflated(-12, 0), 32, contexte.texte("game.options.title")));
     creer_boutons();
 
     const auto fermer = add<PushButton>(contexte.region("closeButton"));

@@ -1,5 +1,6 @@
 #include "tarvel/jeuVue/iu/boutons/BoutonCompetence.h"
 
+#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/jeuVue/iu/jauges/Jauge.h"
 
 namespace tarvel::jeuVue::iu {
@@ -14,7 +15,7 @@ constexpr double HAUT_JAUGE = 48;
 
 BoutonCompetence::BoutonCompetence(const Contexte& contexte, std::string idFiche)
     : BoutonLigne(contexte, std::move(idFiche), HAUT_JAUGE + 4),
-      _jauge(add<Jauge>(local_bounds().width - 2 * MARGE, 12, WHITE, 4))
+      _jauge(add<Jauge>(local_bounds().width - 2 * MARGE, 12, WHITE, 3, Plaque::ENCRE))
 {
     _jauge->set_position(MARGE, HAUT_JAUGE);
     afficher({});

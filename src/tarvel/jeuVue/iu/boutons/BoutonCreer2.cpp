@@ -12,10 +12,16 @@ namespace {
 
 using fiches::Type;
 
-/// How much of the button a product's picture may fill, and how much it may be enlarged for that.
-constexpr Vec2 PART_IMAGE{0.7, 0.5};
+/// Where a product's picture stands on a card and on a trade button, and how much it may be enlarged to fill that.
+constexpr Rect ZONE_IMAGE{19, 20, 90, 96};
+constexpr Rect ZONE_IMAGE_COMMERCE{118, 10, 56, 48};
 constexpr double AGRANDISSEMENT_MAX = 2;
 constexpr double TAILLE_TEXTE = 40;
+
+/// A card's costs stack up from its foot, and are written smaller when they would climb over the picture.
+constexpr double BAS_COUTS = 184;
+constexpr double INTERLIGNE_COUTS = 34;
+constexpr double HAUTEUR_COUTS_MAX = 81;
 
 /// The size of the first frame of a record's picture.
 Vec2 premiere_image(const fiches::Fiche& fiche, const Bitmap& image)
@@ -37,7 +43,7 @@ double ajustement(Vec2 taille, Vec2 place)
 BoutonCreer2::BoutonCreer2(const Contexte& contexte, const Offre& offre, Texture texture, bool commerce)
     : Bouton(contexte, std::move(texture)), no(offre.no), id(offre.produit.id),
       epoque(offre.epoque != 0 ? offre.epoque : offre.produit.age), _commerce(commerce),
-      _icone(add<AvecLegende<Image>>())
+      _zoneImage(commerce ? ZONE_IMAGE_COMMERCE : ZONE_IMAGE), _icone(add<AvecLegende<Image>>())
 {
     cliquesLongs = true;
     _icone->idFiche = id;
@@ -59,8 +65,7 @@ void BoutonCreer2::charger_image(const fiches::Fiche& produit)
             return;
         }
         const Vec2 taille = premiere_image(produit, image);
-        const Rect cadre = local_bounds();
-        const double echelle = ajustement(taille, {cadre.width * PART_IMAGE.x, cadre.height * PART_IMAGE.y});
+        const double echelle = ajustement(taille, _zoneImage.size());
         finir(Texture(image.copy({0, 0, taille.x, taille.y}).scaled(echelle)), 1);
     });
 }
@@ -68,9 +73,8 @@ void BoutonCreer2::charger_image(const fiches::Fiche& produit)
 void BoutonCreer2::charger_texture_compressee(const fiches::Fiche& produit)
 {
     // Such a texture cannot be measured by its frames: it is taken to be twice the record's footprint.
-    const Rect cadre = local_bounds();
     const Vec2 taille{2.0 * produit.width, 2.0 * produit.height};
-    const double echelle = ajustement(taille, {cadre.width * PART_IMAGE.x, cadre.height * PART_IMAGE.y});
+    const double echelle = ajustement(taille, _zoneImage.size());
     const std::string fichier = produit.chemin + produit.picture.file;
     _icone->set_touchable(false);
     contexte().services().chargement.images.charger_texture(
@@ -81,8 +85,7 @@ void BoutonCreer2::finir(Texture image, double echelle)
 {
     _icone->set_texture(std::move(image));
     _icone->set_scale(echelle);
-    const Vec2 jeu = local_bounds().size() - _icone->bounds().size();
-    _icone->set_position(_commerce ? Vec2{jeu.x * 0.88, jeu.y * 0.25} : Vec2{jeu.x * 0.5, jeu.y * 0.25});
+    _icone->set_position(_zoneImage.center() - _icone->bounds().size() / 2);
     emit(commun::ChargementEvent::COMPLETE);
 }
 
@@ -109,28 +112,30 @@ void BoutonCreer2::afficher_couts(const Offre& offre)
 
     // A building is paid for as it rises: one unit is enough to begin.
     const bool batiment = fiches::est_batiment(offre.produit.type);
-    int rang = static_cast<int>(couts.size());
+    const int nbLignes = static_cast<int>(couts.size());
+    int rang = nbLignes;
     for (const auto& [idCout, montant] : couts) {
-        auto texte =
-            _commerce ? afficher_prix(idCout, montant) : afficher_cout(idCout, montant, --rang, couts.size() == 1);
+        auto texte = _commerce ? afficher_prix(idCout, montant) : afficher_cout(idCout, montant, --rang, nbLignes);
         add_child(texte);
         _lignesCout.push_back({caracteristique, batiment ? 1 : montant, idCout, std::move(texte)});
     }
 }
 
 std::shared_ptr<TextField> BoutonCreer2::afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas,
-                                                       bool seul)
+                                                       int nbLignes)
 {
-    const auto [largeur, hauteur] = local_bounds().size();
-    const std::string texte = std::to_string(montant);
-    const double milieu = largeur / 2 + (texte.size() > 2 ? 16 : 0);
-    const double decalage = (seul ? 0 : 14) - rangDepuisLeBas * 0.175 * hauteur;
+    const double interligne = std::min(INTERLIGNE_COUTS, HAUTEUR_COUTS_MAX / nbLignes);
+    const double reduction = interligne / INTERLIGNE_COUTS;
+    const double y = BAS_COUTS - (rangDepuisLeBas + (nbLignes == 1 ? 1 : 0.5)) * interligne;
+    _zoneImage.height = std::min(_zoneImage.height, y - interligne / 2 - _zoneImage.y);
 
+    const std::string texte = std::to_string(montant);
+    const double milieu = local_bounds().width / 2 + (texte.size() > 2 ? 16 : 0);
     const auto icone = add<Image>(contexte().icone(idCout));
     icone->set_touchable(false);
-    icone->set_scale(0.625);
-    icone->set_position(milieu, hauteur * 0.675 + decalage);
-    return contexte().ligne({0, hauteur * 0.65 + decalage, milieu, 50}, TAILLE_TEXTE, texte, HAlign::RIGHT);
+    icone->set_scale(0.625 * reduction);
+    icone->set_position(milieu + 2, y - icone->height() / 2);
+    return contexte().ligne({0, y - 25, milieu, 50}, TAILLE_TEXTE * reduction, texte, HAlign::RIGHT);
 }
 
 std::shared_ptr<TextField> BoutonCreer2::afficher_prix(const std::string& idCout, int montant)

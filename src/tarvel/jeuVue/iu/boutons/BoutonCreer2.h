@@ -39,10 +39,12 @@ private:
     void finir(Texture image, double echelle);
     void afficher_quantite(int quantite);
     void afficher_couts(const Offre& offre);
-    std::shared_ptr<TextField> afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas, bool seul);
+    std::shared_ptr<TextField> afficher_cout(const std::string& idCout, int montant, int rangDepuisLeBas, int nbLignes);
     std::shared_ptr<TextField> afficher_prix(const std::string& idCout, int montant);
 
     bool _commerce;
+    /// The room that the costs leave to the picture.
+    Rect _zoneImage;
     std::shared_ptr<AvecLegende<Image>> _icone;
     std::vector<LigneCout> _lignesCout;
 };

@@ -2,6 +2,7 @@
 
 #include "tarvel/fiches/Fiche.h"
 #include "tarvel/jeuVue/iu/Legende.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/jeuVue/iu/jauges/Jauge.h"
 
 #include <numbers>
@@ -34,7 +35,7 @@ BoutonRessource::BoutonRessource(const Contexte& contexte, const fiches::Fiche& 
     add_child(_txtQuantite);
 
     if (!ressource.infinity) {
-        _jauge = add<Jauge>(largeur - 56, 12, WHITE, 4);
+        _jauge = add<Jauge>(largeur - 56, 12, WHITE, 3, Plaque::ENCRE);
         _jauge->set_rotation(-std::numbers::pi / 2);
         _jauge->set_position(largeur - 24, hauteur - 12);
         _jauge->definir_niveau(0);

@@ -11,14 +11,15 @@ namespace {
 
 constexpr double PAUSE_RECUPERATION = 1000;
 constexpr double DUREE_APPUI_LONG = 1250;
-constexpr double TAILLE_TEXTE = 40;
+/// Keeps a number of four digits inside the ring.
+constexpr double MARGE_TEXTE = 16;
 
 } // namespace
 
 JaugeCaracteristiqueCercle::JaugeCaracteristiqueCercle(const Contexte& contexte, const fiches::Fiche& caracteristique)
     : id(caracteristique.id), _seuilAuto(caracteristique.autoRecovery),
-      _txtScore(contexte.ligne({0, 16, COTE, COTE / 2}, TAILLE_TEXTE)),
-      _txtScoreMax(contexte.ligne({0, 48, COTE, COTE / 2}, TAILLE_TEXTE)),
+      _txtScore(contexte.ligne({MARGE_TEXTE, 26, COTE - 2 * MARGE_TEXTE, COTE / 2}, 40)),
+      _txtScoreMax(contexte.ligne({MARGE_TEXTE, 60, COTE - 2 * MARGE_TEXTE, COTE / 2}, 28)),
       _pause(contexte.loop(), *this, PAUSE_RECUPERATION, 1),
       _appui(contexte.loop(), *this, DUREE_APPUI_LONG, 1, [this] { activer_auto(); })
 {
@@ -30,7 +31,7 @@ JaugeCaracteristiqueCercle::JaugeCaracteristiqueCercle(const Contexte& contexte,
     add<Image>(contexte.region("gaugeFront"));
     _marqueAuto = add<Image>(contexte.region("gaugeAuto"));
     _marqueAuto->set_visible(false);
-    add<Image>(contexte.icone(id))->set_scale(0.75);
+    add<Image>(contexte.icone(id))->set_scale(0.625);
     add_child(_txtScore);
     add_child(_txtScoreMax);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "tarvel/commun/Chargement.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/jeuVue/iu/jauges/Jauge.h"
 
 namespace tarvel::jeuVue::iu {
@@ -9,17 +10,22 @@ namespace tarvel::jeuVue::iu {
 namespace {
 
 constexpr double LARGEUR = 384;
+constexpr Rect CADRE{-LARGEUR / 2, -4, LARGEUR, 56};
+constexpr double EPAISSEUR_CADRE = 9;
 constexpr Rgb COULEUR = 0xFEAC32;
 
 } // namespace
 
 JaugeEpoque::JaugeEpoque(const Contexte& contexte)
-    : _contexte(contexte), _jauge(add<Jauge>(LARGEUR, 52, COULEUR, 4)),
-      _nom(contexte.ligne({-LARGEUR / 2 + 8, -4, LARGEUR - 16, 52}, 48))
+    : _contexte(contexte), _nom(contexte.ligne(CADRE.inflated(-2 * EPAISSEUR_CADRE, 0), 36))
 {
     set_y(4);
     cleTexte = "game.currentAge";
-    _jauge->set_position(-LARGEUR / 2, -4);
+    // The plate takes the touches for the tooltip: neither a bar nor a text does.
+    add<Plaque>(Plaque::ENCRE, 3, true)->placer(CADRE);
+    const Rect interieur = CADRE.inflated(-EPAISSEUR_CADRE, -EPAISSEUR_CADRE);
+    _jauge = add<Jauge>(interieur.width, interieur.height, COULEUR, 0, Plaque::BOIS_SOMBRE);
+    _jauge->set_position(interieur.position());
     _jauge->definir_niveau(0);
     add_child(_nom);
 }

@@ -341,8 +341,8 @@ private:
 
         Ids ressources;
         noter(ressources, source->produce.front().gainRessource);
-        const std::string suite = ressources.empty() ? "" : " " + noms(ressources, " " + libelle("and") + " ");
-        ligne("provide", std::to_string(source->quantity) + suite);
+        if (!ressources.empty())
+            ligne("provide", fmt::format("{} {}", source->quantity, noms(ressources, " " + libelle("and") + " ")));
     }
 
     /// What a skill is good for.

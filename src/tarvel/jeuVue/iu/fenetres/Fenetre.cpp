@@ -3,6 +3,8 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
+
 namespace tarvel::jeuVue::iu {
 
 namespace {
@@ -67,8 +69,10 @@ void Fenetre::disparaitre()
 
 void Fenetre::recadrer(double echelle, const DisplayObject* origine)
 {
-    _echelleVisible = echelle_widget(echelle);
-    _positionInvisible = origine ? origine->local_to_global(origine->local_bounds().center()) : _contexte.ecran() / 2;
+    // A window too large for the stage shrinks until it fits.
+    const Vec2 ecran = _contexte.ecran();
+    _echelleVisible = std::min({echelle_widget(echelle), ecran.x / _fond->width(), ecran.y / _fond->height()});
+    _positionInvisible = origine ? origine->local_to_global(origine->local_bounds().center()) : ecran / 2;
 
     // An animation is cut short at its end: a window that was closing does not come back.
     _tweenPosition.stop();
@@ -92,7 +96,6 @@ void Fenetre::deplacer(const TouchEvent& evenement)
 
 Vec2 Fenetre::position_visible() const
 {
-    // Of a window larger than the stage, the title stays in view.
     const Vec2 ecran = _contexte.ecran();
     const Vec2 moitie = pivot() * _echelleVisible;
     return {bounded(ecran.x * _place.x, moitie.x, ecran.x - moitie.x),

@@ -4,9 +4,10 @@
 
 namespace tarvel::jeuVue::iu {
 
-Jauge::Jauge(double largeur, double hauteur, Rgb couleur, double bordure) : _largeurJauge(largeur - 2 * bordure)
+Jauge::Jauge(double largeur, double hauteur, Rgb couleur, double bordure, Rgb fond)
+    : _largeurJauge(largeur - 2 * bordure)
 {
-    add<Quad>(largeur, hauteur, BLACK)->set_touchable(false);
+    add<Quad>(largeur, hauteur, fond)->set_touchable(false);
     _remplissage = add<Quad>(_largeurJauge, hauteur - 2 * bordure, couleur);
     _remplissage->set_position(bordure, bordure);
     _remplissage->set_touchable(false);

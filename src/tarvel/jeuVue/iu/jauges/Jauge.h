@@ -12,10 +12,10 @@ class Quad;
 
 namespace tarvel::jeuVue::iu {
 
-/// A plain bar: a coloured fill on a black ground. It starts full.
+/// A plain bar: a coloured fill on a dark ground. It starts full.
 class Jauge : public Container {
 public:
-    Jauge(double largeur, double hauteur, Rgb couleur, double bordure = 2);
+    Jauge(double largeur, double hauteur, Rgb couleur, double bordure = 2, Rgb fond = BLACK);
 
     /// The filled fraction, which is not bounded.
     virtual void definir_niveau(double niveau);

@@ -2,11 +2,15 @@
 
 #include "tarvel/commun/Polices.h"
 
+#include <algorithm>
+
 namespace tarvel::jeuVue::iu {
 
 namespace {
 
 constexpr Rect CADRE{-256, -60, 512, 120};
+/// Left free on each side of the stage, for the round buttons.
+constexpr double MARGE = 64;
 constexpr Rgb COULEUR_ALERTE = 0xCC0000;
 constexpr double DUREE_FONDU = 0.75;
 
@@ -14,9 +18,10 @@ constexpr double DUREE_FONDU = 0.75;
 
 void MessageImportant::afficher(std::string texte, double echelle, bool alerte)
 {
+    const double debord = std::max(CADRE.width + 2 * MARGE - _contexte.ecran().x / echelle, 0.0) / 2;
     const auto champ = _contexte.champ(
-        CADRE, {.font = commun::Polices::fontName, .size = 32, .color = alerte ? COULEUR_ALERTE : WHITE},
-        std::move(texte));
+        CADRE.inflated(-debord, 0),
+        {.font = commun::Polices::fontName, .size = 32, .color = alerte ? COULEUR_ALERTE : WHITE}, std::move(texte));
     champ->set_shrink_to_fit(true);
     add_child(champ);
     set_position(_contexte.ecran() / 2);

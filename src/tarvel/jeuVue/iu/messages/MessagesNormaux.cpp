@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include <algorithm>
+
 namespace tarvel::jeuVue::iu {
 
 namespace {
 
-constexpr double LARGEUR = 1024;
 constexpr double HAUTEUR_LIGNE = 44;
 constexpr int NB_LIGNES_MAX = 5;
 constexpr double DUREE_LIGNE = 4000;
@@ -25,13 +26,21 @@ MessagesNormaux::MessagesNormaux(const Contexte& contexte)
 void MessagesNormaux::afficher(std::string texte, Rgb couleur)
 {
     const auto ligne =
-        _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, LARGEUR, HAUTEUR_LIGNE}, 40, std::move(texte));
+        _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, _largeur, HAUTEUR_LIGNE}, 40, std::move(texte));
     ligne->set_color(couleur);
     add_child(ligne);
     if (!_timer.running())
         _timer.restart();
     if (child_count() > NB_LIGNES_MAX)
         retirer_premiere(false);
+}
+
+void MessagesNormaux::limiter_largeur(double largeur)
+{
+    _largeur = std::min(largeur, LARGEUR);
+    set_pivot(_largeur / 2, 0);
+    for (const auto& ligne : children())
+        ligne->set_width(_largeur);
 }
 
 void MessagesNormaux::estomper()

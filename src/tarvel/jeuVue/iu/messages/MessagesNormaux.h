@@ -11,15 +11,20 @@ namespace tarvel::jeuVue::iu {
 /// A stack of five short lines at most, which leave one at a time, oldest first.
 class MessagesNormaux : public Container {
 public:
+    static constexpr double LARGEUR = 1024;
+
     explicit MessagesNormaux(const Contexte& contexte);
 
     void afficher(std::string texte, Rgb couleur = WHITE);
+    /// Narrows the lines to the room, in their own units, that their neighbours leave.
+    void limiter_largeur(double largeur);
 
 private:
     void estomper();
     void retirer_premiere(bool glisser);
 
     Contexte _contexte;
+    double _largeur = LARGEUR;
     Timer _timer;
 };
 

@@ -6,23 +6,21 @@ namespace tarvel::jeuVue::iu {
 
 namespace {
 
-constexpr double BORDURE = 4;
+constexpr double BORDURE = 3;
 
 Rgb couleur_panneau(bool rouge, bool presse)
 {
     if (rouge)
-        return presse ? 0xFF5151 : 0xFF3333;
+        return presse ? 0xD9684A : 0xC2563C;
     return presse ? 0xC9AD81 : 0xC09F6C;
 }
 
 } // namespace
 
 EtiquetteMenuObjet::EtiquetteMenuObjet(const Contexte& contexte, std::string texte, bool rouge)
-    : _rouge(rouge), _fond(add<Quad>(LARGEUR, HAUTEUR, BLACK)),
-      _panneau(add<Quad>(LARGEUR - 2 * BORDURE, HAUTEUR - 2 * BORDURE, couleur_panneau(rouge, false))),
-      _texte(contexte.ligne({0, 0, LARGEUR, HAUTEUR}, 48, std::move(texte)))
+    : _rouge(rouge), _fond(add<Plaque>(couleur_panneau(rouge, false), BORDURE, false)),
+      _texte(contexte.ligne({0, 0, LARGEUR, HAUTEUR}, 44, std::move(texte)))
 {
-    _panneau->set_position(BORDURE, BORDURE);
     _texte->set_shrink_to_fit(false);
     add_child(_texte);
     set_cursor(Cursor::HAND);
@@ -31,8 +29,7 @@ EtiquetteMenuObjet::EtiquetteMenuObjet(const Contexte& contexte, std::string tex
 
 void EtiquetteMenuObjet::definir_largeur(double largeur)
 {
-    _fond->set_width(largeur);
-    _panneau->set_width(largeur - 2 * BORDURE);
+    _fond->placer({0, 0, largeur, HAUTEUR});
     _texte->set_width(largeur);
 }
 
@@ -42,7 +39,7 @@ void EtiquetteMenuObjet::toucher(const TouchEvent& evenement)
     if (!toucher)
         return;
     const TouchPhase phase = toucher->phase;
-    _panneau->set_color(couleur_panneau(_rouge, phase == TouchPhase::BEGAN || phase == TouchPhase::MOVED));
+    _fond->definir_couleur(couleur_panneau(_rouge, phase == TouchPhase::BEGAN || phase == TouchPhase::MOVED));
     // A menu closed under the finger names a slot that may have changed hands.
     if (phase == TouchPhase::ENDED && stage())
         emit(BoutonEvent::CLIQUE);

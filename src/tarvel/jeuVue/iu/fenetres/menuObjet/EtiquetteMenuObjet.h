@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/display/Container.h"
-#include "platform/display/Quad.h"
 #include "tarvel/jeuVue/iu/Contexte.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 
 #include <memory>
 #include <string>
@@ -24,8 +24,7 @@ private:
     void toucher(const TouchEvent& evenement);
 
     bool _rouge;
-    std::shared_ptr<Quad> _fond;
-    std::shared_ptr<Quad> _panneau;
+    std::shared_ptr<Plaque> _fond;
     std::shared_ptr<TextField> _texte;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
 #include "tarvel/fiches/Fiche.h"
+#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/jeuVue/iu/boutons/objets/BoutonObjet.h"
 #include "tarvel/jeuVue/iu/fenetres/menuObjet/EtiquetteMenuObjet.h"
 #include "tarvel/jeuVue/iu/fenetres/menuObjet/ObjetEvent.h"
@@ -17,7 +18,9 @@ namespace {
 using Action = messages::MessageJoueurUtiliserObjet;
 
 constexpr double HAUTEUR = EtiquetteMenuObjet::HAUTEUR;
-constexpr double MARGE_TEXTE = 24;
+constexpr double MARGE_TEXTE = 32;
+constexpr double MARGE_FOND = 16;
+constexpr double LARGEUR_NOM_MAX = 560;
 
 /// The top of the row that has `rang` others above it. Rows share their borders.
 double y_ligne(std::size_t rang)
@@ -41,16 +44,9 @@ void MenuObjet::afficher(Container& fenetre, const BoutonObjet& objet)
     proposer_usage(objet);
     afficher_suite(objet);
 
-    double largeur = 0;
-    for (const auto& ligne : _lignes)
-        largeur = std::max(largeur, ligne->largeur_texte() + MARGE_TEXTE);
-    for (const auto& ligne : _lignes) {
-        ligne->definir_largeur(largeur);
-        ligne->set_x(-largeur / 2);
-    }
-
+    encadrer(_contexte.titre(objet.id));
     fenetre.add_child(share(*this));
-    placer(objet.bounds_in(fenetre).center(), _contexte.titre(objet.id));
+    placer(objet.bounds_in(fenetre).center());
 }
 
 void MenuObjet::proposer_usage(const BoutonObjet& objet)
@@ -72,7 +68,6 @@ void MenuObjet::proposer_usage(const BoutonObjet& objet)
 void MenuObjet::afficher_suite(const BoutonObjet& objet)
 {
     const fiches::Fiche& fiche = objet.fiche();
-    const bool utilisable = !_lignes.empty();
     if (!fiche.upgrade.empty())
         proposer("game.item.upgrade", Action::ACTION_AMELIORER);
     if (fiche.sell)
@@ -86,48 +81,57 @@ void MenuObjet::afficher_suite(const BoutonObjet& objet)
 
     // Half a row keeps the finger from slipping onto the destruction.
     const double yDetruire = y_ligne(_lignes.size()) + HAUTEUR / 2;
-    if (utilisable)
-        ajouter_ligne({});
     proposer("game.item.destroy", Action::ACTION_DETRUIRE).set_y(yDetruire);
-}
-
-EtiquetteMenuObjet& MenuObjet::ajouter_ligne(std::string texte, bool rouge)
-{
-    const auto ligne = add<EtiquetteMenuObjet>(_contexte, std::move(texte), rouge);
-    ligne->set_y(y_ligne(_lignes.size()));
-    return *_lignes.emplace_back(ligne);
 }
 
 EtiquetteMenuObjet& MenuObjet::proposer(std::string_view cle, int action, bool gauche)
 {
-    EtiquetteMenuObjet& ligne = ajouter_ligne(_contexte.texte(cle), action == Action::ACTION_DETRUIRE);
-    ligne.on(BoutonEvent::CLIQUE, *this, [=, this] { emit(ObjetEvent::UTILISER_OBJET, {action, no, gauche}); });
-    return ligne;
+    const auto ligne = add<EtiquetteMenuObjet>(_contexte, _contexte.texte(cle), action == Action::ACTION_DETRUIRE);
+    ligne->set_y(y_ligne(_lignes.size()));
+    ligne->on(BoutonEvent::CLIQUE, *this, [=, this] { emit(ObjetEvent::UTILISER_OBJET, {action, no, gauche}); });
+    return *_lignes.emplace_back(ligne);
 }
 
-void MenuObjet::placer(Vec2 point, std::string nom)
+void MenuObjet::encadrer(std::string nom)
+{
+    const auto etiquette = _contexte.ligne({0, 0, LARGEUR_NOM_MAX, HAUTEUR}, 52, std::move(nom));
+    etiquette->center_pivot();
+    etiquette->set_y(HAUTEUR / 8);
+    add_child(etiquette);
+
+    double largeur = etiquette->text_bounds().width;
+    for (const auto& ligne : _lignes)
+        largeur = std::max(largeur, ligne->largeur_texte() + MARGE_TEXTE);
+    for (const auto& ligne : _lignes) {
+        ligne->definir_largeur(largeur);
+        ligne->set_x(-largeur / 2);
+    }
+
+    // On a board of its own, or the name would be lost among the items around.
+    const double haut = etiquette->bounds().y;
+    const auto fond = std::make_shared<Plaque>(Plaque::BOIS_SOMBRE, 4, true);
+    fond->placer(
+        Rect{-largeur / 2, haut, largeur, _lignes.back()->y() + HAUTEUR - haut}.inflated(MARGE_FOND, MARGE_FOND));
+    add_child_at(fond, 0);
+}
+
+void MenuObjet::placer(Vec2 point)
 {
     const Vec2 debut = parent()->global_to_local({});
     const Vec2 fin = parent()->global_to_local(_contexte.ecran());
-    const auto centrer = [&](double x, double largeur) {
-        return bounded(x, debut.x + largeur / 2, fin.x - largeur / 2);
-    };
-    const Rect lignes = local_bounds();
-    set_position(centrer(point.x, lignes.width), bounded(point.y, debut.y + HAUTEUR / 2, fin.y - lignes.bottom()));
-
-    // The name may be wider than the rows, and keeps to the stage by itself.
-    const auto etiquette = _contexte.ligne({0, 0, 1024, HAUTEUR + MARGE_TEXTE}, HAUTEUR, std::move(nom));
-    etiquette->center_pivot();
-    etiquette->set_x(centrer(x(), etiquette->text_bounds().width) - x());
-    add_child(etiquette);
+    const Rect fond = children().front()->bounds();
+    set_position(bounded(point.x, debut.x - fond.x, fin.x - fond.right()),
+                 bounded(point.y, debut.y - fond.y, fin.y - fond.bottom()));
 }
 
 void MenuObjet::toucher_scene(const TouchEvent& evenement)
 {
     const auto* objet = static_cast<const DisplayObject*>(_boutonObjet.get());
     for (const Touch& toucher : evenement.touches) {
-        if (toucher.phase == TouchPhase::BEGAN && !contains(toucher.target) &&
-            !(objet && objet->contains(toucher.target)))
+        // The board covers the middle of the item, where a second click must still close the menu.
+        const bool surLigne =
+            std::ranges::any_of(_lignes, [&](const auto& ligne) { return ligne->contains(toucher.target); });
+        if (toucher.phase == TouchPhase::BEGAN && !surLigne && !(objet && objet->contains(toucher.target)))
             remove_from_parent();
     }
 }

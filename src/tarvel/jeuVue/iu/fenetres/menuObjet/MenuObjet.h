@@ -24,9 +24,9 @@ public:
 private:
     void proposer_usage(const BoutonObjet& objet);
     void afficher_suite(const BoutonObjet& objet);
-    EtiquetteMenuObjet& ajouter_ligne(std::string texte, bool rouge = false);
     EtiquetteMenuObjet& proposer(std::string_view cle, int action, bool gauche = false);
-    void placer(Vec2 point, std::string nom);
+    void encadrer(std::string nom);
+    void placer(Vec2 point);
     void toucher_scene(const TouchEvent& evenement);
 
     Contexte _contexte;
