@@ -112,6 +112,7 @@ TEST(Hote, TellsTheViewOfAStartThatCannotBeMade)
     const std::function<void(Partie&)> defauts[] = {
         [](Partie& partie) { partie.config["towns"] = Json::array(); },
         [](Partie& partie) { partie.config["persos"][0]["race"] = "goblin"; },
+        [](Partie& partie) { partie.config["towns"][0]["characters"] = 1e308; },
         [](Partie& partie) { partie.config = "nonsense"; },
         [](Partie& partie) { partie.terrain.cases[5] = 2; },
         [](Partie& partie) { partie.config["world"] = "lost"; },

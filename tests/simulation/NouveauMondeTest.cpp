@@ -104,6 +104,14 @@ TEST(NouveauMonde, AMissionDescribesItsCharacters)
     EXPECT_EQ(partie.persos().nbVillageoisMax(), 4);
 }
 
+TEST(NouveauMonde, AnAbsurdNumberOfStartingItemsIsCutDown)
+{
+    Partie partie;
+    partie.config["towns"][0]["startingItems"] = {{"trinket", 2'000'000'000}};
+    partie.construire();
+    EXPECT_EQ(partie.heros().objets.size(), 100U);
+}
+
 TEST(NouveauMonde, AMissionBuildsBeforehand)
 {
     Partie partie;

@@ -195,6 +195,22 @@ TEST(Sauvegarde, ALoadRebuildsWhatTheFileOnlyImplies)
     EXPECT_NE(missile->position(), (Vec2{500, 500}));
 }
 
+TEST(Sauvegarde, TheHordeThatTheHeroLeadsIsStillItsTownsfolk)
+{
+    Partie avant;
+    avant.config["towns"] = Json::parse(R"([{"characters": 5, "faction": 1}])");
+    avant.construire();
+    ASSERT_EQ(avant.persos().nbVillageoisMax(), 5);
+    avant.persos().effectifs().ajouter_vague({{{"goblin", 100, 100, 100, 100, 0}}});
+
+    Partie apres;
+    apres.sauvegarde = avant.sauvegarder();
+    apres.construire();
+    EXPECT_EQ(apres.persos().nbVillageois(), 6);
+    EXPECT_EQ(apres.persos().nbVillageoisMax(), 5);
+    EXPECT_EQ(apres.persos().effectifs().nbMonstresActifs(), 1);
+}
+
 TEST(Sauvegarde, TheHeroAndTheLimitsAreTodays)
 {
     Partie avant;

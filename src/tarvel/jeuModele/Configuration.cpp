@@ -14,6 +14,8 @@ namespace {
 
 constexpr int PEUPLE_AU_HASARD = -1;
 constexpr int NB_MONSTRES_MAX_PAR_DEFAUT = 50;
+/// Far more than can be played, even with the limits unlocked. Building a world of millions would never end.
+constexpr double HABITANTS_MAX = 10'000;
 
 fiches::Quantites lire_quantites(const Json& objet)
 {
@@ -96,6 +98,13 @@ Result<> verifier(const Json& config, const Donnees& donnees)
 {
     if (!liste_d_objets(json::get(config, "towns"))) {
         return Error{"the configuration has no town"};
+    }
+    double habitants = 0;
+    for (const Json& ville : config["towns"]) {
+        habitants += std::max(json::number(ville, "characters"), 0.0);
+    }
+    if (habitants > HABITANTS_MAX) {
+        return Error{"the towns have too many inhabitants"};
     }
     const Json& heros = json::get(config, "persos");
     if (!liste_d_objets(heros)) {

@@ -19,12 +19,6 @@ namespace tarvel::jeuModele {
 
 namespace {
 
-/// A fighter that is neither a townsperson nor anybody's servant.
-bool est_monstre(const Perso& perso)
-{
-    return perso.est(Classe::Combattant) && !perso.est(Classe::Artisan | Classe::Serviteur);
-}
-
 /// The key of the alert for a wave from that edge; empty for a lair's group.
 std::string_view cle_alerte(int origine)
 {
@@ -43,6 +37,11 @@ std::string_view cle_alerte(int origine)
 }
 
 } // namespace
+
+bool est_monstre(const Perso& perso)
+{
+    return perso.est(Classe::Combattant) && !perso.est(Classe::Artisan | Classe::Serviteur);
+}
 
 void Effectifs::init(int nbMonstresMax, const std::vector<VaguesCreerPerso>& enAttente)
 {

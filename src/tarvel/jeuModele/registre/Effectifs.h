@@ -20,6 +20,9 @@ class Persos;
 class Soldat;
 struct PersosEvent;
 
+/// A fighter that is neither a townsperson nor anybody's servant.
+bool est_monstre(const Perso& perso);
+
 /// The registry's head counts: those shown to the player, and those held against the monster cap and each town's
 /// soldier cap. Monsters over the cap wait in a queue and soldiers in their barracks; each death lets one of them in.
 /// Every change of a shown count is raised on the registry.

@@ -215,14 +215,9 @@ public:
 
     Perso* operator()(const releves::Monstre& releve) const
     {
-        auto* monstre =
-            creer<Combattant>(Type::monster, {.equipe = releve.vie.equipe, .ia = releve.marche.ia, .agresseur = true},
-                              releve.marche, releve.vie);
-        // Only a town's first inhabitants bear its number, and they are the ones that a new world leaves uncounted.
-        if (monstre && releve.vie.ville == 0) {
-            _persos.effectifs().compter_actif(*monstre);
-        }
-        return monstre;
+        return creer<Combattant>(Type::monster,
+                                 {.equipe = releve.vie.equipe, .ia = releve.marche.ia, .agresseur = true},
+                                 releve.marche, releve.vie);
     }
 
     Perso* operator()(const releves::Tresor& releve) const
@@ -303,6 +298,26 @@ Restaures creer_entites(Monde& monde, const Configuration& config, const std::ve
     return restaures;
 }
 
+/// Holds the monsters against the cap, but for the towns' first inhabitants, which a new world leaves out too. Those of
+/// the other towns bear their town's number. Those of the hero's town, when it is a horde, are its side's oldest.
+void compter_actifs(Monde& monde, const Configuration::Ville& villeDuHeros)
+{
+    Persos& persos = monde.persos();
+    const auto& peuples = monde.donnees().peuples;
+    const bool horde = !peuples.empty() && !peuples[villeDuHeros.peuple]->playableCharacters;
+    int habitants = horde ? villeDuHeros.habitants - 1 : 0;
+    for (const Vivant& perso : persos.combattants) {
+        if (perso.ville != 0 || !est_monstre(perso)) {
+            continue;
+        }
+        if (habitants > 0 && perso.equipe == persos.joueur->equipe) {
+            --habitants;
+        } else {
+            persos.effectifs().compter_actif(perso);
+        }
+    }
+}
+
 void relier(Perso& perso, const releves::Corps& corps, const Restaures& restaures)
 {
     const auto designe = [&](int rang) {
@@ -359,6 +374,7 @@ void charger_persos(Monde& monde, const Configuration& config, const releves::Po
             finir_villageois(*restaures[rang]->comme<Artisan>(), *releve);
         }
     }
+    compter_actifs(monde, config.villes.front());
     persos.effectifs().init(config.nbMonstresMax, population.monstresEnAttente);
 }
 
