@@ -45,6 +45,12 @@ def save_figure(path, width, height, figure):
     save_sheet(path, width, height, placed)
 
 
+def still(figure, view="front"):
+    """The figure standing, for use in a larger picture. Besides the three views, "left" is the side one mirrored."""
+    drawing = flip(figure(Pose("side", 0))) if view == "left" else figure(Pose(view, 0))
+    return drawing.translate(_SETTLE_SIGNS)
+
+
 def flip(drawing):
     return move(drawing.translate(_SWAP_SIGNS), flip=True)
 

@@ -14,7 +14,7 @@ namespace tarvel::application {
 
 namespace {
 
-constexpr const char* FICHIER = "images/loading.png";
+constexpr const char* FICHIER = "images/loading.jpg";
 constexpr Vec2 TAILLE{1280, 800};
 constexpr Rect CADRE_TITRE{400, 640, 1024, 160};
 constexpr double TAILLE_TITRE = 128;

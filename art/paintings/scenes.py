@@ -1,0 +1,109 @@
+"""Views of Bellwick, put together from the game's own buildings, trees and creatures."""
+
+import random
+
+from kit.palette import CREAM, EARTH, GOLD, GRASS, INK, LEAF, mix
+from kit.svg import blob, box, ellipse, fill, glow, group, move, polygon, star, stroke
+
+import grounds
+import land
+from buildings import defences, homes, lairs, workshops
+from figures import beasts, grumbles, hollow, sky, soldiers
+from figures.rig import still
+
+SIZE = (1280, 800)
+
+
+def heavens(*colours):
+    stops = "".join(f'<stop offset="{i / (len(colours) - 1):.2f}" stop-color="{c}"/>' for i, c in enumerate(colours))
+    return f'<linearGradient id="sky" x2="0" y2="1">{stops}</linearGradient>' + fill(box(0, 0, 1280, 640), "url(#sky)")
+
+
+def stars(count, depth):
+    chance = random.Random(count)
+    return "".join(fill(star(chance.uniform(0, 1280), chance.uniform(0, depth), size, size / 3, 4), CREAM, opacity=0.6)
+                   for size in (chance.uniform(2, 5) for _ in range(count)))
+
+
+def cloud(x, y, size):
+    shape = "M-90,0a26,26 0 0 1 26,-34a42,42 0 0 1 78,-16a32,32 0 0 1 52,16a20,20 0 0 1 16,34Z"
+    return move(fill(shape, "#FFFDF5") + fill("M-90,0q60,-16 172,0Z", "#DCE8F2"), x, y, size)
+
+
+def hill(colour, *crest, outlined=True):
+    """A rolling slope whose crest goes through those heights, evenly spaced from edge to edge."""
+    step = 1400 / (len(crest) - 1)
+    outline = blob((-300, 1000), *((i * step - 60, y) for i, y in enumerate(crest)), (1580, 1000))
+    return fill(outline, colour) + (stroke(outline, mix(colour, INK, 0.45)) if outlined else "")
+
+
+def peaks(colour):
+    def peak(x, y, half):
+        snow = polygon((x, y), (x + 44, y + 52), (x + 16, y + 42), (x, y + 60), (x - 18, y + 40), (x - 44, y + 52))
+        return (fill(polygon((x - half, y + half * 1.18), (x, y), (x + half, y + half * 1.18)), colour) + fill(snow, mix(colour, CREAM, 0.7))
+                + fill(polygon((x, y), (x + half, y + half * 1.18), (x + 30, y + half * 1.18)), INK, opacity=0.1))
+    return "".join(peak(x, y, 260) for x, y in ((60, 240), (470, 270), (800, 250), (1240, 220), (270, 290), (1010, 280), (640, 320)))
+
+
+def standing(*things):
+    """Each is (drawing, x, y, size); the nearer hide the farther."""
+    return "".join(move(drawing, x, y, size) for drawing, x, y, size in sorted(things, key=lambda thing: thing[2]))
+
+
+def meadow(top):
+    chance, decor = random.Random(top), grounds.decor()
+    kinds = ("tuft", "tuft", "tuft", "flowers", "poppies")
+    return "".join(move(decor[chance.choice(kinds)], chance.uniform(0, 1260), chance.uniform(top, 780), 0.7) for _ in range(90))
+
+
+def dimmed(drawing, red, green, blue):
+    matrix = f'<feColorMatrix values="{red} 0 0 0 0  0 {green} 0 0 0  0 0 {blue} 0 0.03  0 0 0 1 0"/>'
+    return f'<filter id="dim" color-interpolation-filters="sRGB">{matrix}</filter>' + group(drawing, filter="url(#dim)")
+
+
+def home():
+    """The town on the left, the woken hills on the right; the buttons go in between."""
+    far = standing(*((land.pine(), x, y, 0.4) for x, y in ((430, 452), (470, 462), (560, 468), (700, 462), (745, 452), (800, 450), (850, 440))),
+                   (workshops.windmill(1), 365, 452, 0.85))
+    road = "M-20,720C200,640 380,720 620,690S960,690 1060,560L1110,566C1040,760 820,770 620,770S240,760 -20,820Z"
+    near = standing(
+        (homes.bell_tower(), 200, 560, 1.35), (homes.cottage(), 70, 620, 1.2), (homes.hut(), 340, 610, 1.1),
+        (land.oak(), 30, 500, 1), (land.apple_tree(), 300, 520, 0.9), (defences.stone_tower(), 420, 560, 0.8),
+        (still(soldiers.knight, "side"), 350, 745, 1.6), (still(soldiers.archer, "side"), 255, 715, 1.45),
+        (still(soldiers.spearman), 150, 750, 1.6), (still(beasts.sheep, "side"), 55, 705, 1.2),
+        (lairs.grumble_den(), 1090, 560, 1.25), (land.pine(), 900, 540, 1.1), (land.pine(), 1255, 600, 1.4),
+        (still(grumbles.grumble, "left"), 930, 745, 1.7), (still(grumbles.pebble_imp, "left"), 1030, 690, 1.4),
+        (still(grumbles.mossback), 1165, 775, 1.4), (land.rock(), 790, 640, 0.8), (land.berry_bush(), 520, 660, 0.9))
+    return (heavens("#4F9AD0", "#9FD0EA", "#FBEBC0") + cloud(130, 190, 1.1) + cloud(1130, 170, 1.25) + cloud(930, 250, 0.6) + peaks("#8FA5C4")
+            + hill("#8DB87A", 420, 400, 450, 440, 400, 390, outlined=False) + far + hill(GRASS, 470, 480, 530, 520, 490, 480)
+            + fill(blob((300, 640), (640, 560), (900, 620), (640, 660)), LEAF, opacity=0.25) + meadow(560) + fill(road, EARTH) + near
+            + move(still(sky.bat), 980, 300, 1.2, -12) + move(still(sky.bat), 1210, 330, 0.9, 14))
+
+
+def moon(x, y):
+    craters = fill(ellipse(x - 16, y - 12, 11) + ellipse(x + 18, y + 14, 8) + ellipse(x - 6, y + 28, 5), "#E8DBB4")
+    return glow(x, y, 150, CREAM, 0.3) + fill(ellipse(x, y, 52), CREAM) + craters
+
+
+def lamps(*places):
+    return "".join(glow(x, y, radius, GOLD, 0.55) for x, y, radius in places)
+
+
+def loading():
+    """Night. The title is written across the lower right."""
+    village = standing((homes.bell_tower(), 270, 590, 1.45), (homes.cottage(), 100, 630, 1.1), (homes.hut(), 420, 620, 0.95),
+                       (land.pine(), 520, 560, 0.9), (land.oak(), 20, 560, 1), (still(beasts.sheep, "side"), 230, 710, 1.3))
+    land_by_night = dimmed(peaks("#6F80AC") + hill("#6F9A6A", 470, 450, 480, 500, 470, 490, outlined=False) + hill(GRASS, 560, 540, 560, 600, 620, 600) + village, 0.4, 0.42, 0.62)
+    veil = ('<linearGradient id="veil"><stop offset=".35" stop-color="#12142B" stop-opacity="0"/><stop offset=".7" stop-color="#12142B" stop-opacity=".6"/></linearGradient>'
+            + fill(box(0, 0, *SIZE), "url(#veil)"))
+    return (heavens("#12142B", "#232A58", "#4A4478") + stars(110, 340) + land_by_night + veil + moon(980, 140)
+            + lamps((270, 345, 70), (59, 589, 30), (141, 589, 30), (443, 600, 22)))
+
+
+def epilogue():
+    """Dusk, and the Count asleep at last. The story's end is written over the left."""
+    village = standing((homes.bell_tower(), 1050, 650, 2), (homes.cottage(), 1215, 670, 1.1), (homes.hut(), 880, 665, 0.95), (land.pine(), 1270, 600, 1.1))
+    ground = dimmed(hill("#6F9A6A", 640, 630, 620, 600, 580, 570, outlined=False) + hill(GRASS, 720, 710, 690, 660, 630, 630) + village, 0.66, 0.54, 0.66)
+    snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((905, 585, 12), (878, 550, 17), (842, 505, 23)))
+    return (heavens("#16183A", "#2A2658", "#4E3468", "#8A4A66") + stars(60, 300) + ground + lamps((1050, 312, 100), (1174, 629, 30), (1256, 629, 30))
+            + move(still(hollow.count), 990, 672, 1.05, -32) + snores)
