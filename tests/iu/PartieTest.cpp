@@ -1,9 +1,17 @@
 #include "Banc.h"
 #include "support/PartieAffichee.h"
+#include "tarvel/jeuVue/effets/EffetsRessource.h"
+#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/barres/BarreMaisonInterieur.h"
+#include "tarvel/jeuVue/iu/barres/BarrePerso.h"
+#include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
+#include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
 #include "tarvel/jeuVue/iu/choixEmplacement/ApercuEmplacement.h"
 #include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacement.h"
+#include "tarvel/jeuVue/iu/epoque/JaugeEpoque.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
+#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
+#include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
 
 #include <algorithm>
 
@@ -18,9 +26,12 @@ protected:
         partie.config["towns"][0].update(
             Json::parse(R"({"characters": 0, "startingRessources": 60, "startingItems": {"club": 1}})"));
         partie.config["land"]["ressources"] = 0;
+        configurer();
         ASSERT_TRUE(partie.demarrer());
         iu = partie.scene().iu.get();
     }
+
+    virtual void configurer() {}
 
     void toucher(const DisplayObject& objet)
     {
@@ -153,6 +164,151 @@ TEST_F(PartieJouee, ALoneHeroWhoCallsTooManyWavesDiesLosesAndLeaves)
     EXPECT_TRUE(iu->boutonRevivre->visible() && champ_de(ecran, "Defeat"));
     toucher_texte(ecran, "Leave");
     EXPECT_TRUE(ecran.run_until([&] { return !partie.jeu().scene(); }));
+}
+
+TEST_F(PartieJouee, ThePauseStopsTheCountdownAndSavingWritesAWorldThenResumes)
+{
+    ecran.advance(2000);
+    toucher(*iu->boutonsRonds->boutonOptions);
+    const Textes fige = textes_dans(ecran, *iu->jaugeVagues);
+    ecran.advance(5000);
+    EXPECT_EQ(textes_dans(ecran, *iu->jaugeVagues), fige);
+
+    const auto& mondes = partie.services().sauvegardes.mondes;
+    ASSERT_TRUE(mondes.lister().empty());
+    toucher_texte(ecran, "Save the world");
+    ASSERT_TRUE(ecran.run_until([&] { return champ_de(ecran, "World saved.") != nullptr; }));
+    ASSERT_EQ(mondes.lister().size(), 1U);
+    EXPECT_TRUE(mondes.charger_config(mondes.lister().front()));
+    ecran.advance(2000);
+    EXPECT_NE(textes_dans(ecran, *iu->jaugeVagues), fige);
+}
+
+TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
+{
+    ecran.advance(2000);
+    const auto bulle = [&](Vec2 point) {
+        ecran.hover(point);
+        return textes_dans(ecran, *iu->infoBulle);
+    };
+    const auto bulle_de = [&](const DisplayObject& objet) { return bulle(ecran.center_of(objet)); };
+    EXPECT_EQ(bulle_de(*iu->jaugeEpoque), Textes{"Progress towards the next epoch"});
+    EXPECT_EQ(bulle_de(*iu->jaugeVagues), Textes{"Time until the next wave"});
+    EXPECT_EQ(bulle_de(*iu->caracteristiques->jauges.at(0)), Textes{"Health"});
+
+    // Whatever declares a tooltip must take touches somewhere, and have a text.
+    toucher(*iu->boutonsRonds->boutonPerso);
+    toucher(*iu->boutonsRonds->boutonInventaire);
+    for (const DisplayObject* objet : ecran.find_all<DisplayObject>()) {
+        const auto* legende = dynamic_cast<const Legende*>(objet);
+        if (!legende)
+            continue;
+        const Textes textes = bulle_de(*objet);
+        ASSERT_EQ(textes.size(), 1U) << legende->cleTexte << legende->idFiche;
+        EXPECT_NE(textes[0], legende->cleTexte);
+    }
+    toucher(*iu->boutonsRonds->boutonInventaire);
+
+    const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
+    EXPECT_EQ(bulle(partie.scene().zoneJeu->local_to_global(etabli)), Textes{"Workbench"});
+    ecran.advance(1600);
+    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle).size(), 2U) << "its description follows";
+}
+
+TEST_F(PartieJouee, OnTheSmallestStageTheSheetFitsAndMessagesClearTheGauges)
+{
+    ecran.resize(640, 400);
+    iu->afficher_bouton_envoyer_vague();
+    toucher(*iu->boutonsRonds->boutonPerso);
+    toucher(*iu->barres->barrePerso->boutonPersonnage);
+    const Rect feuille = iu->feuilleDePersonnage->bounds();
+    EXPECT_NEAR(feuille.y, 0, 0.01);
+    EXPECT_NEAR(feuille.bottom(), 400, 0.01);
+
+    const std::string message(80, 'm');
+    iu->afficher_message_normal(message);
+    const Rect ligne = champ_de(ecran, message)->bounds_in(*iu);
+    EXPECT_GE(ligne.y, iu->caracteristiques->bounds().bottom());
+    EXPECT_LE(ligne.right(), iu->jaugeVagues->x());
+}
+
+/// The same with no resources, a few potions and a single monster to come.
+class PartieFacile : public PartieJouee {
+    void configurer() override
+    {
+        partie.config["towns"][0]["startingRessources"] = 0;
+        partie.config["towns"][0]["startingItems"] = {{"iron_sword", 1}, {"swift_potion", 3}};
+        partie.config["waves"].update({{"count", 1}, {"timer", 1}, {"nbMonsters", 1}});
+    }
+};
+
+TEST_F(PartieFacile, TheHeroPlantsATreeAndGathersItsWood)
+{
+    const Vec2 chene = construire(*iu->boutonsRonds->boutonRessourcesTerrain, Barres::RESSOURCES_TERRAIN, "oak");
+    const int avant = bois();
+    toucher_carte(chene);
+    ASSERT_TRUE(ecran.run_until([&] { return bois() > avant; }, 30'000));
+    EXPECT_EQ(textes_dans(ecran, *iu->effetsRessource), Textes{"+" + std::to_string(bois() - avant)});
+    EXPECT_TRUE(champ_de(ecran, "=" + std::to_string(bois())));
+}
+
+TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
+{
+    const auto& objets = iu->fenetreInventaire->boutons;
+    toucher(*iu->boutonsRonds->boutonInventaire);
+    const auto trouvee = std::ranges::find(objets, "swift_potion", &BoutonObjet::id);
+    ASSERT_NE(trouvee, objets.end());
+    const std::shared_ptr<BoutonObjet> potion = *trouvee;
+    const auto reste_apres = [&](Key touche) {
+        ecran.key(touche);
+        ecran.advance(600);
+        return potion->quantite();
+    };
+
+    ecran.hover(*potion);
+    EXPECT_EQ(reste_apres(digit_key(4)), 3) << "under the pointer the digit only binds";
+    ecran.hover({5, 300});
+    EXPECT_EQ(reste_apres(digit_key(5)), 3);
+    EXPECT_EQ(reste_apres(digit_key(4)), 2);
+    toucher(*iu->boutonsRonds->boutonInventaire);
+    EXPECT_EQ(reste_apres(digit_key(4)), 2);
+}
+
+TEST_F(PartieFacile, TheHeroBeatsTheLastWaveWinsAndPlaysOn)
+{
+    for (int essai = 0; essai < 200 && !iu->finPartie; ++essai) {
+        toucher(*iu->boutonAttaque);
+        ecran.advance(2000);
+    }
+    ecran.advance(600);
+    ASSERT_TRUE(champ_de(ecran, "Victory!"));
+    toucher_texte(ecran, "Play on");
+    ecran.advance(600);
+    EXPECT_FALSE(champ_de(ecran, "Victory!"));
+    EXPECT_TRUE(iu->boutonsRonds->boutonEnvoyerVague->visible());
+}
+
+/// A wave large enough to fell a hero without a weapon, and too small to raze a shrine quickly.
+class PartieDesarmee : public PartieJouee {
+    void configurer() override
+    {
+        partie.config["towns"][0].erase("startingItems");
+        partie.config["waves"]["nbMonsters"] = 4;
+    }
+};
+
+TEST_F(PartieDesarmee, AFallenHeroComesBackAtHisShrine)
+{
+    construire(*iu->boutonsRonds->boutonBatiments, Barres::BATIMENTS, "standing_stone");
+    iu->afficher_bouton_envoyer_vague();
+    toucher(*iu->boutonsRonds->boutonEnvoyerVague);
+    // He meets them in the field, or they would raze the shrine first.
+    for (int essai = 0; essai < 200 && iu->boutonAttaque->visible(); ++essai)
+        toucher(*iu->boutonAttaque);
+    ASSERT_TRUE(iu->boutonRevivre->visible());
+    toucher(*iu->boutonRevivre);
+    EXPECT_TRUE(ecran.run_until([&] { return iu->boutonAttaque->visible(); }, 60'000));
+    EXPECT_FALSE(iu->boutonRevivre->visible() || iu->finPartie);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using fiches::Type;
 
 /// Where a product's picture stands on a card and on a trade button, and how much it may be enlarged to fill that.
 constexpr Rect ZONE_IMAGE{19, 20, 90, 96};
-constexpr Rect ZONE_IMAGE_COMMERCE{118, 10, 56, 48};
+constexpr Rect ZONE_IMAGE_COMMERCE{114, 10, 48, 48};
 constexpr double AGRANDISSEMENT_MAX = 2;
 constexpr double TAILLE_TEXTE = 40;
 
@@ -143,7 +143,8 @@ std::shared_ptr<TextField> BoutonCreer2::afficher_prix(const std::string& idCout
     const auto [largeur, hauteur] = local_bounds().size();
     const auto icone = add<Image>(contexte().icone(idCout));
     icone->set_touchable(false);
-    icone->set_position(12, 6);
+    icone->set_scale(0.75);
+    icone->set_position(20, ZONE_IMAGE_COMMERCE.y);
     return contexte().ligne({-4, hauteur / 2, largeur / 2, hauteur / 2}, TAILLE_TEXTE,
                             montant > 1 ? "x" + std::to_string(montant) : "");
 }
