@@ -8,6 +8,7 @@
 #include "tarvel/commun/FusionDonnees.h"
 #include "tarvel/commun/LiaisonDonnees.h"
 #include "tarvel/commun/TablesDonnees.h"
+#include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaire.h"
 
 namespace tarvel::fuzz {
 
