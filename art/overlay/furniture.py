@@ -65,7 +65,7 @@ class Workshop:
                 + path("M8 122Q64 112 120 122V174Q120 184 110 184H18Q8 184 8 174Z", INK, 0, opacity=0.3))
 
     def trade(self):
-        return self.plaque(192, 96, self.finish.card, 14, 5) + place(icons.arrow(0), x=100, y=40, scale=0.4)
+        return self.plaque(192, 96, self.finish.card, 14, 5) + place(icons.arrow(0), x=91, y=36, scale=0.4)
 
     def row(self):
         return (rect(2, 2, 446, 68, self.document.linear(0, 0, 0, 72, *self.finish.well), 10)
