@@ -46,6 +46,7 @@ def pebble(x, y, size):
 
 
 def decor():
+    """Each keeps to the top left of its tile: the tiles to the right and below are painted later, and spill over it."""
     frond = stroke("M0,0Q1,-12 0,-24M0,-6l-6,-4M0,-6l6,-4M0,-13l-5,-4M0,-13l5,-4", PINE, 3)
     reed = stroke("M0,0V-22", PINE, 3) + stroke("M0,-20v-8", "#6A4228", 5.5)
     bone = stroke("M-9,0H9", PLASTER, 4) + fill("".join(ellipse(x, y, 3) for x in (-10, 10) for y in (-2, 2)), PLASTER)
@@ -70,7 +71,7 @@ def render(content_dir):
     folder = Path(content_dir, "data/grounds")
     for name, colour in COLOURS.items():
         save(folder / f"{name}.png", TILE, TILE, tile(name, colour))
-    save(folder / "mask_soft.png", 3 * TILE, 3 * TILE, mask(60, 1, 9))
-    save(folder / "mask_ragged.png", 3 * TILE, 3 * TILE, mask(56, 5, 5))
+    save(folder / "mask_soft.png", 3 * TILE, 3 * TILE, mask(54, 1, 6))
+    save(folder / "mask_ragged.png", 3 * TILE, 3 * TILE, mask(52, 4, 4))
     for name, drawing in decor().items():
-        save(folder / f"decor_{name}.png", TILE, TILE, group(move(drawing, 6, 6), opacity=0.95))
+        save(folder / f"decor_{name}.png", TILE, TILE, group(drawing, opacity=0.95))
