@@ -104,23 +104,23 @@ TEST(Aventurier, WeaponsShareTheBaseAttackAndStrikeFromTheirHand)
     a.ajouter_objet("knife", 2);
     ASSERT_THAT(a.attaquesSupplementaires, SizeIs(1));
     const Attaque& gauche = *a.attaquesSupplementaires[0];
-    EXPECT_EQ(std::tuple(a.attaque->score, a.attaque->attaqueDX, a.attaque->attaqueDY), std::tuple(25, 16, -24));
+    EXPECT_EQ(std::tuple(a.attaque.score, a.attaque.attaqueDX, a.attaque.attaqueDY), std::tuple(25, 16, -24));
     EXPECT_EQ(std::tuple(gauche.no, gauche.score, gauche.attaqueDX, gauche.tempsAttaque()), std::tuple(1, 25, -6, 0.5));
 
     a.ajouter_objet("trident");
     ASSERT_THAT(a.attaquesSupplementaires, SizeIs(2));
     const Attaque& derniere = *a.attaquesSupplementaires[1];
-    EXPECT_EQ(std::tuple(a.attaque->score, a.attaque->tempsAttaque(), a.attaque->portee), std::tuple(33, 3, 0));
+    EXPECT_EQ(std::tuple(a.attaque.score, a.attaque.tempsAttaque(), a.attaque.portee), std::tuple(33, 3, 0));
     EXPECT_EQ(std::tuple(derniere.score, derniere.portee, a.portee), std::tuple(13, 50, 50));
 
     a.pause();
     a.utiliser_objet(2);
     scene.avancer(5000);
-    EXPECT_TRUE(a.attaque->attaqueEnCours()) << "a cooldown does not run during a pause";
+    EXPECT_TRUE(a.attaque.attaqueEnCours()) << "a cooldown does not run during a pause";
     a.reprendre();
     scene.avancer(1000);
-    EXPECT_FALSE(a.attaque->attaqueEnCours());
-    EXPECT_EQ(std::tuple(a.attaque->score, a.portee, a.attaquesSupplementaires.size()), std::tuple(10, 0, 0U));
+    EXPECT_FALSE(a.attaque.attaqueEnCours());
+    EXPECT_EQ(std::tuple(a.attaque.score, a.portee, a.attaquesSupplementaires.size()), std::tuple(10, 0, 0U));
 }
 
 TEST(Aventurier, BonusesAreRebuiltFromWhatIsWorn)
@@ -147,7 +147,7 @@ TEST(Aventurier, BonusesAreRebuiltFromWhatIsWorn)
     a.ajouter_objet("roc");
     a.ajouter_objet("boots");
     a.penalites->ajouter_penalite("slowdown", 5);
-    EXPECT_EQ(std::tuple(a.vitesse, a.volant, a.attaque->attaqueDY), std::tuple(2, true, -44));
+    EXPECT_EQ(std::tuple(a.vitesse, a.volant, a.attaque.attaqueDY), std::tuple(2, true, -44));
     a.supprimer_objet(1);
     a.utiliser_objet(0);
     EXPECT_EQ(std::tuple(a.vie->score(), a.vie->scoreMax(), a.defense), std::tuple(50, 100, 100));
@@ -184,7 +184,7 @@ TEST(Aventurier, TheLookIsDrawnByLayerAndWornItemsCoverItUntilTheyGo)
     EXPECT_EQ(a.apparence, (Apparence{{1, 3}, {6, std::nullopt}, {2, 3}}));
     a.perdre_objet("club", -1);
     EXPECT_EQ(a.apparence, (Apparence{{1, 3}, {5, 255}, {2, 3}}));
-    EXPECT_EQ(a.attaque->score, 100);
+    EXPECT_EQ(a.attaque.score, 100);
     a.utiliser_objet(0);
     EXPECT_EQ(a.apparence, tiree);
 }

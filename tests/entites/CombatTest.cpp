@@ -169,11 +169,11 @@ TEST(CombattantAvance, AShortAttackWaitsWhileALongOneKeepsTheTargetAtADistance)
     ASSERT_THAT(tirs, SizeIs(3));
     EXPECT_EQ(std::tuple(tirs[0].no, tirs[0].attaque, tirs[0].y, tirs[0].decalageY), std::tuple(1, 7, 491, -9));
     EXPECT_EQ(garde.x(), 300);
-    EXPECT_FALSE(garde.attaque->attaqueEnCours());
+    EXPECT_FALSE(garde.attaque.attaqueEnCours());
 
     cible.placer({330, 500});
     scene.avancer(80);
-    EXPECT_TRUE(garde.attaque->attaqueEnCours());
+    EXPECT_TRUE(garde.attaque.attaqueEnCours());
 }
 
 TEST(Soldat, RalliesThenGoesBackToItsPostAndTurnsItsBackOnTheReference)

@@ -143,7 +143,7 @@ TEST(Joueur, BlowsTeachAttackDefenceAndWhatItsGearTrains)
     Joueur& heros = scene.heros();
     heros.ajouter_objet("club");
     heros.ajouter_objet("vest");
-    ASSERT_EQ(heros.attaque->score, 20);
+    ASSERT_EQ(heros.attaque.score, 20);
     auto& cible = scene.poser("dummy", 900, 900);
     scene.dicter({0.5});
     ASSERT_EQ(heros.toucher3(cible, {.score = 100}), 10);
@@ -166,9 +166,9 @@ TEST(Joueur, ALevelGainedInMidBlowRebuildsTheAttacksThatAreStriking)
     heros.ajouter_objet("sling", 2);
     heros.attaquer(scene.poser("dummy", 60, 50));
     heros.preparer_attaques();
-    heros.attaque->demarrer();
+    heros.attaque.demarrer();
     scene.avancer(80);
-    EXPECT_GT(heros.attaque->score, 150);
+    EXPECT_GT(heros.attaque.score, 150);
     EXPECT_EQ(endurance(heros).score(), 99) << "the blow is paid for all the same";
     EXPECT_TRUE(heros.attaquesSupplementaires[0]->attaqueEnCours());
 }
@@ -197,7 +197,7 @@ TEST(Joueur, ItsRecordCarriesExperienceAndKillsFromWhichLevelsFollow)
         "caracs": [{"health": {"xp": 205.9}}, {"missing": {"xp": 99999}}, 3], "caracs2": [{"attack": {"xp": 100}}],
         "skills": [{"work": {"xp": 2950}}], "bestiary": {"troll": {"quantity": 3}}})"),
                                               {500, 500}, 0);
-    EXPECT_EQ(std::tuple(heros.nom, heros.niveau(), heros.vie->scoreMax(), heros.attaque->score),
+    EXPECT_EQ(std::tuple(heros.nom, heros.niveau(), heros.vie->scoreMax(), heros.attaque.score),
               std::tuple("Bo", 1, 102, 101));
     EXPECT_EQ(stock(heros, "wood").quantiteMax(), 12);
 

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -81,6 +82,34 @@ TEST_F(Loop, APeriodOfNothingCannotSpinTheLoop)
         clock.advance(10);
         EXPECT_EQ(timer.ticks(), 10);
     }
+}
+
+TEST_F(Loop, TimersThatRestartOneAnotherKeepTheirTimesAndTheirStartOrder)
+{
+    struct Expected {
+        double due;
+        int order;
+        auto operator<=>(const Expected&) const = default;
+    };
+    constexpr std::size_t COUNT = 40;
+    std::vector<std::unique_ptr<Timer>> timers;
+    std::vector<Expected> expected(COUNT);
+    int starts = 0;
+    const auto restart = [&](std::size_t i) {
+        timers[i]->restart();
+        expected[i] = {loop.now() + timers[i]->period(), starts++};
+    };
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        timers.push_back(std::make_unique<Timer>(loop, owner, 1 + i % 5, 0, [&, i] {
+            ASSERT_EQ(expected[i].due, loop.now());
+            ASSERT_TRUE(expected[i] == std::ranges::min(expected));
+            expected[i].due += timers[i]->period();
+            restart(loop.random().index(COUNT));
+        }));
+        restart(i);
+    }
+    clock.advance(200);
+    EXPECT_GT(starts, 1000);
 }
 
 TEST_F(Loop, ManyTimersFireInTimeOrderWhateverIsStopped)

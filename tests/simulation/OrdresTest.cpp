@@ -218,7 +218,9 @@ TEST_F(Ordres, NonsenseChangesNothing)
         protocole.messageJoueurUtiliserObjet.send({0, MessageJoueurUtiliserObjet::ACTION_DETRUIRE, rang});
     }
     protocole.messageJoueurDeplacer.send({0, std::nan(""), 10});
+    protocole.messageJoueurDeplacer.send({0, 10, 1e308});
     protocole.messageJoueurCreerObjet.send({0, 0, 0});
+    protocole.messageJoueurCreerPerso.send({0, "goblin"});
     protocole.messageJoueurCreerPerso.send({0, "castle"});
     protocole.messageJoueurUtiliserObjet.send({0, MessageJoueurUtiliserObjet::ACTION_VENDRE, 0});
     protocole.messageJoueurUtiliserRessource.send({0, "food", -5});

@@ -211,6 +211,19 @@ TEST(Sauvegarde, TheHordeThatTheHeroLeadsIsStillItsTownsfolk)
     EXPECT_EQ(apres.persos().effectifs().nbMonstresActifs(), 1);
 }
 
+TEST(Sauvegarde, NobodyPicksUpLootWhileBeingLoaded)
+{
+    Partie avant;
+    avant.demarrer();
+    avant.creer<Artisan>("human", {.position = {700, 300}, .equipe = 0}).charger_vie(0);
+    avant.heros().emit(TresorEvent::CREER, {&avant.fiche("stone"), 700, 300, 12});
+
+    Partie apres;
+    apres.sauvegarde = avant.sauvegarder();
+    apres.construire();
+    EXPECT_EQ(apres_en_tete(apres.sauvegarder()), apres_en_tete(apres.sauvegarde));
+}
+
 TEST(Sauvegarde, TheHeroAndTheLimitsAreTodays)
 {
     Partie avant;

@@ -21,6 +21,10 @@ struct Lancement {
     std::filesystem::path dossierMission; ///< Where a mission's map lies; empty for any other game.
     Bytes monde;                          ///< A world file to resume, with the hero of `config`.
     std::uint64_t graine = 1;
+
+    // The settings of a desktop that has never changed them.
+    int limiteMonstres = 100;
+    int limiteSoldats = 50;
 };
 
 } // namespace tarvel::headless

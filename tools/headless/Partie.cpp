@@ -26,10 +26,6 @@ constexpr double SECONDE = 1000;
 constexpr double MINUTE = 60 * SECONDE;
 constexpr int ID_HEROS = 0;
 
-// The settings of a desktop that has never changed them.
-constexpr int LIMITE_MONSTRES = 100;
-constexpr int LIMITE_SOLDATS = 50;
-
 template <typename Classe, typename Table>
 int compter(const Table& table, int equipe)
 {
@@ -205,10 +201,10 @@ Result<Carte> Partie::reprendre_carte()
 
 void Partie::appliquer_limites()
 {
-    _lancement.config["waves"]["monstersLimit"] = LIMITE_MONSTRES;
+    _lancement.config["waves"]["monstersLimit"] = _lancement.limiteMonstres;
     for (Json& ville : _lancement.config["towns"]) {
         if (ville.is_object()) {
-            ville["soldiersLimit"] = LIMITE_SOLDATS;
+            ville["soldiersLimit"] = _lancement.limiteSoldats;
         }
     }
 }

@@ -52,6 +52,8 @@ public:
 
     /// Plays until the game is decided, for that many more game minutes at most.
     Issue jouer(double minutes);
+    /// Lets that many milliseconds go by, decided or not.
+    void avancer(double duree) { _horloge.advance(duree); }
 
     Bilan bilan() const;
     Result<Bytes> sauvegarder();

@@ -18,12 +18,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarvel::jeuModele {
 
 using namespace messages;
 
 namespace {
+
+/// Being finite is not enough: a step towards the largest reals overflows.
+bool est_une_coordonnee(double valeur)
+{
+    return std::abs(valeur) <= std::numeric_limits<int>::max();
+}
+
+/// The record of that id if it can be built. Any other would be made for nothing, and wherever the order says.
+const Fiche* constructible(const Donnees& donnees, std::string_view id)
+{
+    const Fiche* fiche = donnees.trouver(id);
+    return fiche && fiche->build ? fiche : nullptr;
+}
 
 bool est_une_proie(const Perso& acteur, const Perso& cible)
 {
@@ -91,7 +105,7 @@ T* Ordres::acteur_vivant(int id) const
 void Ordres::joueur_deplacer(const MessageJoueurDeplacer& ordre)
 {
     auto* mobile = acteur<Mobile>(ordre.id);
-    if (!mobile || !std::isfinite(ordre.x) || !std::isfinite(ordre.y)) {
+    if (!mobile || !est_une_coordonnee(ordre.x) || !est_une_coordonnee(ordre.y)) {
         return;
     }
     if (auto* serviteur = mobile->comme<Serviteur>()) {
@@ -142,7 +156,7 @@ void Ordres::joueur_demolir_maison(const MessageJoueur& ordre)
 void Ordres::joueur_perso_creer(const MessageJoueurCreerPerso& ordre)
 {
     auto* artisan = acteur_vivant<Artisan>(ordre.id);
-    const Fiche* creation = _monde.donnees().trouver(ordre.creation);
+    const Fiche* creation = constructible(_monde.donnees(), ordre.creation);
     if (artisan && creation) {
         artisan->creer_perso(*creation);
     }
@@ -228,11 +242,14 @@ void Ordres::joueur_valider_emplacement(const MessageJoueurValiderEmplacement& o
     const Donnees& donnees = _monde.donnees();
     const std::size_t nombre = ordre.creations.size();
     if (!artisan || ordre.x.size() != nombre || ordre.y.size() != nombre ||
-        !std::ranges::all_of(ordre.creations, [&](const std::string& id) { return donnees.trouver(id) != nullptr; })) {
+        !std::ranges::all_of(ordre.creations, [&](const std::string& id) { return constructible(donnees, id); })) {
         return;
     }
+    // What needs no building site has its place checked by nobody else.
+    const IA& ia = _monde.ia();
     for (std::size_t i = 0; i < nombre; ++i) {
-        artisan->creer_persoXY(*donnees.trouver(ordre.creations[i]), ordre.x[i], ordre.y[i]);
+        artisan->creer_persoXY(*donnees.trouver(ordre.creations[i]), to_int(ia.verifier_destinationX(ordre.x[i])),
+                               to_int(ia.verifier_destinationY(ordre.y[i])));
     }
 }
 

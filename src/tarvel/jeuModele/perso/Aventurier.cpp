@@ -54,8 +54,8 @@ void Aventurier::init(const Fiche& donnee)
     CombattantAvance::init(donnee);
     feminin = donnee.sex == SEXE_FEMININ;
     volantBase = volant;
-    attaqueBase = attaque->score;
-    effetBase = attaque->effet;
+    attaqueBase = attaque.score;
+    effetBase = attaque.effet;
     defenseBase = defense;
     init_caracteristiques();
     vie->on(CaracteristiquePrimaireEvent::ACTUALISER_SCORE, *this, &Aventurier::actualiser_vie);

@@ -5,7 +5,6 @@
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/ia/IA.h"
 #include "tarvel/jeuModele/perso/Aventurier.h"
-#include "tarvel/jeuModele/perso/composants/Attaque.h"
 #include "tarvel/jeuModele/perso/evenements/CreationPersoEvent.h"
 #include "tarvel/jeuModele/perso/evenements/ProjectileEvent.h"
 
@@ -44,11 +43,11 @@ double arrondir(double valeur)
 } // namespace
 
 Combattant::Combattant(Monde& sonMonde)
-    : Mobile(sonMonde), attaque(std::make_shared<Attaque>(sonMonde.boucle())),
+    : Mobile(sonMonde), attaque(sonMonde.boucle()),
       _deplacementAttaqueTimer(*this, INTERVAL_DEPLACEMENT, [this] { approcher(); })
 {
     ajouter_classe(CLASSE);
-    ecouter(*attaque);
+    ecouter(attaque);
 }
 
 void Combattant::init(const Fiche& donnee)
@@ -57,15 +56,15 @@ void Combattant::init(const Fiche& donnee)
     if (donnee.attackTime != 0) {
         intervalAttaques = donnee.attackTime;
     }
-    attaque->definir_tempsAttaque(intervalAttaques);
-    attaque->score = donnee.attack;
-    attaque->effet = trouver_fiche(donnee.attackEffect);
-    attaque->portee = portee = donnee.range;
-    attaque->effetTueur = donnee.kill ? &*donnee.kill : nullptr;
+    attaque.definir_tempsAttaque(intervalAttaques);
+    attaque.score = donnee.attack;
+    attaque.effet = trouver_fiche(donnee.attackEffect);
+    attaque.portee = portee = donnee.range;
+    attaque.effetTueur = donnee.kill ? &*donnee.kill : nullptr;
     if (!donnee.missile.empty()) {
-        attaque->armer(trouver_fiche(donnee.missile));
-        attaque->attaqueDX = donnee.attackDX;
-        attaque->attaqueDY = donnee.attackDY;
+        attaque.armer(trouver_fiche(donnee.missile));
+        attaque.attaqueDX = donnee.attackDX;
+        attaque.attaqueDY = donnee.attackDY;
     }
     kamikaze = donnee.kamikaze;
 }
@@ -161,8 +160,8 @@ void Combattant::approcher()
 
 void Combattant::frapper()
 {
-    if (!attaque->attaqueEnCours()) {
-        toucher2(*attaque);
+    if (!attaque.attaqueEnCours()) {
+        toucher2(attaque);
     }
 }
 
@@ -234,7 +233,7 @@ void Combattant::lancer_projectile(const Attaque& arme, Vivant& cible)
                                   .no = arme.no,
                                   .delai = arme.delai,
                                   .special = options(arme.coutAttaque),
-                                  .decalageY = attaque->attaqueDY + arme.attaqueDY});
+                                  .decalageY = attaque.attaqueDY + arme.attaqueDY});
 }
 
 void Combattant::lancer_salve(const Attaque& arme, Vivant& cible)
@@ -337,7 +336,7 @@ void Combattant::riposter(Vivant& agresseur)
 
 void Combattant::pour_chaque_attaque(void (Attaque::*operation)())
 {
-    (*attaque.*operation)();
+    (attaque.*operation)();
 }
 
 void Combattant::preparer_attaques()

@@ -2,18 +2,13 @@
 
 #include "tarvel/jeuModele/perso/Coup.h"
 #include "tarvel/jeuModele/perso/Mobile.h"
-
-#include <memory>
+#include "tarvel/jeuModele/perso/composants/Attaque.h"
 
 namespace tarvel::fiches {
 struct Attack;
 }
 
 namespace tarvel::jeuModele {
-
-class Attaque;
-struct AttaqueEvent;
-struct ProfilAttaque;
 
 /// An entity that fights. It closes in on its target, then strikes each time that its attack has cooled down: in melee
 /// through the damage rule, from afar by asking for a missile.
@@ -48,10 +43,10 @@ public:
     /// Ends every cooldown at once.
     void preparer_attaques();
 
-    const std::shared_ptr<Attaque> attaque; ///< The main attack, number 0.
-    double intervalAttaques = 1;            ///< The kind's own cooldown, in seconds.
-    int portee = 0;                         ///< The longest reach of its attacks, between the two bodies' edges.
-    bool suitOrdre = false;                 ///< Obeys the player or a script, and the behaviour rules leave it alone.
+    Attaque attaque;             ///< The main attack, number 0.
+    double intervalAttaques = 1; ///< The kind's own cooldown, in seconds.
+    int portee = 0;              ///< The longest reach of its attacks, between the two bodies' edges.
+    bool suitOrdre = false;      ///< Obeys the player or a script, and the behaviour rules leave it alone.
     bool kamikaze = false;
 
 protected:

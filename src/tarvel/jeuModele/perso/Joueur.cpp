@@ -156,7 +156,7 @@ void Joueur::recuperer_infos()
 
 std::string Joueur::infos_attaques() const
 {
-    std::string texte = std::to_string(attaque->score);
+    std::string texte = std::to_string(attaque.score);
     for (const auto& autre : attaquesSupplementaires) {
         texte += " / " + std::to_string(autre->score);
     }

@@ -19,6 +19,7 @@
 #include "tarvel/jeuModele/perso/ProjectileAutoguide.h"
 #include "tarvel/jeuModele/perso/RessourceMobile.h"
 #include "tarvel/jeuModele/perso/RessourceTerrain.h"
+#include "tarvel/jeuModele/perso/Tresor.h"
 #include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
 #include "tarvel/jeuModele/perso/evenements/TresorEvent.h"
 #include "tarvel/jeuModele/registre/Creations.h"
@@ -338,6 +339,13 @@ void relier(Perso& perso, const releves::Corps& corps, const Restaures& restaure
     }
 }
 
+void montrer_tresors(const Persos& persos, bool visibles)
+{
+    for (Tresor& tresor : persos.tresors) {
+        tresor.visible = visibles;
+    }
+}
+
 void finir_villageois(Artisan& artisan, const releves::Villageois& releve)
 {
     artisan.ville = releve.vie.ville;
@@ -368,6 +376,8 @@ void charger_persos(Monde& monde, const Configuration& config, const releves::Po
             relier(*restaures[rang], population.entites[rang].corps, restaures);
         }
     }
+    // Dressing or dying counts as a step, at which a townsperson would pick up the loot at its feet.
+    montrer_tresors(persos, false);
     for (std::size_t rang = 0; rang < restaures.size(); ++rang) {
         const auto* releve = std::get_if<releves::Villageois>(&population.entites[rang].corps);
         if (releve && restaures[rang]) {
@@ -375,6 +385,7 @@ void charger_persos(Monde& monde, const Configuration& config, const releves::Po
         }
     }
     compter_actifs(monde, config.villes.front());
+    montrer_tresors(persos, true);
     persos.effectifs().init(config.nbMonstresMax, population.monstresEnAttente);
 }
 

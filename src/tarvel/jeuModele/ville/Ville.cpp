@@ -6,6 +6,7 @@
 #include "tarvel/jeuModele/Monde.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvel::jeuModele {
 
@@ -54,7 +55,8 @@ void Ville::restaurer(int epoque, int ticksEcoules)
         return;
     }
     const bool enMarche = _temps.running();
-    _decalageCompteur = std::max(ticksEcoules, 0);
+    // The number comes from a file, and at least one tick will be added to it.
+    _decalageCompteur = bounded(ticksEcoules, 0, std::numeric_limits<int>::max() - 1);
     _temps.armer(duree_epoque() - _decalageCompteur);
     if (enMarche) {
         reprendre();

@@ -239,8 +239,8 @@ void CalculBonus::assembler_attaques()
         arme.attaqueDY += selle;
     }
 
-    static_cast<ProfilAttaque&>(*_aventurier.attaque) = _armes.front();
-    _aventurier.attaque->definir_tempsAttaque(_armes.front().tempsAttaque);
+    static_cast<ProfilAttaque&>(_aventurier.attaque) = _armes.front();
+    _aventurier.attaque.definir_tempsAttaque(_armes.front().tempsAttaque);
     _aventurier.effacer_attaques_supplementaires();
     for (std::size_t rang = 1; rang < _armes.size(); ++rang) {
         _aventurier.ajouter_attaque_supplementaire(_armes[rang], _armes[rang].tempsAttaque);

@@ -164,7 +164,7 @@ void ExperienceJoueur::gagner_xp_attaque(int degats, int noAttaque)
     if (std::cmp_greater(noAttaque, autres.size())) {
         return;
     }
-    const int score = noAttaque == 0 ? _joueur.attaque->score : autres[static_cast<std::size_t>(noAttaque) - 1]->score;
+    const int score = noAttaque == 0 ? _joueur.attaque.score : autres[static_cast<std::size_t>(noAttaque) - 1]->score;
     const CaracteristiqueSecondaire* carac = _joueur.caracteristiquesSecondaires.trouver(Aventurier::CARAC_ATTAQUE);
     if (score == 0 || !carac || carac->coefBonus() == 0) {
         return;
