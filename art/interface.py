@@ -76,7 +76,8 @@ def regions(shop):
         "validButton": (64, 64, shop.medallion(icons.tick(), 64, GREEN_WELL)),
         "nextButton": (64, 64, shop.medallion(icons.arrow(0), 64, BLUE_WELL)),
         "closeButton": (64, 64, shop.medallion(icons.cross(), 64, RED_WELL)),
-        "continueButton": _bare(icons.arrowhead(90), 64, 0.9),
+        # On a wide screen the bottom fifth of this square lies below the edge.
+        "continueButton": (64, 64, place(icons.arrowhead(90), x=32, y=19, scale=0.9)),
         "moveCursor": (64, 64, furniture.move_marker()),
         "workCursor": (64, 64, furniture.work_marker()),
         "attackCursor": (64, 64, furniture.attack_marker()),

@@ -90,12 +90,13 @@ def heal(t):
 
 
 def revive(t):
+    """Shown on the middle of a figure: the ring lies at its feet."""
     half = 20 * math.sin(math.pi * (0.1 + 0.85 * t))
     light = (f'<linearGradient id="beam" x2="0" y2="1"><stop stop-color="{GOLD}" stop-opacity="0"/>'
              f'<stop offset=".7" stop-color="{YELLOW}" stop-opacity=".75"/></linearGradient>')
-    column = "".join(fill(f"M{-w},-48V36a{w},{w / 3} 0 0 0 {2 * w},0V-48Z", "url(#beam)") for w in (half, half / 2))
-    motes = "".join(twinkle(x, y - 50 * t, 4.5) for x, y in ((-20, 30), (18, 20), (-8, 10), (9, 38), (23, 36)))
-    return fading(light + stroke(ellipse(0, 36, 29 * swell(t), 9 * swell(t)), GOLD, 2) + column + motes, t)
+    column = "".join(fill(f"M{-w},-48V22a{w},{w / 3} 0 0 0 {2 * w},0V-48Z", "url(#beam)") for w in (half, half / 2))
+    motes = "".join(twinkle(x, y - 50 * t, 4.5) for x, y in ((-20, 18), (18, 10), (-8, 6), (9, 26), (23, 24)))
+    return fading(light + stroke(ellipse(0, 22, 29 * swell(t), 9 * swell(t)), GOLD, 2) + column + motes, t)
 
 
 def sparkle(t):
