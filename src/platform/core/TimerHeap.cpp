@@ -11,12 +11,12 @@ namespace {
 /// Four children to a node: half the levels of a binary heap, and siblings share cache lines.
 constexpr std::size_t ARITY = 4;
 
-constexpr std::size_t IMMINENT_COUNT = 8;
+constexpr std::size_t IMMINENT_COUNT = 12;
 constexpr std::uint32_t IMMINENT = std::numeric_limits<std::uint32_t>::max();
 /// A timer is fetched as it joins the list. By this rank it has arrived, and tells which owner to fetch.
-constexpr std::size_t OWNER_RANK = 3;
+constexpr std::size_t OWNER_RANK = 6;
 /// An owner's size is not known here. This covers the large ones, which are those that come in crowds.
-constexpr std::size_t OWNER_BYTES = 1280;
+constexpr std::size_t OWNER_BYTES = 1536;
 
 /// A hint, which may name memory that is not ours.
 void prefetch(const void* start, std::size_t bytes)
