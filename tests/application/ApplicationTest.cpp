@@ -1,5 +1,7 @@
 #include "application/Application.h"
 
+#include "platform/controls/Screen.h"
+#include "tarvel/commun/EcranEvent.h"
 #include "tarvel/ecrans/Erreur.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/dialogue/Dialogue.h"
@@ -171,6 +173,14 @@ TEST(Parties, AHeroWhoseFileBreaksGetsAMessageAndKeepsTheFile)
     jeu.attendre_menus();
     EXPECT_EQ(jeu.find_all<ecrans::Erreur>().size(), 1U);
     EXPECT_EQ(*jeu.services().files.storage.read_text("saves/characters/Ada.cha"), "{");
+
+    // The same when the file breaks between the menus' own check and the start.
+    jeu.key(Key::BACK);
+    const Json config = Json::parse(R"({"persos": [{"name": "Ada"}]})");
+    jeu.find_all<Screen>().at(0)->emit(commun::ConfigEvent::JEU, {config});
+    jeu.attendre_menus();
+    EXPECT_EQ(jeu.find_all<ecrans::Erreur>().size(), 1U);
+    EXPECT_TRUE(jeu.affiche("screens.customGame.playButton"));
 }
 
 TEST(Parties, AWorldThatCannotBeWrittenIsNotCalledSaved)

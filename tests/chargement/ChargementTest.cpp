@@ -133,6 +133,15 @@ TEST_F(ChargementTest, ABrokenModCostsOnlyItsOwnRecords)
     EXPECT_THAT(journal, HasSubstr("mods/2.js: record \"tard\" skipped: age"));
 }
 
+TEST_F(ChargementTest, TheModThatUpsetsTheEpochsIsTheOneSetAside)
+{
+    racine.put("mods/1.js", R"({"pierre":)" + objet("pierre") + "}");
+    racine.put("mods/2.js", R"({"cuivre": {"type":"age","no":1}})");
+    racine.put("mods/3.js", R"({"acier": {"type":"age","no":3}})");
+    charger();
+    EXPECT_THAT(ids(chargement.donneesEpoques), ElementsAre("pierre", "bronze", "fer", "acier"));
+}
+
 TEST_F(ChargementTest, IconsAreFittedIntoTheirCellsAndAMissingOneLeavesItsCellEmpty)
 {
     racine.put("large.png", as_text(*Bitmap(128, 64, opaque(WHITE)).encode_png()));

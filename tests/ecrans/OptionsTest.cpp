@@ -95,6 +95,13 @@ TEST(Options, TheMusicFollowsItsSliderAndGoingBackUndoesIt)
     m.retour();
     EXPECT_EQ(m.services().musiques.volumeDefaut(), 0.29);
 
+    // The shell takes the settings away when the game beneath them ends.
+    m.toucher("Settings");
+    m.toucher("Sound ");
+    m.tap(m.controle<Slider>("Music : "));
+    m.find_all<EcranOptions>().at(0)->remove_from_parent();
+    EXPECT_EQ(m.services().musiques.volumeDefaut(), 0.29);
+
     m.toucher("Settings");
     m.toucher("Sound ");
     m.tap(m.controle<Slider>("Sound effects : "));

@@ -125,7 +125,7 @@ TEST(Partie, SkirmishRowsShareTheTownsfolkLimitAndKeepTheirEpochsInOrder)
     EXPECT_EQ(m.config.value()["towns"][2]["equip"], 0);
 }
 
-TEST(Partie, TheSkirmishTitlesStayOverTheirColumns)
+TEST(Partie, TheSkirmishTableFitsTheWindowOrScrollsWithItsTitles)
 {
     Menus m;
     m.preparer_heros();
@@ -135,12 +135,15 @@ TEST(Partie, TheSkirmishTitlesStayOverTheirColumns)
     const std::vector<ScrollContainer*> zones = m.find_all<ScrollContainer>();
     ScrollContainer& titres = *zones.at(1);
     ScrollContainer& table = *zones.at(2);
+    EXPECT_EQ(table.max_scroll().x, 0);
 
+    m.stage.resize({640, 400});
+    m.attendre();
     m.wheel(m.center_of(table), -9);
     m.attendre();
     EXPECT_GT(table.scroll().x, 0);
     EXPECT_EQ(titres.scroll().x, table.max_scroll().x);
-    m.drag(m.center_of(titres), m.center_of(titres) + Vec2{400, 0});
+    m.drag(m.center_of(titres), m.center_of(titres) + Vec2{200, 0});
     EXPECT_EQ(table.scroll().x, 0);
 }
 

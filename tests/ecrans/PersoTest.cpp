@@ -50,6 +50,18 @@ TEST(Perso, UnusableAndTakenNamesAreRefused)
     EXPECT_EQ(m.sauvegardes().persos.lister().size(), 1U);
 }
 
+TEST(Perso, NoHeroIsCreatedWithoutARace)
+{
+    Menus m;
+    m.demarrer();
+    m.services().chargement.donneesRacesJouables.clear();
+    m.toucher("Campaign");
+    m.find_all<TextInput>().at(0)->set_text("Aude");
+    m.toucher("Create");
+    EXPECT_EQ(m.message(), m.texte("screens.createCharacter.errRace"));
+    EXPECT_TRUE(m.sauvegardes().persos.lister().empty());
+}
+
 TEST(Perso, TheCatalogueAgreesTitlesWithTheSexAndListsARacesScores)
 {
     const auto fiche = [](std::string id, const std::function<void(fiches::Fiche&)>& remplir = {}) {

@@ -48,12 +48,6 @@ void ScrollContainer::add_item(std::shared_ptr<DisplayObject> item, std::optiona
     invalidate();
 }
 
-void ScrollContainer::remove_item(DisplayObject& item)
-{
-    _items->remove_child(item);
-    invalidate();
-}
-
 void ScrollContainer::remove_items()
 {
     _items->remove_children();

@@ -26,7 +26,6 @@ public:
 
     /// `index` counts from 0; by default the item goes last.
     void add_item(std::shared_ptr<DisplayObject> item, std::optional<int> index = {});
-    void remove_item(DisplayObject& item);
     void remove_items();
     const std::vector<std::shared_ptr<DisplayObject>>& items() const { return _items->children(); }
 

@@ -53,8 +53,10 @@ void Main2::afficher_jeu(const commun::ConfigEvent& demande)
     Json config = demande.config;
     const std::string nom = json::text(json::at(json::get(config, "persos"), 0), "name");
     Result<Json> heros = _services.sauvegardes.persos.charger(nom);
+    // The navigator has already cleared its screen, so even a refusal needs a new one.
+    retirer(*std::exchange(_ecranPrincipal, nullptr));
     if (!heros) {
-        _services.bus.emit(MainEvent::EFFACER_PRECHARGEMENT);
+        afficher_ecran_principal();
         ecrans::Erreur::afficher(_services, _services.langues.texte("screens.selectCharacter.errFile"));
         return;
     }
@@ -62,7 +64,6 @@ void Main2::afficher_jeu(const commun::ConfigEvent& demande)
     config["persos"][0] = std::move(*heros);
 
     _services.bus.emit(MainEvent::AFFICHER_PRECHARGEMENT);
-    retirer(*std::exchange(_ecranPrincipal, nullptr));
     _jeu = std::make_shared<jeuVue::Jeu>(
         _services, std::move(config), [&loop = _services.loop, port = _port](auto protocole) {
             return jeuModele::MainJeu::lancer(loop, std::move(protocole), loop.random().bits(), port);

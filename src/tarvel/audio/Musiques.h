@@ -45,7 +45,6 @@ public:
     double volumeDefaut() const { return _volumeDefaut; }
     /// A volume of 0 turns the player off, and the next one above 0 turns it on again.
     void definir_volumeDefaut(double volume);
-    double volumeActuel() const { return _volumeActuel; }
 
     const std::string& categorieEnCours() const { return _categorieEnCours; }
     /// Empty while there is none.

@@ -142,9 +142,22 @@ bool FusionDonnees::ecarter_hors_rang(Type type)
     if (serie.empty())
         return false;
 
-    // The latest comer is the likeliest cause, and the others may be back in line without it.
-    ecarter(std::ranges::max(serie, {}, &Version::rang)->fiche.id, "no: must run from 0 without a gap or a repeat");
+    // The cause goes first, since the others may be back in line without it.
+    const Version* cause = dernier_a_prendre(type, static_cast<double>(suite));
+    if (!cause || suite == NB_NUMEROS_MAX)
+        cause = std::ranges::max(serie, {}, &Version::rang);
+    ecarter(cause->fiche.id, "no: epochs and grounds must run from 0 without a gap or a repeat");
     return true;
+}
+
+const FusionDonnees::Version* FusionDonnees::dernier_a_prendre(Type type, double no) const
+{
+    const auto porte = [&](const Version& version) { return version.fiche.type == type && version.fiche.no == no; };
+    const Version* dernier = nullptr;
+    for (const auto& [id, versions] : _versions)
+        if (std::ranges::any_of(versions, porte) && (!dernier || dernier->rang < versions.back().rang))
+            dernier = &versions.back();
+    return dernier;
 }
 
 bool FusionDonnees::ecarter_liens_rompus()

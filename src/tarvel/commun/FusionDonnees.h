@@ -41,6 +41,8 @@ private:
     /// Each of these sets aside what it finds at fault, and tells whether it found any.
     bool ecarter_hors_rang(fiches::Type type);
     bool ecarter_liens_rompus();
+    /// The latest record that holds that number or has replaced one that did: the cause of a repeat or a gap there.
+    const Version* dernier_a_prendre(fiches::Type type, double no) const;
     /// The id to set aside for a broken link: the record itself, or the later one that replaced what it leant on.
     std::string coupable(const Version& fautive) const;
 

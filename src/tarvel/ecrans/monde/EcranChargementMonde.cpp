@@ -81,8 +81,9 @@ void EcranChargementMonde::jouer()
         afficher_erreur("errWorld");
         return;
     }
-    // Reading the configuration checks the version, and the file up to the end of its ground.
-    Result<Json> config = sauvegardes().mondes.charger_config(*monde);
+    // Reading the configuration checks the file up to the end of its ground.
+    const sauvegardes::SauvegardeMonde& mondes = sauvegardes().mondes;
+    Result<Json> config = mondes.version_valide(*monde) ? mondes.charger_config(*monde) : Error{"Another version"};
     if (!config || !configuration_complete(*config)) {
         afficher_erreur("errVersion");
         return;

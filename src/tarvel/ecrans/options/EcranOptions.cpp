@@ -73,8 +73,7 @@ void EcranOptions::creer_onglets()
     _tabs->place(BARRE, ECHELLE_CONTROLES);
     _tabs->on(ControlEvent::CHANGE, *this, &EcranOptions::afficher_onglet);
 
-    _audio = _fenetre->add<OngletAudio>(_services);
-    _onglets = {_fenetre->add<OngletJeu>(_services), _fenetre->add<OngletGraphismes>(_services), _audio,
+    _onglets = {_fenetre->add<OngletJeu>(_services), _fenetre->add<OngletGraphismes>(_services), _fenetre->add<OngletAudio>(_services),
                 _fenetre->add<OngletLangue>(_services)};
     for (const auto& onglet : _onglets) {
         onglet->set_position(COIN_ONGLETS);
@@ -116,7 +115,6 @@ void EcranOptions::valider()
 
 void EcranOptions::quitter()
 {
-    _audio->finir_ecoute();
     remove_from_parent();
 }
 

@@ -14,7 +14,6 @@ class Quad;
 namespace tarvel::ecrans {
 
 class Onglet;
-class OngletAudio;
 
 /// The settings window, over the menus or over a game. It takes itself off the stage when the player confirms or goes
 /// back.
@@ -40,7 +39,6 @@ private:
     std::shared_ptr<Container> _fenetre;
     std::shared_ptr<ChoiceBar> _tabs;
     std::vector<std::shared_ptr<Onglet>> _onglets;
-    std::shared_ptr<OngletAudio> _audio;
 };
 
 } // namespace tarvel::ecrans

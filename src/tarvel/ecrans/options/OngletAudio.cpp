@@ -24,6 +24,7 @@ OngletAudio::OngletAudio(const commun::Services& services)
     : Onglet(services), _bruitages(ajouter_volume("soundEffects")), _musiques(ajouter_volume("musics"))
 {
     _musiques->on(ControlEvent::CHANGE, *this, &OngletAudio::ecouter);
+    on(StageEvent::REMOVED_FROM_STAGE, *this, &OngletAudio::finir_ecoute);
     ecouter();
 }
 

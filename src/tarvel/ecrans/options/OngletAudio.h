@@ -11,12 +11,12 @@ public:
     explicit OngletAudio(const commun::Services& services);
 
     void enregistrer() override;
-    /// Puts the music back to its stored volume.
-    void finir_ecoute();
 
 private:
     std::shared_ptr<Slider> ajouter_volume(std::string_view cle);
     void ecouter();
+    /// Puts the music back to its stored volume, however the settings were closed.
+    void finir_ecoute();
 
     std::shared_ptr<Slider> _bruitages;
     std::shared_ptr<Slider> _musiques;

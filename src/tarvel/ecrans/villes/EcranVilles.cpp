@@ -13,6 +13,8 @@ namespace {
 
 constexpr double HAUTEUR_TITRES = 56;
 constexpr double INTERLIGNE = 12;
+/// The table shrinks to show all its columns, down to this scale; in a narrower window it scrolls sideways.
+constexpr double ECHELLE_LISIBLE = 0.6;
 
 } // namespace
 
@@ -92,8 +94,10 @@ void EcranVilles::valider()
 void EcranVilles::recadrer()
 {
     const Rect zone = contenu();
-    _entete->place({zone.x, zone.y, zone.width, HAUTEUR_TITRES * echelle()}, echelle());
-    _conteneur->place(Rect::from_edges(zone.x, _entete->bounds().bottom(), zone.right(), zone.bottom()), echelle());
+    const double ajustee = zone.width / _entete->items().front()->width();
+    const double k = std::max(ajustee, std::min(echelle(), ECHELLE_LISIBLE));
+    _entete->place({zone.x, zone.y, zone.width, HAUTEUR_TITRES * k}, k);
+    _conteneur->place(Rect::from_edges(zone.x, _entete->bounds().bottom(), zone.right(), zone.bottom()), k);
     for (const auto& ligne : _lignesVilles)
         ligne->recadrer(echelle());
 }
