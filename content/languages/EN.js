@@ -126,7 +126,7 @@
     "createCharacter": {
       "promptName": "Name your hero",
       "race": "People",
-      "gender": "Sex:",
+      "gender": "Sex",
       "male": "Male",
       "female": "Female",
       "job": "Trade",

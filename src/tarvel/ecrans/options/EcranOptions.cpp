@@ -73,8 +73,8 @@ void EcranOptions::creer_onglets()
     _tabs->place(BARRE, ECHELLE_CONTROLES);
     _tabs->on(ControlEvent::CHANGE, *this, &EcranOptions::afficher_onglet);
 
-    _onglets = {_fenetre->add<OngletJeu>(_services), _fenetre->add<OngletGraphismes>(_services), _fenetre->add<OngletAudio>(_services),
-                _fenetre->add<OngletLangue>(_services)};
+    _onglets = {_fenetre->add<OngletJeu>(_services), _fenetre->add<OngletGraphismes>(_services),
+                _fenetre->add<OngletAudio>(_services), _fenetre->add<OngletLangue>(_services)};
     for (const auto& onglet : _onglets) {
         onglet->set_position(COIN_ONGLETS);
         onglet->set_scale(ECHELLE_CONTROLES);
