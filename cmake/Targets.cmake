@@ -60,8 +60,9 @@ function(tarvel_tests name)
         add_dependencies(threaded_tests test_${name})
     endif()
 
+    # Without that option g++ 12's leak checker now and then crashes on the thread-local storage of Mesa's threads.
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 600 LABELS ${name})
+                         PROPERTIES TIMEOUT 600 LABELS ${name} ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
 endfunction()
 
 # Adds every folder right below `parent` that has a CMakeLists.txt.
