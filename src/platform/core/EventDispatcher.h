@@ -33,7 +33,8 @@ public:
     template <class E, class Owner, class Handler>
     void on(const EventType<E>& type, Owner& owner, Handler handler)
     {
-        attach(&type, owner, key_of(handler), [&owner, handler = std::move(handler)](const void* erased) mutable {
+        const Key key = key_of(handler);
+        attach(&type, owner, key, [&, handler = std::move(handler)](const void* erased) mutable {
             const E& event = *static_cast<const E*>(erased);
             if constexpr (std::is_member_function_pointer_v<Handler>)
                 call(event, handler, owner);

@@ -36,6 +36,7 @@ void Container::add_child(std::shared_ptr<DisplayObject> child)
     add_child_at(std::move(child), child_count());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's pointer may lie in the list that the child leaves.
 void Container::add_child_at(std::shared_ptr<DisplayObject> child, int index)
 {
     assert(child && !child->contains(this));

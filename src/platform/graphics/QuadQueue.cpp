@@ -57,6 +57,7 @@ struct Polygon {
 
 std::uint32_t vertex_color(Rgb color, double alpha)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad.
     const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value * alpha + 0.5); };
     return channel(0xFF) << 24 | channel(blue_of(color)) << 16 | channel(green_of(color)) << 8 | channel(red_of(color));
 }

@@ -18,7 +18,7 @@ constexpr int INDICES_PER_QUAD = 6;
 
 const void* buffer_offset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): how GL takes an offset.
 }
 
 void describe_attribute(GLuint attribute, int size, GLenum type, std::size_t offset)

@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <thread>
+#include <tuple>
 
 namespace platform {
 
@@ -96,7 +97,7 @@ private:
                 _retry.async_wait([this](asio::error_code) { accept(); });
                 return;
             }
-            socket.set_option(tcp::no_delay(true), error);
+            std::ignore = socket.set_option(tcp::no_delay(true), error);
             const int number = ++_lastNumber;
             _connections[number] = std::make_shared<Connection>(number, std::move(socket));
             tell(TcpEvent::CONNECTED, {number}, &Network::read);
@@ -136,7 +137,7 @@ private:
     void close(Connection& connection)
     {
         asio::error_code ignored;
-        connection.socket.close(ignored);
+        std::ignore = connection.socket.close(ignored);
         if (_connections.erase(connection.number) > 0)
             tell(TcpEvent::CLOSED, {connection.number});
     }

@@ -42,7 +42,7 @@ void ChargementImages::charger_image(const Demande& demande, const Object& deman
 void ChargementImages::lire(const std::string& fichier, const Object& demandeur,
                             std::function<void(Result<Bitmap>)> fin, int essais) const
 {
-    _application.load(fichier, demandeur, [=, this, &demandeur](Result<Bytes> contenu) {
+    _application.load(fichier, demandeur, [=, this, &demandeur, fin = std::move(fin)](Result<Bytes> contenu) {
         Result<Bitmap> image = contenu ? Bitmap::decode(*contenu) : contenu.error();
         if (!image && essais > 1)
             return lire(fichier, demandeur, fin, essais - 1);

@@ -115,13 +115,14 @@ const Fiche* FusionDonnees::trouver(std::string_view id) const
     return versions == _versions.end() ? nullptr : &versions->second.back().fiche;
 }
 
-void FusionDonnees::ecarter(std::string id, std::string_view faute)
+void FusionDonnees::ecarter(std::string_view id, std::string_view faute)
 {
-    std::vector<Version>& versions = _versions.at(id);
+    const auto entree = _versions.find(id);
+    std::vector<Version>& versions = entree->second;
     signaler(versions.back().fichier, id, faute);
     versions.pop_back();
     if (versions.empty())
-        _versions.erase(id);
+        _versions.erase(entree);
 }
 
 bool FusionDonnees::ecarter_hors_rang(Type type)

@@ -37,7 +37,7 @@ private:
     };
 
     const fiches::Fiche* trouver(std::string_view id) const;
-    void ecarter(std::string id, std::string_view faute);
+    void ecarter(std::string_view id, std::string_view faute);
     /// Each of these sets aside what it finds at fault, and tells whether it found any.
     bool ecarter_hors_rang(fiches::Type type);
     bool ecarter_liens_rompus();

@@ -44,7 +44,7 @@ void Couche::couvrir(platform::Vec2 position)
     if (_cote == ancienCote) {
         return;
     }
-    const auto nbCellules = static_cast<std::size_t>(_cote * _cote);
+    const auto nbCellules = static_cast<std::size_t>(_cote) * _cote;
     for (const Occupants& voisins : std::exchange(_cellules, std::vector<Occupants>(nbCellules))) {
         for (const Occupant& occupant : voisins) {
             entrer_cellule(occupant);

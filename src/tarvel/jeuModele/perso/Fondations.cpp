@@ -61,8 +61,11 @@ void Fondations::construire(int unites)
     if (detruit()) {
         return;
     }
-    if (!coutRessource.empty() && (coutRessource.front().quantite -= unites) <= 0) {
-        coutRessource.erase(coutRessource.begin());
+    if (!coutRessource.empty()) {
+        coutRessource.front().quantite -= unites;
+        if (coutRessource.front().quantite <= 0) {
+            coutRessource.erase(coutRessource.begin());
+        }
     }
     const int avant = vie_batie();
     tempsConstruction = to_int(static_cast<double>(tempsConstruction) + unites);

@@ -24,13 +24,14 @@ struct Chaine {
     template <class Decodage, class Etape>
     void lire(const char* fichier, Decodage decoder, Etape etape) const
     {
-        services.files.application.load(fichier, demandeur, [=, chaine = *this](Result<Bytes> contenu) {
-            auto valeur = contenu ? decoder(*contenu) : contenu.error();
-            if (valeur)
-                etape(chaine, *std::move(valeur));
-            else
-                chaine.suite(Error{fichier + (": " + valeur.error().message)});
-        });
+        services.files.application.load(fichier, demandeur,
+                                        [=, chaine = *this, etape = std::move(etape)](Result<Bytes> contenu) {
+                                            auto valeur = contenu ? decoder(*contenu) : contenu.error();
+                                            if (valeur)
+                                                etape(chaine, *std::move(valeur));
+                                            else
+                                                chaine.suite(Error{fichier + (": " + valeur.error().message)});
+                                        });
     }
 };
 

@@ -70,7 +70,7 @@ void Mobile::afficher_image()
     const AtlasLayout& decoupe = services().chargement.assets.charger_xmlAtlasMobile(
         to_int(_planche.width() / NB_COLONNES), to_int(_planche.height() / NB_DIRECTIONS));
     const int pas = _pas[static_cast<std::size_t>(_orientation)];
-    _image->set_texture(_planche.region(decoupe[static_cast<std::size_t>(_orientation * NB_PAS + pas)].area));
+    _image->set_texture(_planche.region(decoupe[static_cast<std::size_t>(_orientation) * NB_PAS + pas].area));
 }
 
 void Mobile::definir_apparence(const messages::Apparence& apparence)

@@ -109,7 +109,7 @@ void DessinCarte::init_cases(Carte::Terrains terrains, const Bitmap& masqueCarte
 
 const DessinCarte::Case& DessinCarte::case_carte(int colonne, int ligne) const
 {
-    return _cases[static_cast<std::size_t>(colonne * _carte.nbCasesHauteur() + ligne)];
+    return _cases[static_cast<std::size_t>(colonne) * _carte.nbCasesHauteur() + ligne];
 }
 
 Bitmap DessinCarte::dessiner(int x, int y, int largeur, int hauteur) const
