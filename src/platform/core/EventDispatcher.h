@@ -33,7 +33,7 @@ public:
     template <class E, class Owner, class Handler>
     void on(const EventType<E>& type, Owner& owner, Handler handler)
     {
-        const Key key = key_of(handler);
+        const auto key = key_of(handler);
         attach(&type, owner, key, [&, handler = std::move(handler)](const void* erased) mutable {
             const E& event = *static_cast<const E*>(erased);
             if constexpr (std::is_member_function_pointer_v<Handler>)
