@@ -3,7 +3,7 @@
 from pathlib import Path
 
 from kit.palette import BARK, BRASS, CREAM, EARTH, GOLD, INK, LEAF, SLATE, STONE, WOOD, highlight, shade
-from kit.svg import box, clip, ellipse, fill, flat, glow, move, polygon, rod, save, shadow, solid, stroke
+from kit.svg import box, clip, ellipse, fill, flat, move, polygon, rod, save, shadow, solid, stroke
 
 from icons import goods
 from icons.pieces import ICE, VIOLET, gem, twinkle
@@ -116,8 +116,9 @@ def dig():
 
 
 def hay_bed():
-    straws = stroke("M-24,-8l10,5M-12,1l12,-2M6,1l12,-4M16,-14l8,4M-18,-17l10,-2M2,-19l10,2", BRASS, 1.5)
-    return solid(ellipse(0, -9, 25, 13), STRAW, 3, fill(ellipse(0, -11, 15, 6), BRASS) + straws, 2.5) + glow(0, -11, 12, BARK, 0.4)
+    heap = polygon((-26, 0), (-21, -6), (-26, -11), (-17, -13), (-18, -21), (-9, -19), (-4, -27), (2, -21), (11, -26), (12, -18),
+                   (22, -18), (19, -11), (26, -7), (21, -4), (24, 2), (8, 3), (-8, 3))
+    return solid(heap, STRAW, 3, stroke("M-17,-3l7,-8M-6,-1l1,-13M4,-2l5,-12M13,-2l5,-6", BRASS, 1.5), 2.2)
 
 
 SIZES = {oak: (128, 160), pine: (104, 168), apple_tree: (112, 136), berry_bush: (80, 64), glowcap_patch: (72, 64),

@@ -2,8 +2,8 @@
 
 import random
 
-from kit.palette import CREAM, EARTH, GOLD, GRASS, INK, LEAF, mix
-from kit.svg import blob, box, ellipse, fill, glow, group, move, polygon, star, stroke
+from kit.palette import BLUE, CREAM, EARTH, GOLD, GRASS, INK, LEAF, mix
+from kit.svg import blob, box, clip, ellipse, fill, glow, group, move, polygon, solid, star, stroke
 
 import grounds
 import land
@@ -65,6 +65,7 @@ def home():
     """The town on the left, the woken hills on the right; the buttons go in between."""
     far = standing(*((land.pine(), x, y, 0.4) for x, y in ((430, 452), (470, 462), (560, 468), (700, 462), (745, 452), (800, 450), (850, 440))),
                    (workshops.windmill(1), 365, 452, 0.85))
+    bat = clip(box(-40, -60, 80, 53), still(sky.bat))  # without the shadow that it casts on the ground
     road = "M-20,720C200,640 380,720 620,690S960,690 1060,560L1110,566C1040,760 820,770 620,770S240,760 -20,820Z"
     near = standing(
         (homes.bell_tower(), 200, 560, 1.35), (homes.cottage(), 70, 620, 1.2), (homes.hut(), 340, 610, 1.1),
@@ -77,7 +78,7 @@ def home():
     return (heavens("#4F9AD0", "#9FD0EA", "#FBEBC0") + cloud(130, 190, 1.1) + cloud(1130, 170, 1.25) + cloud(930, 250, 0.6) + peaks("#8FA5C4")
             + hill("#8DB87A", 420, 400, 450, 440, 400, 390, outlined=False) + far + hill(GRASS, 470, 480, 530, 520, 490, 480)
             + fill(blob((300, 640), (640, 560), (900, 620), (640, 660)), LEAF, opacity=0.25) + meadow(560) + fill(road, EARTH) + near
-            + move(still(sky.bat), 980, 300, 1.2, -12) + move(still(sky.bat), 1210, 330, 0.9, 14))
+            + move(bat, 980, 300, 1.2, -12) + move(bat, 1210, 330, 0.9, 14))
 
 
 def moon(x, y):
@@ -104,6 +105,8 @@ def epilogue():
     """Dusk, and the Count asleep at last. The story's end is written over the left."""
     village = standing((homes.bell_tower(), 1050, 650, 2), (homes.cottage(), 1215, 670, 1.1), (homes.hut(), 880, 665, 0.95), (land.pine(), 1270, 600, 1.1))
     ground = dimmed(hill("#6F9A6A", 640, 630, 620, 600, 580, 570, outlined=False) + hill(GRASS, 720, 710, 690, 660, 630, 630) + village, 0.66, 0.54, 0.66)
+    nightcap = solid("M-24,-72Q-30,-118 4,-124Q34,-124 40,-100Q24,-108 20,-102Q26,-90 24,-72Z", BLUE, 3)  # pulled over his eyes
+    sleeper = clip(box(-60, -140, 120, 139), still(hollow.count)) + move(nightcap + solid(ellipse(41, -97, 6), CREAM, 2), 0, -11)
     snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((905, 585, 12), (878, 550, 17), (842, 505, 23)))
     return (heavens("#16183A", "#2A2658", "#4E3468", "#8A4A66") + stars(60, 300) + ground + lamps((1050, 312, 100), (1174, 629, 30), (1256, 629, 30))
-            + move(still(hollow.count), 990, 672, 1.05, -32) + snores)
+            + move(land.hay_bed(), 950, 700, 2.6) + move(sleeper, 1012, 668, 1, -80) + snores)

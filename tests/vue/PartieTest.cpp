@@ -54,8 +54,8 @@ TEST(Partie, GamesInARowLeaveNoTextureBehind)
         return ecran.window.render_stats().textureBytes;
     };
     const std::size_t apresLaPremiere = jouer();
-    jouer();
-    EXPECT_LE(jouer(), apresLaPremiere);
+    for (int numero = 2; numero <= 10; ++numero)
+        EXPECT_LE(jouer(), apresLaPremiere) << numero;
 }
 
 TEST(PartieThreads, TenGamesInARowLeaveNoThreadBehind)
