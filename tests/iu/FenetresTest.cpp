@@ -121,8 +121,9 @@ TEST_F(FenetresTest, TheBestiaryIsSortedAndTheSheetCutsALongAttack)
     iu->fenetreBestiaire->afficher();
     EXPECT_EQ(textes_dans(ecran, *iu->fenetreBestiaire), (Textes{"Bestiary", "Bat", "1", "Wolves", "2"}));
 
-    iu->actualiser_infos_joueur(
-        {messages::MessageJoueurDonnees::ATTAQUE, std::string(40, 'w') + " " + std::string(40, 'w')});
+    std::string deuxLongsMots(81, 'w');
+    deuxLongsMots[40] = ' ';
+    iu->actualiser_infos_joueur({messages::MessageJoueurDonnees::ATTAQUE, deuxLongsMots});
     iu->feuilleDePersonnage->afficher();
     EXPECT_TRUE(textes_dans(ecran, *iu->feuilleDePersonnage).front().ends_with("..."));
 }
