@@ -125,6 +125,8 @@ TEST(Amf3, HostileBytesAreErrors)
         {10, 7, 1}, {0x40, 1}, deep,   doubling};
     for (const Bytes& bytes : hostile)
         EXPECT_FALSE(decode(bytes)) << testing::PrintToString(bytes);
+    // An unknown type does not pass for a reference to the empty array before it.
+    EXPECT_FALSE(decode(Bytes{9, 5, 1, 9, 1, 1, 0xFF, 2}));
 }
 
 } // namespace

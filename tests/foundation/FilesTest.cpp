@@ -39,6 +39,12 @@ TEST_F(FilesThreads, NoPathLeavesItsFolder)
         EXPECT_FALSE(files.application.read(path)) << path;
     EXPECT_FALSE(files.storage.write_now("../app/data/inside", {}));
     EXPECT_FALSE(files.storage.remove("../app/data/inside"));
+
+    root.put("home/kept", "in");
+    const fs::path beside = root.path() / "home.tmp";
+    root.put("home.tmp", "out");
+    EXPECT_FALSE(files.storage.write_now(".", {}));
+    EXPECT_TRUE(fs::exists(beside));
 }
 
 TEST_F(FilesThreads, AWalkIsSortedAndSurvivesALoop)

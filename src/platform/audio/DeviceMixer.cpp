@@ -89,7 +89,11 @@ void DeviceMixer::play(const std::shared_ptr<const Sound>& sound, double volume)
 
 Result<> DeviceMixer::play_music(const std::filesystem::path& file, double position)
 {
+    constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
     stop_music();
+    std::error_code unreadable;
+    if (std::filesystem::file_size(file, unreadable) > LARGEST_FILE && !unreadable)
+        return Error{fmt::format("{} is too large for a piece of music", file.string())};
     auto track = std::make_unique<Track>(Mix_LoadMUS(file.string().c_str()));
     if (!track->music || Mix_FadeInMusicPos(track->music.get(), 1, 0, position / 1000) != 0)
         return Error{fmt::format("{} cannot be played ({})", file.string(), SDL_GetError())};

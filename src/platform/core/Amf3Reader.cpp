@@ -117,6 +117,10 @@ private:
 
     Json referable(Marker marker, int depth)
     {
+        if (marker > Marker::VECTOR_OBJECT) {
+            fail("Unknown AMF type");
+            return {};
+        }
         const std::uint32_t header = u29();
         if (!(header & INLINE))
             return expand(header >> 1, depth);

@@ -60,6 +60,10 @@ Result<Bytes> read_file(const fs::path& path)
 Result<> write_file(const fs::path& path, ByteSpan bytes)
 {
     std::error_code error;
+    // Refused here, or the temporary file would be made beside the folder, which may be outside the storage.
+    if (fs::is_directory(path, error))
+        return failure("replace", path, std::make_error_code(std::errc::is_a_directory));
+    error.clear();
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), error);
     if (error)

@@ -85,6 +85,9 @@ struct Font::Face {
 
 Result<std::shared_ptr<Font>> Font::load(Bytes file, const FontStyle& style)
 {
+    constexpr std::size_t LARGEST_FILE = 32 << 20;
+    if (file.size() > LARGEST_FILE)
+        return Error{"too large for a font"};
     auto face = std::make_unique<Face>(std::move(file));
     if (FT_Init_FreeType(&face->library) != 0 ||
         FT_New_Memory_Face(face->library, face->file.data(), std::ssize(face->file), 0, &face->face) != 0 ||

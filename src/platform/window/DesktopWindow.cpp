@@ -141,8 +141,13 @@ void DesktopWindow::set_icon(ByteSpan file)
     Result<Bitmap> icon = Bitmap::decode(file);
     if (!icon)
         return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        icon->premultiplied().data(), icon->width(), icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<std::uint32_t> straight;
+    for (int y = 0; y < icon->height(); ++y) {
+        for (int x = 0; x < icon->width(); ++x)
+            straight.push_back(icon->pixel(x, y));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon->width(), icon->height(), 32,
+                                                              icon->width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(_device->window(), surface);
     SDL_FreeSurface(surface);
 }
