@@ -10,7 +10,7 @@ CREATURES = {
     soldiers.spearman: PERSON, soldiers.archer: PERSON, soldiers.knight: (72, 104), soldiers.musketeer: (64, 104),
     soldiers.balloonist: (88, 144),
     summons.fairy: (48, 64), summons.spark: (48, 48), summons.golem: (128, 144),
-    grumbles.grumble: (80, 96), grumbles.pebble_imp: (56, 72), grumbles.bog_witch: (72, 104),
+    grumbles.grumble: (80, 96), grumbles.grumble_chief: (96, 128), grumbles.pebble_imp: (56, 72), grumbles.bog_witch: (72, 104),
     grumbles.puffball: (56, 56), grumbles.mossback: (144, 160), grumbles.thunderbelly: (160, 176),
     hollow.skeleton: PERSON, hollow.bone_archer: PERSON, hollow.ghost: (72, 96), hollow.hollow_knight: (80, 112),
     hollow.bone_colossus: (176, 208), hollow.count: (96, 128),

@@ -3,11 +3,12 @@
 from figures import weapons
 from figures.gaits import Biped
 from figures.rig import ball, bead, both, cloud, cross_eye, dot, limb, line, pair, part, patch, round_shape, tusk
-from kit.palette import BARK, CREAM, GOLD, INK, LEAF, PLASTER, PURPLE, RED, STEEL, STONE, WOOD, highlight, shade
+from kit.palette import BARK, BLUE, CREAM, DARK_RED, GOLD, INK, LEAF, PLASTER, PURPLE, RED, STEEL, STONE, WOOD, highlight, shade
 from kit.svg import blob, box, ellipse, fill, move
 
 HIDE = "#8569AE"
 LILAC = "#B49AD0"
+HIDE_CHIEF = "#6E5898"
 TROLL = "#8590A0"
 MOSS = "#6FB04A"
 SLIME = "#A5E04A"
@@ -42,6 +43,46 @@ def grumble(pose):
     head = move(_head(pose, HIDE), pose.turn(0, 7), -60, 1.08)
     return Biped(HIDE, (9, 16), (16, 45), (27, 26), 9, 9, 6, lean=-50).draw(
         pose, trunk, head, move(weapons.club(), scale=1.25))
+
+
+def _spiked_club():
+    spikes = "".join(move(tusk(0, 0, 1.1, 90 * side), 5.5 * side, y) for side in (-1, 1) for y in (-27, -19, -11))
+    bands = line("M-4,-4H4M-4,-1H4", GOLD, 1.6)
+    return spikes + move(tusk(0, 0, 1.1), 0.5, -32) + part(
+        "M-2.5,7L-3.5,-6Q-9,-24 -5,-30Q1,-35 7,-29Q9,-22 3.5,-6L2.5,7Z", BARK, dot(2, -22, 1.6, WOOD) + bands, 2)
+
+
+def _chief_crown(pose):
+    points = ((-13, -2), (-14, -14), (-8, -8), (-4, -17), (0, -9), (4, -17), (8, -8), (14, -14), (13, -2))
+    outline = "M" + "L".join(f"{x},{y}" for x, y in points) + "Q0,2 -13,-2Z"
+    gems = "" if pose.back else dot(0, -5, 2.4, RED) + dot(-8, -4, 1.6, BLUE) + dot(8, -4, 1.6, BLUE)
+    tips = "".join(bead(x, y - 1.5, 2, GOLD) for x, y in points[1:-1:2])
+    return move(part(outline, GOLD, gems, 2) + tips, pose.turn(0, -3), 0, pose.turn(1, 0.85))
+
+
+def grumble_chief(pose):
+    """A grumble grown fat on complaints: a crown, a red cape with a fur collar, a spiked club, a belt of trophies."""
+    sway, lift = 2 * pose.step, 3 * abs(pose.step)
+    cape = pose.pick("M-21,-52L-29,-12Q0,-6 29,-12L21,-52Z",
+                     f"M-21,-54Q0,-58 21,-54L{28 + sway},-10Q0,-3 {sway - 28},-10Z",
+                     f"M2,-54Q-12,-52 {-30 - lift},{-12 - lift}Q-18,-5 -4,-10Z")
+    folds = line(f"M-8,-48L{sway - 12},-10M8,-48L{sway + 12},-10", shade(RED)) if pose.back else ""
+    collar = pose.pick([(-23, -44, 6), (-16, -50, 6.5), (16, -50, 6.5), (23, -44, 6)],
+                       [(-19, -49, 6), (-10, -53, 6.5), (0, -55, 6.5), (10, -53, 6.5), (19, -49, 6)],
+                       [(-17, -43, 6), (-11, -49, 6.5), (-2, -50, 6)])
+    ermine = "".join(dot(x, y + 1, 1.3) for x, y, _ in collar[1::2])
+    trophies = pose.pick(tusk(-10, -19, 1.2, 180) + tusk(10, -19, 1.2, 180) + dot(0, -20, 3.4, GOLD),
+                         "", tusk(12, -19, 1.2, 180) + dot(20, -21, 3, GOLD))
+    loincloth = patch("M-24,-22Q0,-15 24,-22V-5H-24Z", DARK_RED) + line("M-24,-8Q0,-4 24,-8", GOLD, 2)
+    belt = fill(box(-24, -27, 48, 6), BARK) + trophies
+    trunk = ball(0, -33, pose.turn(23, 20), 23, HIDE_CHIEF, _belly(pose, -29, 14, 13, LILAC) + loincloth + belt)
+    scar = line("M3,-14L11,4", PINK, 2) if pose.front else ""
+    head = move(_head(pose, HIDE_CHIEF, 1.15) + scar + move(_chief_crown(pose), 0, -9), pose.turn(0, 7), -61, 1.12)
+    build = Biped(HIDE_CHIEF, (10, 16), (17, 46), (29, 27), 10, 10, 6.5, lean=-50)
+    fur, cloak = cloud(collar, PLASTER) + ermine, part(cape, RED, folds, 3)
+    trunk, cloak = (trunk, cloak + fur) if pose.back else (trunk + fur, cloak)
+    drawing = build.draw(pose, trunk, head, move(_spiked_club(), scale=1.4), cloak)
+    return move(drawing, scale=1.18)
 
 
 def pebble_imp(pose):

@@ -27,9 +27,9 @@
       "FR": "C'est celui qui râle le plus fort qui commande."
     },
     "pluralName": {"EN": "grumble chiefs", "FR": "chefs grognons"},
-    "picture": {"file": "grumble.png"},
-    "width": 40,
-    "height": 48,
+    "picture": {"file": "grumble_chief.png"},
+    "width": 48,
+    "height": 64,
     "health": 320,
     "defense": 110,
     "speed": 4,
