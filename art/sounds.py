@@ -123,7 +123,13 @@ def effect_sounds():
     return {
         "hit": mix((0, 1, tone(0.18, 210, 70, grit=2)), (0, 0.8, noise(0.09, 900, 400))),
         "slash": mix((0, 0.8, noise(0.17, 1200, 5000, 0.6, 0.5)), (0.1, 0.5, strike(0.15, 1700, METAL, 4000, 1.5))),
-        "sting": mix((0, 0.3, noise(0.06, 4000, 2000, 0.7)), (0.04, 1, strike(0.12, 420, WOOD))),
+        # What each missile sounds like when it strikes home: the shot itself is heard only then.
+        "sting": mix((0, 0.5, noise(0.09, 2600, 6000, 0.85, 0.6)), (0.08, 1, strike(0.14, 470, WOOD, 3000, 1.2))),
+        "thwack": mix((0, 0.45, noise(0.06, 1700, 4200, 0.85, 0.5)), (0.05, 1, strike(0.2, 260, WOOD, 1600, 1.6)),
+                    (0.055, 0.3, ring(0.3, 760, METAL[:2]))),
+        "shot": mix((0, 1, noise(0.05, 3800, 1400, 0.02, 0.3)), (0.02, 0.35, tone(0.32, 3300, 1700, 0.05, grit=1.5))),
+        "clonk": mix((0, 0.4, noise(0.2, 650, 1000, 0.6, 0.25, 28)), (0.17, 1, strike(0.18, 560, WOOD, 1900, 0.7))),
+        "clack": mix((0, 1, strike(0.07, 1650, GLASS, 4200, 1.2)), (0.06, 0.6, clack(1300)), (0.11, 0.35, clack(1500))),
         "blast": boom(0.9, 130),
         "muzzle": mix((0, 1, boom(0.4, 190)), (0, 1, noise(0.06, 2800))),
         "firework": mix((0, 1, boom(0.25, 320)), (0.15, 0.8, scatter(0.6, 26, 2500, 5500, crackle))),

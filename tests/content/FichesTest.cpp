@@ -90,8 +90,10 @@ void verifier_renvoi(const Contenu& contenu, const std::string& cle, const Json&
     if (TEXTES.contains(cle) && valeur.is_string()) {
         attendre(contenu, valeur, TEXTES.at(cle));
     }
-    if (cle == "sound" && !valeur.get<std::string>().ends_with(".mp3")) {
-        attendre(contenu, valeur, {Type::other});
+    if (cle == "sound") {
+        // Only an effect names its file; every other sound is a record of files to draw from.
+        const Fiche* son = contenu.trouver(valeur.get<std::string>());
+        EXPECT_TRUE(son && son->type == Type::other && !son->files.empty()) << "names the sound " << valeur;
     } else if (cle == "prebuild") {
         attendre(contenu, valeur.at("id"), {Type::prebuild});
     } else if (cle == "create") {
@@ -112,8 +114,11 @@ void verifier_edition(const Contenu& contenu)
     for (const auto& fiche : fiches.items()) {
         SCOPED_TRACE(fiche.key());
         EXPECT_TRUE(contenu.trouver(fiche.key())) << "was set aside by the loader";
-        parcourir(fiche.value(),
-                  [&](const std::string& cle, const Json& valeur) { verifier_renvoi(contenu, cle, valeur); });
+        Json corps = fiche.value();
+        if (corps.value("type", "") == "effect") {
+            corps.erase("sound");
+        }
+        parcourir(corps, [&](const std::string& cle, const Json& valeur) { verifier_renvoi(contenu, cle, valeur); });
     }
 }
 

@@ -23,6 +23,38 @@
     "height": 12,
     "sound": "sting.mp3"
   },
+  "thwack": {
+    "type": "effect",
+    "picture": {"file": "sting.png"},
+    "frames": 4,
+    "width": 12,
+    "height": 12,
+    "sound": "thwack.mp3"
+  },
+  "shot": {
+    "type": "effect",
+    "picture": {"file": "sting.png"},
+    "frames": 4,
+    "width": 12,
+    "height": 12,
+    "sound": "shot.mp3"
+  },
+  "clonk": {
+    "type": "effect",
+    "picture": {"file": "hit.png"},
+    "frames": 4,
+    "width": 16,
+    "height": 16,
+    "sound": "clonk.mp3"
+  },
+  "clack": {
+    "type": "effect",
+    "picture": {"file": "hit.png"},
+    "frames": 4,
+    "width": 12,
+    "height": 12,
+    "sound": "clack.mp3"
+  },
   "blast": {
     "type": "effect",
     "picture": {"file": "blast.png"},

@@ -14,7 +14,7 @@
     "height": 8,
     "visualWidth": 24,
     "speed": 34,
-    "attackEffect": "sting"
+    "attackEffect": "thwack"
   },
   "boomerang": {
     "type": "missile",
@@ -22,7 +22,7 @@
     "width": 28,
     "height": 28,
     "speed": 20,
-    "attackEffect": "hit",
+    "attackEffect": "clonk",
     "rotate": 0.35,
     "noOrientation": true
   },
@@ -33,7 +33,7 @@
     "height": 8,
     "visualWidth": 12,
     "speed": 34,
-    "attackEffect": "sting"
+    "attackEffect": "shot"
   },
   "pebble": {
     "type": "missile",
@@ -42,7 +42,7 @@
     "height": 12,
     "visualWidth": 12,
     "speed": 22,
-    "attackEffect": "hit",
+    "attackEffect": "clack",
     "noOrientation": true
   },
   "cannonball": {
