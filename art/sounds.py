@@ -4,9 +4,9 @@ import math
 import random
 from pathlib import Path
 
-from kit.audio import RATE, faded, levelled, save_mp3
+from kit.audio import RATE, faded, limited, save_mp3
 
-LOUDNESS = -13
+LOUDNESS = -15
 # The partials of a struck body, as (ratio to the lowest, strength).
 WOOD = ((1, 1), (2.6, 0.5), (4.9, 0.25))
 METAL = ((1, 1), (2.76, 0.7), (5.4, 0.45), (8.93, 0.2))
@@ -149,5 +149,5 @@ def effect_sounds():
 def render(content_dir):
     for folder, sounds in (("sounds", work_sounds()), ("effects", effect_sounds())):
         for name, samples in sounds.items():
-            samples = levelled(faded(samples, RATE // 1000, RATE // 100), RATE // 20, LOUDNESS)
+            samples = faded(limited(samples, RATE // 20, LOUDNESS), RATE // 1000, RATE // 40)
             save_mp3(Path(content_dir, "data", folder, name + ".mp3"), samples, channels=1, kilobits=80)

@@ -26,6 +26,19 @@ def levelled(samples, window, target):
     return [s * gain for s in samples]
 
 
+def limited(samples, window, target):
+    """Brought to a loudness in dB, with the peaks that would pass the ceiling bent smoothly under it.
+
+    A sharp knock has peaks far above its body: scaled by its peak alone it would sound much softer than a rumble."""
+    knee = CEILING / 2
+    room = CEILING - knee
+    for _ in range(4):  # bending the peaks takes a little loudness away: each pass wins most of it back
+        gain = decibels(target) / loudest_rms(samples, window)
+        samples = [s * gain for s in samples]
+        samples = [s if abs(s) <= knee else math.copysign(knee + room * math.tanh((abs(s) - knee) / room), s) for s in samples]
+    return samples
+
+
 def faded(samples, rise, fall):
     """With both ends eased over that many samples, so that neither clicks."""
     last = len(samples) - 1
