@@ -1,9 +1,9 @@
 """Outfits, armour and the cape. Outfits have openings for the linen and the belt beneath."""
 
-from figures.body import dress, near_arm, on_trunk, skull, trunk_outline, worn
-from figures.rig import TINTED, WHITE, ball, behind, both, dot, line, part, patch
-from kit.palette import BARK, GOLD, STEEL, STONE, highlight, shade
-from kit.svg import box, fill, flat, move, star
+from figures.body import dress, near_arm, on_trunk, silhouette, skull, trunk_outline, worn
+from figures.rig import TINTED, WHITE, ball, bead, behind, both, cloud, dot, line, part, patch
+from kit.palette import BARK, CREAM, GOLD, INK, PURPLE, STEEL, STONE, WOOD, highlight, shade
+from kit.svg import box, clip, fill, flat, move, star
 
 
 def _opened(pose, outline, colour, opening, detail=""):
@@ -69,15 +69,51 @@ def star_mail(pose):
     return _cuirass(pose, "#6A62D0", emblem + line("M-14,-24Q0,-20 14,-24", GOLD, 3), GOLD)
 
 
-def cape(pose, colour=TINTED):
+WOOL = "#6E9460"
+ROYAL = "#9A3A2C"
+
+
+def _cloak(pose, hem, spread):
+    """The cloth of a cape, from the back and in profile, reaching down to `hem`."""
     sway, lift = 3 * pose.step, 5 * abs(pose.step)
     if pose.back:
-        folds = line(f"M-5,-36L{sway - 8},-11M5,-36L{sway + 8},-11", shade(colour))
-        cloth = part(f"M-11,-45H11Q16,-36 {18 + sway},-11Q9,-6 {sway},-9Q-9,-6 {sway - 18},-11Q-16,-36 -11,-45Z",
-                     colour, folds)
-    elif pose.side:
-        cloth = part(f"M7,-44L-9,-46Q-16,-34 {-20 - lift},{-13 - lift}Q-15,-8 -10,-12Q-8,-28 -5,-38Z", colour, depth=2)
+        return (f"M-11,-45H11Q16,-36 {spread + sway},{hem}Q9,{hem + 5} {sway},{hem + 2}"
+                f"Q-9,{hem + 5} {sway - spread},{hem}Q-16,-36 -11,-45Z")
+    return (f"M7,-44L-9,-46Q-16,-34 {-spread - 2 - lift},{hem - 2 - lift}"
+            f"Q-15,{hem + 3} -10,{hem - 1}Q-8,-28 -5,-38Z")
+
+
+def wool_cape(pose):
+    """A plain cape to the waist, with its hood down on the back and a wooden toggle."""
+    if pose.front:
+        shoulders = patch("M0,-40L7,-47Q15,-45 16,-38Q8,-36 0,-40Z", WOOL)
+        cloth = both(patch("M13,-30L14,-24L18,-22L19,-30Z", shade(WOOL)) + shoulders) + bead(0, -39, 2.6, WOOD)
     else:
-        cloth = both(patch("M13,-22L14,-16L11,-12L19,-10L18,-22Z", shade(colour))
-                     + patch("M0,-40L7,-47Q15,-45 16,-38Q8,-36 0,-40Z", colour)) + patch(star(0, -39, 3, 3, 4), colour)
+        folds = line(f"M-5,-36L{3 * pose.step - 7},-23M5,-36L{3 * pose.step + 7},-23", shade(WOOL)) if pose.back else ""
+        hood = pose.pick("", "M-11,-47Q-13,-33 0,-31Q13,-33 11,-47Z", "M-4,-47Q-16,-48 -16,-38Q-14,-33 -6,-36Z")
+        cloth = part(_cloak(pose, -22, 16), WOOL, folds, 2) + part(hood, WOOL, line(
+            pose.turn("M-7,-45Q0,-37 7,-45", "M-6,-45Q-13,-44 -12,-38"), shade(shade(WOOL)), 2), 2)
+    return worn(pose, behind(on_trunk(pose, cloth), skull(pose)))
+
+
+def _ermine(outline, y):
+    tails = "".join(line(f"M{x},{y - 1}v3", width=2) for x in range(-28, 29, 7))
+    return clip(outline, fill(box(-40, y - 5, 80, 14), CREAM) + tails)
+
+
+def royal_cape(pose):
+    """A long red cape edged in ermine, with a fur collar and a golden clasp."""
+    collar = pose.turn([(-15, -43, 5), (-8, -46, 5), (0, -47, 5), (8, -46, 5), (15, -43, 5)],
+                       [(-9, -45, 5), (-2, -47, 5), (4, -46, 4.5)])
+    spots = "".join(line(f"M{x},{y}v2", width=1.6) for x, y, _ in collar[1::2])
+    if pose.front:
+        panels = part("M-12,-45L-22,-2Q0,2 22,-2L12,-45Z", ROYAL, fill("M-13,-40L-21,-4H-17L-12,-36Z", PURPLE)
+                      + fill("M13,-40L21,-4H17L12,-36Z", PURPLE) + _ermine("M-30,0H30V-8H-30Z", -3), 2)
+        cloth = behind(panels, fill(box(-14.5, -47, 29, 48), INK) + silhouette(pose)) + cloud(collar, CREAM)
+        cloth += spots + flat(star(0, -38, 4, 2.2, 8), GOLD, 1.3)
+    else:
+        outline = _cloak(pose, -2, 22)
+        folds = line(f"M-6,-36L{3 * pose.step - 12},-8M6,-36L{3 * pose.step + 12},-8M0,-34V-6", shade(ROYAL))
+        cloth = part(outline, ROYAL, (folds if pose.back else "") + _ermine(outline, -4), 3)
+        cloth += cloud(collar, CREAM) + spots
     return worn(pose, behind(on_trunk(pose, cloth), skull(pose)))

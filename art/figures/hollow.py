@@ -57,7 +57,7 @@ def bone_archer(pose):
     trunk = pose.pick(tatters + ribs, tatters, move(tatters, -5) + move(ribs, 2)) + quiver(pose)
     head = move(on_head(pose, _skull(pose)) + headgear.hood(pose, cloak), 0, -pose.bob - 1)
     return Biped(BONE, (5.5, 20), (10, 40), (23, 31), 2.6, 2.4, 3.2, lean=12).draw(
-        pose, trunk, head, move(weapons.bow(FADED), pose.turn(0, 4)))
+        pose, trunk, head, move(weapons.short_bow(FADED), pose.turn(0, 4)))
 
 
 def ghost(pose):

@@ -18,12 +18,14 @@ CHOICES = {
     "hair_back": [partial(hair.behind_neck, length=15), partial(hair.behind_neck, length=24), hair.none, hair.none],
 }
 
-_LEANS = {weapons.club: 14, weapons.spear: 10, weapons.sword: 16, weapons.hammer: 9, weapons.halberd: 2,
-          weapons.bow: 16, weapons.boomerang: 14, weapons.crossbow: 7, weapons.staff: 10, weapons.blunderbuss: 11,
+_LEANS = {weapons.club: 14, weapons.spiked_club: 14, weapons.spear: 10, weapons.iron_sword: 16,
+          weapons.duelling_sword: 12, weapons.sun_blade: 16, weapons.hammer: 9, weapons.halberd: 2,
+          weapons.short_bow: 16, weapons.triple_bow: 12, weapons.boomerang: 14, weapons.crossbow: 7,
+          weapons.frost_staff: 10, weapons.storm_staff: 10, weapons.star_staff: 10, weapons.blunderbuss: 11,
           weapons.launcher: 10}
 _SHIELDS = (weapons.wicker_shield, weapons.kite_shield, weapons.brass_shield)
-_GARMENTS = (clothes.padded_vest, clothes.chain_mail, clothes.plate_armour, clothes.star_mail, clothes.cape,
-             headgear.straw_hat, headgear.iron_helm, headgear.plumed_helm, headgear.star_crown)
+_GARMENTS = (clothes.padded_vest, clothes.chain_mail, clothes.plate_armour, clothes.star_mail, clothes.wool_cape,
+             clothes.royal_cape, headgear.straw_hat, headgear.iron_helm, headgear.plumed_helm, headgear.star_crown)
 
 WORN = {
     **{weapon.__name__: partial(weapons.wield, weapon=weapon(), lean=lean) for weapon, lean in _LEANS.items()},

@@ -25,7 +25,7 @@ def quiver(pose):
 def archer(pose):
     return (body(pose, skin=FAIR) + face(pose, "calm", lashes=True) + clothes.tunic(pose, "#8FC4E8")
             + hair.short(pose, RED) + headgear.hood(pose, "#2F7A4F") + quiver(pose)
-            + weapons.wield(pose, weapons.bow(), 16))
+            + weapons.wield(pose, weapons.short_bow(), 16))
 
 
 def knight(pose):

@@ -1,9 +1,12 @@
 """What is held. A weapon is drawn upright with its grip on the origin and its edge to the right."""
 
 from figures.body import fist, on_trunk, shield_hand, silhouette, weapon_hand
-from figures.rig import TINTED, WHITE, ball, bead, behind, dot, flip, limb, line, part, patch, sharp_shape, squeeze
-from kit.palette import BARK, BLUE, BRASS, CREAM, EARTH, GOLD, RED, SLATE, STEEL, STONE, WOOD, shade
+from figures.rig import WHITE, ball, bead, behind, dot, flip, limb, line, part, patch, sharp_shape, squeeze, tusk
+from kit.palette import BARK, BLUE, BRASS, CREAM, EARTH, GOLD, LEAF, PINE, PLASTER, PURPLE, RED, SLATE, STEEL, STONE, WOOD, shade
 from kit.svg import box, ellipse, fill, flat, glow, move, star
+
+ICE = "#9FE0F0"
+VIOLET = "#8C7BE8"
 
 
 def wield(pose, weapon, lean=6):
@@ -31,14 +34,42 @@ def club():
     return part("M-2,7L-3,-8Q-8,-26 -4,-31Q1,-35 6,-30Q8,-24 3,-8L2,7Z", "#A9743F", knots, 2)
 
 
+def spiked_club():
+    spikes = "".join(move(tusk(0, 0, 1.1, 90 * side), (4.5 - y / 8) * side, y) for side in (-1, 1) for y in (-25, -17, -9))
+    studs = dot(2, -22, 1.6, PLASTER) + dot(-2, -14, 1.6, PLASTER)
+    wood = "M-2.5,7L-3.5,-6Q-9,-24 -5,-30Q1,-35 7,-29Q9,-22 3.5,-6L2.5,7Z"
+    return spikes + move(tusk(0, 0, 1.1), 0.5, -32) + part(wood, BARK, studs, 2) + patch(box(-3.5, -2, 7, 5, 1), RED)
+
+
 def spear(head=STONE):
     return (limb("M0,20V-40", WOOD, 2.4) + part(sharp_shape((0, -57), (5, -44), (0, -37)), head, depth=2)
             + patch(box(-3, -39, 6, 4, 1), RED))
 
 
-def sword(steel=TINTED, hilt="#A89880", marks=""):
+def sword(steel=STEEL, hilt=BRASS, marks=""):
     blade = part(sharp_shape((0, -43), (4, -36), (3.6, -6)), steel, fill(box(0, -44, 5, 40), shade(steel)) + marks, 1)
     return limb("M0,-4V5", BARK, 2) + bead(0, 7, 2.4, hilt) + blade + limb("M-6.5,-6H6.5", hilt, 2.2)
+
+
+def iron_sword():
+    return sword(marks=line("M0,-34V-9", shade(STEEL), 1.4))
+
+
+def duelling_sword():
+    """A rapier: a long needle of a blade over a cup guard and a knuckle bow."""
+    blade = patch(sharp_shape((0, -52), (1.6, -47), (1.6, -6)), STEEL)
+    guard = (limb("M4.5,-5Q9,2 2,7", GOLD, 1.6) + limb("M-9,-7H9", GOLD, 1.6)
+             + part("M-5.5,-7Q-5,0 0,1Q5,0 5.5,-7Z", GOLD, depth=1))
+    return limb("M0,0V6", BARK, 2) + bead(0, 8, 2.2, GOLD) + blade + guard
+
+
+def sun_blade():
+    """A broad blade that shines, with a sun on its hilt."""
+    edge = sharp_shape((0, -46), (6.5, -38), (5.5, -8), (3, -6))
+    blade = part(edge, "#FFE9A0", line("M0,-38V-10", "#E0B040", 1.6), 1.5)
+    sun = flat(star(0, -3, 6.5, 3.8, 10), "#F08A2E", 1.2) + bead(0, -3, 2.6, GOLD)
+    return (glow(0, -27, 13, GOLD, 0.8) + limb("M0,0V6", BARK, 2.2) + bead(0, 8, 2.4, GOLD) + blade
+            + limb("M-9,-6H9", GOLD, 2.6) + sun)
 
 
 def hammer():
@@ -52,9 +83,23 @@ def halberd():
     return limb("M0,20V-44", BARK, 2.4) + move(tip + axe, -0.5) + bead(0, -28, 2.4, RED)
 
 
-def bow(wood="#B9803F"):
+def short_bow(wood="#B9803F"):
     return (line("M-6,-24V20", CREAM, 1.6) + limb("M-6,-25Q-5,-20 -1,-16Q7,-2 -1,12Q-5,16 -6,21", wood, 2.6)
             + line("M1.5,-11L2.5,-8M2,5L1,8", RED, 2.6))
+
+
+def _arrow(length, turn, feather=LEAF):
+    vanes = patch("M0,0l4,-3.5h4l-3,3.5l3,3.5h-4Z", feather)
+    head = patch(f"M{length + 6},0L{length - 1},-3.6V3.6Z", STEEL)
+    return move(limb(f"M0,0H{length}", EARTH, 1.4) + vanes + head, -6, -3, turn=turn)
+
+
+def triple_bow():
+    """A recurved bow with three arrows fanned on its string."""
+    limbs = "M1,-31Q-6,-31 -6,-26Q-6,-21 -2,-17Q10,-3 -2,11Q-6,15 -6,20Q-6,25 1,25"
+    arrows = "".join(_arrow(15, turn) for turn in (-24, 24, 0))
+    return (line("M-6,-26V20", CREAM, 1.6) + limb(limbs, "#3F7F5C", 3) + arrows
+            + bead(1, -31, 2, GOLD) + bead(1, 25, 2, GOLD))
 
 
 def boomerang():
@@ -67,10 +112,28 @@ def crossbow():
             + limb("M-8.5,-17Q0,-27 8.5,-17", STEEL, 2) + patch(sharp_shape((0, -33), (3, -26)), STEEL))
 
 
-def staff():
-    claw = limb("M-6,-44Q-6,-35 0,-34Q6,-35 6,-44", "#9A8F88", 1.6)
-    return (glow(0, -45, 12, WHITE, 0.9) + limb("M0,20V-34", "#8A7868", 2.6) + claw + ball(0, -45, 6, 6, TINTED)
-            + fill(star(-1, -46, 4, 1.2, 4), WHITE))
+def frost_staff():
+    """An ice crystal with two splinters beside it."""
+    shards = "".join(move(patch(sharp_shape((0, -9), (2.5, -3), (0, 0)), ICE), 4 * side, -37, turn=28 * side)
+                     for side in (-1, 1))
+    crystal = part(sharp_shape((0, -58), (6, -46), (0, -34)), ICE, line("M-1,-52L-2.5,-44", WHITE, 1.4), 1.5)
+    return (glow(0, -46, 12, ICE, 0.9) + limb("M0,20V-36", "#6F8FB5", 2.6) + shards + crystal
+            + patch(box(-3.5, -37, 7, 5, 1.5), STEEL))
+
+
+def storm_staff():
+    """A brass fork holding a bolt of lightning."""
+    bolt = flat("M3,-60L-5,-46H0L-2.5,-36L6,-50H1Z", "#FFE95C", 1.4)
+    fork = limb("M-7,-52Q-8,-37 0,-35Q8,-37 7,-52", BRASS, 2.2)
+    return glow(0, -48, 12, GOLD, 0.9) + limb("M0,20V-35", PURPLE, 2.6) + fork + bolt + bead(0, -33, 2.4, BRASS)
+
+
+def star_staff():
+    """A golden star with a violet stone, on a white shaft."""
+    head = part(star(0, -47, 11, 5), GOLD, bead(0, -47, 2.8, VIOLET), 1.5)
+    sparkles = fill(star(-11, -58, 3.5, 0.9, 4) + star(10, -36, 2.6, 0.7, 4), WHITE)
+    return (glow(0, -47, 13, VIOLET, 0.9) + limb("M0,20V-38", PLASTER, 2.6) + patch(box(-3, -38, 6, 4, 1.5), VIOLET)
+            + head + sparkles + bead(0, 21, 2.2, GOLD))
 
 
 def _stock():

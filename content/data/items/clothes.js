@@ -133,7 +133,7 @@
     "height": 24,
     "equip": true,
     "bonus": {"defense": 5, "stamina": 10},
-    "appearance": {"cape": {"D": "worn/cape.png", "color": 11569758}},
+    "appearance": {"cape": {"D": "worn/wool_cape.png"}},
     "produce": [
       {
         "workshop": "loom",
@@ -158,7 +158,7 @@
     "height": 24,
     "equip": true,
     "bonus": {"defense": 15, "health": 15},
-    "appearance": {"cape": {"D": "worn/cape.png", "color": 12071743}},
+    "appearance": {"cape": {"D": "worn/royal_cape.png"}},
     "produce": [
       {
         "workshop": "loom",

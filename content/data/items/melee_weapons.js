@@ -54,7 +54,7 @@
     "attackTime": 1,
     "effect": "hit",
     "recycle": {"quantity": 1, "gainRessource": {"wood": 5, "stone": 4}},
-    "appearance": {"weapon": {"D": "worn/club.png"}},
+    "appearance": {"weapon": {"D": "worn/spiked_club.png"}},
     "xpAttack": {"xpSkill": {"melee": 1}, "xpSecondaryCharacteristic": {"strength": 0.5}}
   },
   "flint_spear": {
@@ -111,7 +111,7 @@
         "xpSecondaryCharacteristic": {"strength": 4}
       }
     ],
-    "appearance": {"weapon": {"D": "worn/sword.png", "color": 14541800}},
+    "appearance": {"weapon": {"D": "worn/iron_sword.png"}},
     "xpAttack": {"xpSkill": {"melee": 1}, "xpSecondaryCharacteristic": {"strength": 0.5}},
     "produce": [
       {
@@ -206,7 +206,7 @@
     "effect": "slash",
     "addItems": [{"bonus": {"attack": {"melee": 0.7}}, "attackTime": 0.5, "effect": "slash"}],
     "recycle": {"quantity": 1, "gainRessource": {"iron": 7}},
-    "appearance": {"weapon": {"D": "worn/sword.png", "color": 16777215}},
+    "appearance": {"weapon": {"D": "worn/duelling_sword.png"}},
     "xpAttack": {"xpSkill": {"melee": 1}, "xpSecondaryCharacteristic": {"strength": 0.5}}
   },
   "sun_blade": {
@@ -226,7 +226,7 @@
     "attackTime": 1,
     "effect": "slash",
     "kill": {"create": [{"id": "spark"}], "effect": {"name": "sparkle", "scale": 2}},
-    "appearance": {"weapon": {"D": "worn/sword.png", "color": 16766046}},
+    "appearance": {"weapon": {"D": "worn/sun_blade.png"}},
     "xpAttack": {"xpSkill": {"melee": 1}, "xpSecondaryCharacteristic": {"strength": 0.5}},
     "produce": [
       {

@@ -28,7 +28,7 @@
         "xpSecondaryCharacteristic": {"strength": 4}
       }
     ],
-    "appearance": {"weapon": {"D": "worn/bow.png"}},
+    "appearance": {"weapon": {"D": "worn/short_bow.png"}},
     "xpAttack": {"xpSkill": {"archery": 1}, "xpSecondaryCharacteristic": {"agility": 0.5}},
     "produce": [
       {
@@ -100,7 +100,7 @@
       {"missile": "arrow", "range": 200, "angle": 0.15}
     ],
     "recycle": {"quantity": 1, "gainRessource": {"wood": 4, "iron": 2}},
-    "appearance": {"weapon": {"D": "worn/bow.png"}},
+    "appearance": {"weapon": {"D": "worn/triple_bow.png"}},
     "xpAttack": {"xpSkill": {"archery": 1}, "xpSecondaryCharacteristic": {"agility": 0.5}}
   },
   "crossbow": {
@@ -150,7 +150,7 @@
     "missile": "frost_shard",
     "attack": {"costPrimaryCharacteristic": {"mana": 3}},
     "special": {"penality": {"id": "slowdown", "time": 2}},
-    "appearance": {"weapon": {"D": "worn/staff.png", "color": 10477045}},
+    "appearance": {"weapon": {"D": "worn/frost_staff.png"}},
     "xpAttack": {"xpSkill": {"sorcery": 1}, "xpSecondaryCharacteristic": {"wits": 0.5}},
     "produce": [
       {
@@ -223,7 +223,7 @@
     "effect": "zap",
     "effectLine": "lightning",
     "attack": {"costPrimaryCharacteristic": {"mana": 3}},
-    "appearance": {"weapon": {"D": "worn/staff.png", "color": 16773242}},
+    "appearance": {"weapon": {"D": "worn/storm_staff.png"}},
     "xpAttack": {"xpSkill": {"sorcery": 1}, "xpSecondaryCharacteristic": {"wits": 0.5}},
     "produce": [
       {
@@ -296,7 +296,7 @@
       {"missile": "star", "range": 280, "selfGuided": 0.45, "attackDY": -16, "fixedAngle": -1.57, "attackDelay": 0.2},
       {"missile": "star", "range": 280, "selfGuided": 0.45, "angle": 0.8, "attackDelay": 0.4}
     ],
-    "appearance": {"weapon": {"D": "worn/staff.png", "color": 12822271}},
+    "appearance": {"weapon": {"D": "worn/star_staff.png"}},
     "xpAttack": {"xpSkill": {"sorcery": 1}, "xpSecondaryCharacteristic": {"wits": 0.5}},
     "produce": [
       {
