@@ -3,12 +3,12 @@
 import random
 
 from kit.palette import BLUE, CREAM, EARTH, GOLD, GRASS, INK, LEAF, mix
-from kit.svg import blob, box, clip, ellipse, fill, glow, group, move, polygon, solid, star, stroke
+from kit.svg import blob, box, clip, ellipse, fill, glow, group, move, polygon, rod, shadow, solid, star, stroke
 
 import grounds
 import land
 from buildings import defences, homes, lairs, workshops
-from figures import beasts, grumbles, hollow, sky, soldiers
+from figures import beasts, grumbles, headgear, hollow, sky, soldiers
 from figures.rig import still
 
 SIZE = (1280, 800)
@@ -65,7 +65,8 @@ def home():
     """The town on the left, the woken hills on the right; the buttons go in between."""
     far = standing(*((land.pine(), x, y, 0.4) for x, y in ((430, 452), (470, 462), (560, 468), (700, 462), (745, 452), (800, 450), (850, 440))),
                    (workshops.windmill(1), 365, 452, 0.85))
-    bat = clip(box(-40, -60, 80, 53), still(sky.bat))  # without the shadow that it casts on the ground
+    bat = clip(box(-40, -60, 80, 53), still(sky.bat))  # its shadow falls far below it, on the meadow
+    bat_shadows = ((shadow(0, 0, 16, 4.5, 0.22), 968, 628, 1), (shadow(0, 0, 12, 3.5, 0.2), 1262, 636, 1))
     road = "M-20,720C200,640 380,720 620,690S960,690 1060,560L1110,566C1040,760 820,770 620,770S240,760 -20,820Z"
     near = standing(
         (homes.bell_tower(), 200, 560, 1.35), (homes.cottage(), 70, 620, 1.2), (homes.hut(), 340, 610, 1.1),
@@ -74,7 +75,7 @@ def home():
         (still(soldiers.spearman), 150, 750, 1.6), (still(beasts.sheep, "side"), 55, 705, 1.2),
         (lairs.grumble_den(), 1090, 560, 1.25), (land.pine(), 900, 540, 1.1), (land.pine(), 1255, 600, 1.4),
         (still(grumbles.grumble, "left"), 930, 745, 1.7), (still(grumbles.pebble_imp, "left"), 1030, 690, 1.4),
-        (still(grumbles.mossback), 1165, 775, 1.4), (land.rock(), 790, 640, 0.8), (land.berry_bush(), 520, 660, 0.9))
+        (still(grumbles.mossback), 1165, 775, 1.4), (land.rock(), 790, 640, 0.8), (land.berry_bush(), 520, 660, 0.9), *bat_shadows)
     return (heavens("#4F9AD0", "#9FD0EA", "#FBEBC0") + cloud(130, 190, 1.1) + cloud(1130, 170, 1.25) + cloud(930, 250, 0.6) + peaks("#8FA5C4")
             + hill("#8DB87A", 420, 400, 450, 440, 400, 390, outlined=False) + far + hill(GRASS, 470, 480, 530, 520, 490, 480)
             + fill(blob((300, 640), (640, 560), (900, 620), (640, 660)), LEAF, opacity=0.25) + meadow(560) + fill(road, EARTH) + near
@@ -101,12 +102,31 @@ def loading():
             + lamps((270, 345, 70), (59, 589, 30), (141, 589, 30), (443, 600, 22)))
 
 
+def sleeping_count():
+    """The Count on his back in the hay, his cap over his eyes and his crown set down; the origin is under the bed."""
+    bone, wine, void = hollow.BONE, hollow.WINE, "#231A2B"
+    pillow = solid("M-74,-52Q-80,-72 -58,-76Q-34,-80 -28,-62Q-26,-48 -48,-46Q-68,-44 -74,-52Z", CREAM, 3)
+    stars = "".join(fill(star(x, y, 5, 2.2), GOLD, opacity=0.85) for x, y in ((-8, -62), (18, -70), (40, -56), (58, -68)))
+    quilting = stroke("M-20,-52Q14,-62 62,-50M-14,-68L-6,-44M22,-76L26,-46M50,-72L52,-46", mix(wine, INK, 0.3), 1.6)
+    blanket = solid("M-34,-44Q-38,-70 -18,-76Q4,-84 26,-76Q42,-70 50,-78Q64,-84 70,-64Q74,-46 64,-42Q14,-34 -34,-44Z",
+                    wine, 5, quilting + stars)
+    hem = rod("M-30,-47Q-34,-68 -18,-75", CREAM, 6, 2)
+    feet = solid(ellipse(76, -70, 5, 8), bone, 2) + solid(ellipse(78, -56, 5, 7), bone, 2)
+    eyes = stroke("M-11,1q4.5,4 9,0M2,1q4.5,4 9,0", INK, 1.8)
+    skull = solid("M-15,1C-17,-19 17,-19 15,1Q15,9 8,10V16H-8V10Q-15,9 -15,1Z", bone, 3,
+                  eyes + fill("M0,5L2,9H-2Z", void) + stroke("M-4,12v4M0,12v4M4,12v4", INK, 1.4))
+    cap = (solid("M-17,-4Q-20,-24 0,-27Q22,-28 30,-8Q34,4 44,8Q30,12 22,0Q20,-4 17,-4Z", BLUE, 3,
+                 stroke("M-6,-26Q-2,-14 -8,-5M8,-27Q12,-14 6,-4", CREAM, 3))
+           + rod("M-18,-3Q0,-9 18,-3", CREAM, 6, 2) + solid(ellipse(45, 8, 6), CREAM, 2))
+    head = move(skull + cap, -48, -66, 1.25, -24)
+    crown = move(still(lambda pose: headgear.crown(pose, hollow.TEAL)), 104, 4, 1.5, 12)
+    return move(land.hay_bed(), 0, 0, 2.9) + pillow + feet + blanket + hem + head + crown
+
+
 def epilogue():
-    """Dusk, and the Count asleep at last. The story's end is written over the left."""
+    """Dusk, and the Count asleep at last at the foot of the bell tower. The story's end is written over the left."""
     village = standing((homes.bell_tower(), 1050, 650, 2), (homes.cottage(), 1215, 670, 1.1), (homes.hut(), 880, 665, 0.95), (land.pine(), 1270, 600, 1.1))
     ground = dimmed(hill("#6F9A6A", 640, 630, 620, 600, 580, 570, outlined=False) + hill(GRASS, 720, 710, 690, 660, 630, 630) + village, 0.66, 0.54, 0.66)
-    nightcap = solid("M-24,-72Q-30,-118 4,-124Q34,-124 40,-100Q24,-108 20,-102Q26,-90 24,-72Z", BLUE, 3)  # pulled over his eyes
-    sleeper = clip(box(-60, -140, 120, 139), still(hollow.count)) + move(nightcap + solid(ellipse(41, -97, 6), CREAM, 2), 0, -11)
-    snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((905, 585, 12), (878, 550, 17), (842, 505, 23)))
+    snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((985, 612, 13), (960, 570, 18), (928, 518, 24)))
     return (heavens("#16183A", "#2A2658", "#4E3468", "#8A4A66") + stars(60, 300) + ground + lamps((1050, 312, 100), (1174, 629, 30), (1256, 629, 30))
-            + move(land.hay_bed(), 950, 700, 2.6) + move(sleeper, 1012, 668, 1, -80) + snores)
+            + shadow(1050, 748, 125, 12, 0.3) + move(sleeping_count(), 1045, 748, 1.25) + snores)
