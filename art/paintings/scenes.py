@@ -103,7 +103,7 @@ def loading():
 
 
 def sleeping_count():
-    """The Count on his back in the hay, his cap over his eyes and his crown set down; the origin is under the bed."""
+    """The Count on his back in the hay, his cap on and his crown set down by his head; the origin is under the bed."""
     bone, wine, void = hollow.BONE, hollow.WINE, "#231A2B"
     pillow = solid("M-74,-52Q-80,-72 -58,-76Q-34,-80 -28,-62Q-26,-48 -48,-46Q-68,-44 -74,-52Z", CREAM, 3)
     stars = "".join(fill(star(x, y, 5, 2.2), GOLD, opacity=0.85) for x, y in ((-8, -62), (18, -70), (40, -56), (58, -68)))
@@ -119,14 +119,16 @@ def sleeping_count():
                  stroke("M-6,-26Q-2,-14 -8,-5M8,-27Q12,-14 6,-4", CREAM, 3))
            + rod("M-18,-3Q0,-9 18,-3", CREAM, 6, 2) + solid(ellipse(45, 8, 6), CREAM, 2))
     head = move(skull + cap, -48, -66, 1.25, -24)
-    crown = move(still(lambda pose: headgear.crown(pose, hollow.TEAL)), 104, 4, 1.5, 12)
+    crown = move(still(lambda pose: headgear.crown(pose, hollow.TEAL)), -100, 4, 1.5, -12)
     return move(land.hay_bed(), 0, 0, 2.9) + pillow + feet + blanket + hem + head + crown
 
 
 def epilogue():
-    """Dusk, and the Count asleep at last at the foot of the bell tower. The story's end is written over the left."""
-    village = standing((homes.bell_tower(), 1050, 650, 2), (homes.cottage(), 1215, 670, 1.1), (homes.hut(), 880, 665, 0.95), (land.pine(), 1270, 600, 1.1))
+    """Dusk, and the Count asleep at last on the bell tower's doorstep. The story's end is written over the left.
+
+    The button that ends it covers the lower right corner on wide screens, so the sleeper lies a little above it."""
+    village = standing((homes.bell_tower(), 1050, 650, 2), (homes.cottage(), 1215, 670, 1.1), (homes.hut(), 845, 665, 0.95), (land.pine(), 1270, 600, 1.1))
     ground = dimmed(hill("#6F9A6A", 640, 630, 620, 600, 580, 570, outlined=False) + hill(GRASS, 720, 710, 690, 660, 630, 630) + village, 0.66, 0.54, 0.66)
-    snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((985, 612, 13), (960, 570, 18), (928, 518, 24)))
+    snores = "".join(stroke(f"M{x},{y}h{size}l{-size},{size}h{size}", CREAM, size / 5) for x, y, size in ((1000, 510, 12), (978, 468, 17), (948, 416, 23)))
     return (heavens("#16183A", "#2A2658", "#4E3468", "#8A4A66") + stars(60, 300) + ground + lamps((1050, 312, 100), (1174, 629, 30), (1256, 629, 30))
-            + shadow(1050, 748, 125, 12, 0.3) + move(sleeping_count(), 1045, 748, 1.25) + snores)
+            + shadow(1040, 654, 125, 10, 0.3) + move(sleeping_count(), 1045, 654, 1.25) + snores)
