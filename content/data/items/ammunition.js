@@ -19,6 +19,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"arrows": 80},
         "costRessource": {"wood": 6},
         "time": 3,
@@ -49,6 +50,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"boomerangs": 80},
         "costRessource": {"wood": 8},
         "time": 3,
@@ -80,6 +82,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"bolts": 80},
         "costRessource": {"wood": 5, "iron": 2},
         "time": 3,
@@ -111,6 +114,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"bullets": 80},
         "costRessource": {"iron": 2, "powder": 3},
         "time": 3,
@@ -142,6 +146,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"rockets": 80},
         "costRessource": {"wood": 5, "powder": 6},
         "time": 3,

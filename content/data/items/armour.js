@@ -14,6 +14,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"padded_vest": 1},
         "costRessource": {"wool": 7},
         "time": 2,
@@ -40,6 +41,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"chain_mail": 1},
         "costRessource": {"iron": 7},
         "time": 3,
@@ -67,6 +69,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"plate_armour": 1},
         "costRessource": {"iron": 11, "wool": 3},
         "time": 4,
@@ -98,6 +101,7 @@
     "produce": [
       {
         "workshop": "observatory",
+        "anim": "work",
         "gainItem": {"star_mail": 1},
         "costRessource": {"iron": 8, "crystal": 7},
         "time": 5,
@@ -125,6 +129,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"straw_hat": 1},
         "costRessource": {"wool": 2, "wood": 2},
         "time": 2,
@@ -150,6 +155,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"iron_helm": 1},
         "costRessource": {"iron": 3},
         "time": 3,
@@ -178,6 +184,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"plumed_helm": 1},
         "costRessource": {"iron": 4, "wool": 3},
         "time": 4,
@@ -204,6 +211,7 @@
     "produce": [
       {
         "workshop": "observatory",
+        "anim": "work",
         "gainItem": {"star_crown": 1},
         "costRessource": {"iron": 2, "crystal": 5},
         "time": 5,
@@ -229,6 +237,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"wicker_shield": 1},
         "costRessource": {"wood": 5},
         "time": 2,
@@ -258,6 +267,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"kite_shield": 1},
         "costRessource": {"iron": 3, "wood": 4},
         "time": 3,
@@ -284,6 +294,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"brass_shield": 1},
         "costRessource": {"iron": 6},
         "time": 4,

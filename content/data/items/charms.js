@@ -27,6 +27,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"wolf_whistle": 1},
         "costRessource": {"wood": 6, "meat": 8},
         "time": 3,
@@ -66,6 +67,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"fairy_jar": 1},
         "costRessource": {"glowcaps": 8, "berries": 4},
         "time": 3,
@@ -97,6 +99,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"shepherd_flute": 1},
         "costRessource": {"wood": 8},
         "time": 3,
@@ -125,6 +128,7 @@
     "produce": [
       {
         "workshop": "market",
+        "anim": "work",
         "gainItem": {"phoenix_feather": 1},
         "costRessource": {"gold": 40},
         "time": 1,

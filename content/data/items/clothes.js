@@ -12,6 +12,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"clogs": 1},
         "costRessource": {"wood": 3},
         "time": 2,
@@ -36,6 +37,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"iron_boots": 1},
         "costRessource": {"iron": 2, "wool": 2},
         "time": 3,
@@ -64,6 +66,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"league_boots": 1},
         "costRessource": {"wool": 5, "glowcaps": 4},
         "time": 4,
@@ -88,6 +91,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"rope_belt": 1},
         "costRessource": {"wool": 2},
         "time": 2,
@@ -113,6 +117,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"tool_belt": 1},
         "costRessource": {"wool": 4, "iron": 2},
         "time": 4,
@@ -137,6 +142,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"wool_cape": 1},
         "costRessource": {"wool": 4},
         "time": 2,
@@ -162,6 +168,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"royal_cape": 1},
         "costRessource": {"wool": 8, "berries": 4},
         "time": 4,

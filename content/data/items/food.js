@@ -166,6 +166,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"healing_potion": 4},
         "costRessource": {"berries": 8, "glowcaps": 3},
         "time": 2,
@@ -194,6 +195,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"mana_potion": 6},
         "costRessource": {"glowcaps": 8, "crystal": 1},
         "time": 2,
@@ -226,6 +228,7 @@
     "produce": [
       {
         "workshop": "observatory",
+        "anim": "work",
         "gainItem": {"elixir": 3},
         "costRessource": {"berries": 6, "glowcaps": 6, "crystal": 2},
         "time": 2,

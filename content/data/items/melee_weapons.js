@@ -17,6 +17,7 @@
     "upgrade": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"spiked_club": 1},
         "costRessource": {"wood": 4, "stone": 8},
         "time": 3,
@@ -31,6 +32,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"club": 1},
         "costRessource": {"wood": 6},
         "time": 3,
@@ -75,6 +77,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"flint_spear": 1},
         "costRessource": {"wood": 5, "stone": 3},
         "time": 3,
@@ -102,6 +105,7 @@
     "upgrade": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"duelling_sword": 1},
         "costRessource": {"iron": 10, "wool": 4},
         "time": 3,
@@ -116,6 +120,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"iron_sword": 1},
         "costRessource": {"iron": 4, "wood": 2},
         "time": 4,
@@ -149,6 +154,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"war_hammer": 1},
         "costRessource": {"iron": 7, "wood": 4},
         "time": 4,
@@ -181,6 +187,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"halberd": 1},
         "costRessource": {"iron": 9, "wood": 6},
         "time": 5,
@@ -231,6 +238,7 @@
     "produce": [
       {
         "workshop": "observatory",
+        "anim": "work",
         "gainItem": {"sun_blade": 1},
         "costRessource": {"iron": 8, "crystal": 6},
         "time": 6,

@@ -15,6 +15,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"hobby_horse": 1},
         "costRessource": {"wood": 4, "wool": 1},
         "time": 2,
@@ -48,6 +49,7 @@
     "produce": [
       {
         "workshop": "stable",
+        "anim": "work",
         "gainItem": {"pony": 1},
         "costRessource": {"apples": 6, "wool": 3},
         "time": 3,
@@ -85,6 +87,7 @@
     "produce": [
       {
         "workshop": "stable",
+        "anim": "work",
         "gainItem": {"war_ram": 1},
         "costRessource": {"apples": 6, "iron": 4},
         "time": 4,
@@ -120,6 +123,7 @@
     "produce": [
       {
         "workshop": "stable",
+        "anim": "work",
         "gainItem": {"great_owl": 1},
         "costRessource": {"meat": 6, "crystal": 3},
         "time": 5,

@@ -17,6 +17,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"swift_potion": 1},
         "costRessource": {"apples": 5, "glowcaps": 5},
         "time": 4,
@@ -58,6 +59,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"stone_potion": 1},
         "costRessource": {"stone": 8, "glowcaps": 5},
         "time": 4,
@@ -99,6 +101,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"pepper_brew": 1},
         "costRessource": {"berries": 6, "powder": 3},
         "time": 4,

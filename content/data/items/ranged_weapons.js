@@ -19,6 +19,7 @@
     "upgrade": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"triple_bow": 1},
         "costRessource": {"iron": 5, "wool": 5},
         "time": 3,
@@ -33,6 +34,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"short_bow": 1},
         "costRessource": {"wood": 8},
         "time": 3,
@@ -66,6 +68,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"throwing_glove": 1},
         "costRessource": {"wood": 3, "wool": 4},
         "time": 3,
@@ -124,6 +127,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"crossbow": 1},
         "costRessource": {"wood": 8, "iron": 3},
         "time": 4,
@@ -155,6 +159,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"frost_staff": 1},
         "costRessource": {"wood": 6, "glowcaps": 8},
         "time": 4,
@@ -194,6 +199,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"blunderbuss": 1},
         "costRessource": {"iron": 6, "wood": 4, "powder": 3},
         "time": 5,
@@ -228,6 +234,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"storm_staff": 1},
         "costRessource": {"wood": 6, "crystal": 5},
         "time": 5,
@@ -263,6 +270,7 @@
     "produce": [
       {
         "workshop": "gunsmith",
+        "anim": "work",
         "gainItem": {"firework_launcher": 1},
         "costRessource": {"iron": 6, "powder": 6, "crystal": 3},
         "time": 6,
@@ -301,6 +309,7 @@
     "produce": [
       {
         "workshop": "observatory",
+        "anim": "work",
         "gainItem": {"star_staff": 1},
         "costRessource": {"wood": 6, "crystal": 9},
         "time": 6,

@@ -15,6 +15,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"felling_axe": 1},
         "costRessource": {"wood": 4, "stone": 5},
         "time": 2,
@@ -41,6 +42,7 @@
     "produce": [
       {
         "workshop": "workbench",
+        "anim": "work",
         "gainItem": {"mallet": 1},
         "costRessource": {"wood": 8},
         "time": 2,
@@ -68,6 +70,7 @@
     "produce": [
       {
         "workshop": "forge",
+        "anim": "work",
         "gainItem": {"pickaxe": 1},
         "costRessource": {"wood": 4, "iron": 4},
         "time": 3,

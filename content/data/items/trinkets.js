@@ -13,6 +13,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"acorn_ring": 1},
         "costRessource": {"wood": 2},
         "time": 2,
@@ -37,6 +38,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"pebble_ring": 1},
         "costRessource": {"stone": 2},
         "time": 2,
@@ -63,6 +65,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"ruby_ring": 1},
         "costRessource": {"iron": 2, "crystal": 3},
         "time": 4,
@@ -89,6 +92,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"sapphire_ring": 1},
         "costRessource": {"iron": 2, "crystal": 3},
         "time": 4,
@@ -115,6 +119,7 @@
     "produce": [
       {
         "workshop": "loom",
+        "anim": "work",
         "gainItem": {"tusk_necklace": 1},
         "costRessource": {"wool": 1, "meat": 2},
         "time": 2,
@@ -143,6 +148,7 @@
     "produce": [
       {
         "workshop": "apothecary",
+        "anim": "work",
         "gainItem": {"bell_pendant": 1},
         "costRessource": {"iron": 3, "crystal": 3},
         "time": 4,
