@@ -16,7 +16,7 @@ CREATURES = {
     hollow.bone_colossus: (176, 208), hollow.count: (96, 128),
     sky.bat: (72, 56), sky.gargoyle: (104, 96), sky.night_wyrm: (224, 192),
 }
-MOUNTS = {horses.pony: (112, 96), horses.war_ram: (112, 96), sky.great_owl: (144, 112)}
+MOUNTS = {horses.hobby_horse: (80, 96), horses.pony: (112, 96), horses.war_ram: (112, 96), sky.great_owl: (144, 112)}
 ONDRAK = {ondrak.ember_newt: (72, 72), ondrak.cinder_moth: (72, 64), ondrak.ondrak_drake: (176, 144)}
 
 

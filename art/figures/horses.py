@@ -2,8 +2,8 @@
 
 from figures.gaits import Quadruped
 from figures.rig import ball, bead, behind, both, cloud, cross_eye, dot, eye, limb, line, part, patch, round_shape
-from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_WOOD, GOLD, INK, RED, STEEL, highlight, shade
-from kit.svg import blob, box, ellipse, fill, move
+from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_WOOD, EARTH, GOLD, INK, PLASTER, RED, STEEL, highlight, shade
+from kit.svg import blob, box, ellipse, fill, move, shadow
 
 CHESTNUT = "#B9713C"
 FLAXEN = "#F3DDA4"
@@ -88,3 +88,40 @@ def war_ram(pose):
                          beyond_rider(move(horns, 0, -54)) + _saddle(pose, RED) + fleece + plate
                          + cloud([(2 * pose.step, -22, 4)], CREAM) + bead(0, -36, 3, GOLD), "")
     return Quadruped(RAM_FACE, INK, 18, 10, 19, 6.5).draw(pose, body)
+
+
+BLOSSOM = "#E8A9A0"
+
+
+def _stick_head_profile():
+    """The head of a hobby horse facing right, on the top of its stick at the origin."""
+    outline = "M-5,4Q-7,-10 -1,-16Q5,-21 12,-16L21,-9Q24,-5 20,-2L10,-4Q8,2 4,6Z"
+    ears = patch("M-1,-15L0,-24L6,-17Z", PLASTER)
+    mane = part("M-5,4Q-10,-9 -2,-19L1,-15Q-4,-6 -1,5Z", GOLD, depth=1.2)
+    face = (fill(ellipse(19.5, -5.5, 3.4, 3), BLOSSOM) + dot(19, -6.5, 1) + eye(8.5, -11, 0.8)
+            + line("M14,-13L13,-3M13,-8H21", RED, 1.8))
+    return ears + part(outline, PLASTER, face, 2) + mane + patch(box(-6, 2, 11, 4.5, 1.5), BLUE)
+
+
+def _stick_head_front():
+    forelock = patch("M-6,-11Q0,-18 6,-11L2,-8L0,-5L-2,-8Z", GOLD)
+    ears = both(patch("M3,-9L7,-18Q10,-12 8,-5Z", PLASTER))
+    muzzle = fill(ellipse(0, 10, 6.5, 4.5), BLOSSOM) + both(dot(2.4, 10, 1.1))
+    head = part(round_shape((0, -11), (8, -7), (8.5, 1), (6, 12), (0, 15)), PLASTER, muzzle + line("M-8,5H8", RED, 1.8))
+    return ears + head + both(eye(4.5, -1, 0.8)) + forelock
+
+
+def hobby_horse(pose):
+    """A horse's head on a stick, held by a rider who hops along on foot. The rider is lifted 6 pixels in a stride."""
+    lift = -6 * abs(pose.step)
+    if pose.side:
+        end = -28 + 4 * pose.step
+        stick = limb(f"M19,{lift - 31}L{end},0", EARTH, 2.6) + ball(end, -1, 3.4, 3.4, RED)
+        head = move(_stick_head_profile(), 19, lift - 31, 0.82, -12 + 6 * pose.step)
+        return shadow(end, 1, 6, 2.5) + stick + head
+    if pose.back:
+        return shadow(0, 3, 6, 2.5) + limb(f"M0,{lift - 22}L{2 * pose.step},2", EARTH, 2.6) + ball(
+            2 * pose.step, 1, 3.4, 3.4, RED)
+    reins = both(line(f"M7,{lift - 30}Q14,{lift - 26} 18,{lift - 31}", RED, 1.6))
+    return (limb(f"M0,{lift - 26}V{lift - 18}", EARTH, 2.6)
+            + move(_stick_head_front(), 0, lift - 36, turn=4 * pose.step) + reins)

@@ -120,10 +120,24 @@ TEST_F(PersosTest, ARiderSitsOnOneMountThatCoversItOnlyWhenFacingDown)
     deplacer({0, 100, 300, 1});
     EXPECT_TRUE(looks(pixel(100, 231), C::cellule(1, 0))) << "it rises with the stride and keeps its standing pose";
     EXPECT_TRUE(looks(pixel(100, 275), C::cellule(1, 0)));
+    for (const auto& [pas, haut] : {std::pair{2, C::HERBE}, {3, C::cellule(1, 0)}}) {
+        deplacer({0, 100, 300, pas});
+        EXPECT_TRUE(looks(pixel(100, 231), haut)) << "and between strides stands down again: " << pas;
+    }
 
     ecrire(p->monture, {0, "unicorn"});
     EXPECT_EQ(find_all<Mobile>().size(), 1);
     EXPECT_TRUE(looks(pixel(100, 298), C::cellule(1, 0)));
+}
+
+TEST_F(PersosTest, ARiderSeatedLowerThanTheWaterWadesAsOnFoot)
+{
+    ecrire(p->monture, {0, "stick"});
+    ecrire(p->decalageY, {0, 8});
+    EXPECT_TRUE(looks(pixel(100, 256), C::HERBE));
+    EXPECT_TRUE(looks(pixel(100, 260), C::cellule(0, 0))) << "six deep";
+    EXPECT_TRUE(looks(pixel(100, 295), C::cellule(0, 0)));
+    EXPECT_TRUE(looks(pixel(100, 299), C::HERBE)) << "and cut half as much again above its feet, as the mount is";
 }
 
 TEST_F(PersosTest, RecordsThatComeBeforeACreationAreHeldForIt)

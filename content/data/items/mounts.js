@@ -12,6 +12,14 @@
     "height": 24,
     "equip": true,
     "bonusSpeed": 0.5,
+    "mount": {
+      "file": "mounts/hobby_horse.png",
+      "width": 40,
+      "height": 48,
+      "y": -2,
+      "stepY": -3,
+      "plans": [true, true, false, false]
+    },
     "produce": [
       {
         "workshop": "workbench",

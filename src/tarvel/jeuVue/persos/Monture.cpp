@@ -4,14 +4,9 @@
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Services.h"
 
+#include <algorithm>
+
 namespace tarvel::jeuVue {
-
-namespace {
-
-/// How far a rider settles when the mount is in the ground deeper than its seat.
-constexpr int TASSEMENT = 4;
-
-} // namespace
 
 void Monture::definir_monture(std::string_view idObjet)
 {
@@ -87,17 +82,13 @@ void Monture::decalerY(int decalage)
 
 void Monture::asseoir(int decalage)
 {
-    const int selle = _fiche->y;
-    const int selleEnFoulee = selle + _fiche->stepY;
-    if (-decalage * qualite < selle) {
-        enfoncer(to_int((selle - to_int(selle * qualite)) / qualite));
-        _decalage1 = selle + TASSEMENT;
-        _decalage2 = selleEnFoulee + TASSEMENT;
-    } else {
-        enfoncer(0);
-        _decalage1 = to_int((decalage + selle) * qualite);
-        _decalage2 = to_int((decalage + selleEnFoulee) * qualite);
-    }
+    // How deep the rider's feet are: above the ground on a real mount, in it when the seat is lower than the water
+    // (a hobby horse), where the rider wades as on foot.
+    const int pieds = decalage + _fiche->y;
+    const int dessous = std::max(pieds, 0);
+    enfoncer(dessous);
+    _decalage1 = to_int((pieds - dessous) * qualite);
+    _decalage2 = to_int((pieds - dessous + _fiche->stepY) * qualite);
     figure().set_y(_decalage1);
 }
 
