@@ -91,25 +91,34 @@ TEST_F(Loop, TimersThatRestartOneAnotherKeepTheirTimesAndTheirStartOrder)
         int order;
         auto operator<=>(const Expected&) const = default;
     };
-    constexpr std::size_t COUNT = 40;
-    std::vector<std::unique_ptr<Timer>> timers;
-    std::vector<Expected> expected(COUNT);
-    int starts = 0;
-    const auto restart = [&](std::size_t i) {
-        timers[i]->restart();
-        expected[i] = {loop.now() + timers[i]->period(), starts++};
+    struct Case {
+        std::size_t timers;
+        std::size_t periods;
+        double spacing;
+        int starts;
     };
-    for (std::size_t i = 0; i < COUNT; ++i) {
-        timers.push_back(std::make_unique<Timer>(loop, owner, 1 + i % 5, 0, [&, i] {
-            ASSERT_EQ(expected[i].due, loop.now());
-            ASSERT_TRUE(expected[i] == std::ranges::min(expected));
-            expected[i].due += timers[i]->period();
-            restart(loop.random().index(COUNT));
-        }));
-        restart(i);
+    // A few periods; more periods than have queues of their own; enough long ones stopped that the dead are swept.
+    for (const Case& test : {Case{40, 5, 1, 1000}, Case{200, 50, 1, 2000}, Case{2000, 50, 7, 10000}}) {
+        std::vector<std::unique_ptr<Timer>> timers;
+        std::vector<Expected> expected(test.timers);
+        int starts = 0;
+        const auto restart = [&](std::size_t i) {
+            timers[i]->restart();
+            expected[i] = {loop.now() + timers[i]->period(), starts++};
+        };
+        for (std::size_t i = 0; i < test.timers; ++i) {
+            const double period = 1 + static_cast<double>(i % test.periods) * test.spacing;
+            timers.push_back(std::make_unique<Timer>(loop, owner, period, 0, [&, i] {
+                ASSERT_EQ(expected[i].due, loop.now());
+                ASSERT_TRUE(expected[i] == std::ranges::min(expected));
+                expected[i].due += timers[i]->period();
+                restart(loop.random().index(test.timers));
+            }));
+            restart(i);
+        }
+        clock.advance(200);
+        EXPECT_GT(starts, test.starts);
     }
-    clock.advance(200);
-    EXPECT_GT(starts, 1000);
 }
 
 TEST_F(Loop, ManyTimersFireInTimeOrderWhateverIsStopped)
