@@ -1,7 +1,7 @@
 """Hair and beards, drawn about the centre of the head."""
 
 from figures.body import on_head
-from figures.rig import TINTED, ball, both, line, pair, part, patch
+from figures.rig import TINTED, ball, bead, both, cloud, line, pair, part, patch
 from kit.palette import shade
 from kit.svg import box, move
 
@@ -97,3 +97,74 @@ def short_beard(pose, colour=TINTED):
 def braided_beard(pose, colour=TINTED):
     plait = _braid(pose.turn(0, 12), 24, colour, 8 * pose.step, 2)
     return "" if pose.back else on_head(pose, plait + _beard(pose, colour, 24)) + moustache(pose, colour)
+
+
+def _tail(colour, length, band=True):
+    """A lock tied at the origin, hanging down."""
+    lock = part(f"M-4,0Q-7.5,{length * 0.55} 0,{length}Q7.5,{length * 0.55} 4,0Z", colour,
+                line(f"M0,3Q-1.5,{length * 0.5} 0,{length - 3}", shade(colour), 1.6), 2)
+    return lock + (patch(box(-4.5, -1.5, 9, 4, 1.5), shade(shade(colour))) if band else "")
+
+
+_SLICKED = _DOME + "L14,2Q13,-9 0,-11Q-13,-9 -14,2Z"
+
+
+def curly(pose, colour=TINTED):
+    puffs = pose.pick([(-13, -7, 6), (-8, -14, 6.5), (0, -17, 7), (8, -14, 6.5), (13, -7, 6), (0, -10, 5)],
+                      [(-13, -7, 6.5), (0, -14, 7.5), (13, -7, 6.5), (-12, 4, 6.5), (0, 2, 7.5), (12, 4, 6.5),
+                       (-5, 10, 5.5), (5, 10, 5.5)],
+                      [(-12, -5, 6.5), (-13, 5, 6), (-4, -13, 7), (6, -15, 6.5), (12, -11, 5.5), (-6, 2, 5.5)])
+    return on_head(pose, cloud(puffs, colour))
+
+
+def ponytail(pose, colour=TINTED):
+    sway = 8 * pose.step
+    cap = _locks(pose.pick(_SLICKED, _NAPE, _PROFILE), colour)
+    tail = pose.pick("", move(_tail(colour, 16), 0, 6, turn=sway), move(_tail(colour, 15), -15, -1, turn=30 + sway))
+    burns = both(patch("M13,-1L16,-1L15.5,7L13.5,6Z", colour)) if pose.front else ""
+    return on_head(pose, cap + burns + tail if pose.back else tail + cap + burns)
+
+
+def crest(pose, colour=TINTED):
+    """Shaved, but for a ridge of spikes from the brow to the nape."""
+    ridge = pose.pick("M-6,-13L-5,-22L-2,-19L0,-28L2,-19L5,-22L6,-13Q0,-10 -6,-13Z",
+                      "M-6,-14L-5,-22L0,-27L5,-22L6,-14L5,6L0,9L-5,6Z",
+                      "M13,-11L15,-20L8,-17L6,-26L1,-19L-4,-27L-7,-17L-14,-21L-12,-11L-19,-10L-16,-2Q-4,-16 13,-11Z")
+    return on_head(pose, part(ridge, colour, depth=1.5))
+
+
+def high_ponytail(pose, colour=TINTED):
+    sway = 9 * pose.step
+    cap = _locks(pose.pick(_SLICKED, _NAPE, _PROFILE), colour)
+    knot = bead(pose.turn(0, -6), -18, 4, shade(colour))
+    tail = pose.pick("", move(_tail(colour, 28, False), 0, -14, turn=sway),
+                     move(_tail(colour, 26, False), -8, -16, turn=55 + sway))
+    return on_head(pose, cap + tail + knot if pose.back else tail + cap + knot)
+
+
+def high_ponytail_behind(pose):
+    """The tail of the high ponytail as it shows past the head from the front."""
+    tail = "M4,-15Q20,-20 22,-4Q23,8 18,16Q17,4 13,-2Q11,-8 4,-10Z"
+    return on_head(pose, part(tail, TINTED, depth=2)) if pose.front else ""
+
+
+def curls(pose, colour=TINTED):
+    puffs = pose.pick([(-16, -4, 6.5), (-17, 8, 6), (-11, -13, 7), (0, -17, 7.5), (11, -13, 7), (16, -4, 6.5),
+                       (17, 8, 6)],
+                      [(-14, -8, 8), (0, -14, 8), (14, -8, 8), (-15, 6, 7.5), (0, 4, 8), (15, 6, 7.5), (-9, 17, 6.5),
+                       (9, 17, 6.5), (0, 18, 6.5)],
+                      [(-2, -16, 7.5), (8, -13, 6), (-12, -10, 7.5), (-16, 2, 7), (-14, 14, 6.5), (-5, 14, 6),
+                       (-6, 3, 6)])
+    return on_head(pose, cloud(puffs, colour))
+
+
+def curls_behind(pose):
+    return on_head(pose, cloud([(-13, 11, 7), (0, 14, 7), (13, 11, 7)], shade(TINTED))) if pose.front else ""
+
+
+def pigtails(pose, colour=TINTED):
+    """Two bunches tied low at the sides, swinging out."""
+    sway = 6 * pose.step
+    cap = _locks(pose.pick(_PARTED, _NAPE, _PROFILE), colour)
+    bunch = move(_tail(colour, 19), 15, 3, turn=-38 + sway)
+    return on_head(pose, cap + pose.turn(both(bunch), move(_tail(colour, 19), -15, 3, turn=38 + sway)))

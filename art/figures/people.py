@@ -12,10 +12,13 @@ CHOICES = {
     "face_m": [partial(body.face, mood=mood) for mood in MOODS],
     "face_f": [partial(body.face, mood=mood, lashes=True) for mood in MOODS],
     "clothes": [clothes.tunic, clothes.vest, clothes.robe, clothes.apron_dress],
-    "hair_m": [hair.short, hair.tousled, hair.topknot, hair.none],
+    # Saved looks name these files by their place in the list: add at the end, never reorder.
+    "hair_m": [hair.short, hair.tousled, hair.topknot, hair.none, hair.curly, hair.ponytail, hair.crest],
     "beard": [hair.none, hair.moustache, hair.short_beard, hair.braided_beard],
-    "hair_f": [hair.bob, hair.long, hair.braids, hair.bun],
-    "hair_back": [partial(hair.behind_neck, length=15), partial(hair.behind_neck, length=24), hair.none, hair.none],
+    "hair_f": [hair.bob, hair.long, hair.braids, hair.bun, hair.high_ponytail, hair.curls, hair.pigtails],
+    # What shows of each of hair_f behind the head and neck, in the same order.
+    "hair_back": [partial(hair.behind_neck, length=15), partial(hair.behind_neck, length=24), hair.none, hair.none,
+                  hair.high_ponytail_behind, hair.curls_behind, hair.none],
 }
 
 _LEANS = {weapons.club: 14, weapons.spiked_club: 14, weapons.spear: 10, weapons.iron_sword: 16,
