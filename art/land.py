@@ -1,9 +1,11 @@
 """What grows and lies on the land. Each is drawn standing on the origin."""
 
+import math
+import random
 from pathlib import Path
 
 from kit.palette import BARK, BRASS, CREAM, EARTH, GOLD, INK, LEAF, SLATE, STONE, WOOD, highlight, shade
-from kit.svg import box, clip, ellipse, fill, flat, move, polygon, rod, save, shadow, solid, stroke
+from kit.svg import blob, box, clip, ellipse, fill, flat, move, polygon, rod, save, shadow, solid, stroke
 
 from icons import goods
 from icons.pieces import ICE, VIOLET, gem, twinkle
@@ -61,9 +63,23 @@ def glowcap_patch():
 
 
 def wheat_field():
-    soil = solid(box(-53, -52, 106, 56, 10), "#8A6240", 3, stroke("M-50,-34H50M-50,-18H50", BARK, 3))
-    ear = rod("M0,0V-16", BRASS, 1.5, 1) + flat("M0,-34Q7,-24 0,-13Q-7,-24 0,-34Z", GOLD, 1.6) + stroke("M-2,-25l2,2l2,-2M-2,-20l2,2l2,-2", BRASS, 1)
-    return soil + "".join(move(ear, x + row % 2 * 6, -40 + row * 13, 1, (x * 7 + row * 5) % 13 - 6) for row in range(4) for x in range(-45, 42, 12))
+    """A patch of ripe wheat: dense clumps of stalks, the far ones smaller, their ears making a ragged golden top, and
+    the tilled earth showing only at its foot."""
+    chance = random.Random("wheat")
+    soil = solid(blob((-52, -4), (-44, -20), (0, -26), (44, -20), (53, -4), (28, 4), (-28, 4)), "#8A6240", 3,
+                 stroke("M-42,-8Q0,-15 44,-8", BARK, 2.5))
+    ear = flat("M0,-17Q6,-10 0,0Q-6,-10 0,-17Z", GOLD, 1.5) + stroke("M-2,-11l2,2l2,-2M-2,-6l2,2l2,-2", BRASS, 1)
+    plants = ""
+    for row, (y, size) in enumerate(((-22, 0.78), (-16, 0.84), (-10, 0.9), (-4, 0.96), (1, 1))):
+        for x in range(-46 + 4 * (row % 2), 48, 8):
+            if abs(x) > 47 - 6 * abs(row - 2):
+                continue
+            height = chance.uniform(30, 40) * size
+            lean = chance.uniform(-5, 5)
+            stalk = rod(f"M0,0Q{lean / 2:.1f},{-height / 2:.1f} {lean:.1f},{-height:.1f}", "#D9B25A", 1.8, 1)
+            leaf = stroke(f"M{lean / 3:.1f},{-height * 0.45:.1f}q{chance.choice((-6, 6))},-2 {chance.choice((-9, 9))},-8", BRASS, 1.6)
+            plants += move(stalk + leaf + move(ear, lean, -height + 3, 1, lean * 3), x + chance.uniform(-2, 2), y, size)
+    return shadow(3, -1, 52, 8) + soil + plants
 
 
 def crag(corners, ridge, colour, detail=""):
@@ -99,10 +115,17 @@ def carcass():
 
 
 def old_chest():
-    bands = stroke("M-16,-48V2M16,-48V2", BRASS, 6)
-    return (shadow(3, -1, 29, 7) + solid(box(-26, -24, 52, 25, 2), WOOD, 3, stroke("M-26,-12H26", BARK, 1.5) + bands)
-            + solid("M-27,-23Q-27,-44 -14,-44H14Q27,-44 27,-23Z", WOOD, 3, stroke("M-26,-33H26", BARK, 1.5) + bands)
-            + flat(box(-5, -28, 10, 13, 2), GOLD, 2) + fill(ellipse(0, -22, 1.7), INK))
+    """Long forgotten: grey, split planks, rusted bands, the lid sprung open on a glint of gold, grass growing round it."""
+    aged, rust = "#8C7058", "#9C5A36"
+    planks = stroke("M-26,-13H26M-9,-24v9M12,-13v12", "#5E4634", 1.5) + stroke("M-20,-6l6,-2", "#5E4634", 1.2)
+    bands = stroke("M-17,-24V1M17,-24V1", rust, 5) + "".join(fill(ellipse(x, y, 1.3), "#5E3A24") for x in (-17, 17) for y in (-19, -5))
+    body = solid(polygon((-26, -25), (26, -25), (27, 1), (-27, 1)), aged, 3, planks + bands)
+    gold = fill("M-18,-25Q-10,-31 0,-29Q12,-32 19,-25Z", GOLD) + twinkle(6, -30, 5)
+    lid = solid("M-27,-25L-24,-44Q0,-50 24,-44L27,-25Q0,-33 -27,-25Z", aged, 3,
+                stroke("M-25,-35Q0,-41 25,-35", "#5E4634", 1.5) + stroke("M-16,-46L-17,-27M17,-46L17,-27", rust, 5))
+    lock = flat(box(-5, -29, 10, 11, 2), BRASS, 2) + fill(ellipse(0, -24, 1.6), INK)
+    grass = "".join(stroke(f"M{x},2l{-3 * d},-9M{x + 2},2v-11M{x + 4},2l{3 * d},-8", "#4E8A3A", 2.2) for x, d in ((-30, 1), (22, -1), (-6, 1)))
+    return shadow(3, -1, 30, 7) + move(lid, 0, -3, 1, -6) + gold + body + lock + grass
 
 
 def sprout():
@@ -116,9 +139,21 @@ def dig():
 
 
 def hay_bed():
-    heap = polygon((-26, 0), (-21, -6), (-26, -11), (-17, -13), (-18, -21), (-9, -19), (-4, -27), (2, -21), (11, -26), (12, -18),
-                   (22, -18), (19, -11), (26, -7), (21, -4), (24, 2), (8, 3), (-8, 3))
-    return solid(heap, STRAW, 3, stroke("M-17,-3l7,-8M-6,-1l1,-13M4,-2l5,-12M13,-2l5,-6", BRASS, 1.5), 2.2)
+    """A low, loose heap of straw to sleep in: wide and domed, its rim ragged with stalks, a few blown away."""
+    chance = random.Random("hay")
+    rim = []
+    for i in range(30):
+        angle = i * math.tau / 30
+        reach = 1 + (0.13 if i % 2 else -0.02) * chance.uniform(0.4, 1)
+        rim.append((27 * reach * math.cos(angle), -10 + 10 * reach * math.sin(angle) - 7 * max(0, -math.sin(angle))))
+    strands = ""
+    for _ in range(26):
+        x, y = chance.uniform(-20, 20), chance.uniform(-22, -2)
+        span = chance.uniform(5, 9)
+        strands += f"M{x - span:.1f},{y:.1f}q{span:.1f},{chance.uniform(-4, -1):.1f} {2 * span:.1f},{chance.uniform(-1.5, 1.5):.1f}"
+    loose = stroke("M-31,3l8,-2M20,4l8,1M-6,6l7,-1", BRASS, 1.8)
+    heap = solid(polygon(*rim), STRAW, 4, stroke(strands, BRASS, 1.3) + stroke(strands[: len(strands) // 3], highlight(STRAW), 1.2), 2)
+    return shadow(2, 0, 30, 6) + loose + heap
 
 
 SIZES = {oak: (128, 160), pine: (104, 168), apple_tree: (112, 136), berry_bush: (80, 64), glowcap_patch: (72, 64),
