@@ -124,6 +124,42 @@ TEST_F(CarteTest, TwoPicturesAgreeOnTheBrightnessAndDecorOfTheTilesTheyShare)
     EXPECT_NEAR(static_cast<double>(fleurs) / (192 * 960), 0.5, 0.2);
 }
 
+TEST_F(CarteTest, RandomBrightnessHasNoEdgeAtTheTilesAndDecorKeepsItsOwnColours)
+{
+    images["data/grounds/fleur"] = Bitmap(4, 4, opaque(FLEUR));
+    fiches[1]->random = {{"fleur", 0.05}};
+    const Carte carte = *Carte::depuis_image(Bitmap(16, 16, opaque(HERBE)), terrains, alea);
+    const Bitmap image = dessin(carte, 1, {}).dessiner(0, 0, 512, 512);
+
+    // Tiles of one brightness each would step by up to 15 % of the green (19) from one pixel to the next.
+    int plusGrandSaut = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 1; x < 512; ++x) {
+            if (image.rgb(x, y) != FLEUR && image.rgb(x - 1, y) != FLEUR)
+                plusGrandSaut =
+                    std::max(plusGrandSaut, std::abs(green_of(image.rgb(x, y)) - green_of(image.rgb(x - 1, y))));
+        }
+    }
+    EXPECT_LE(plusGrandSaut, 2);
+    EXPECT_GT(std::ranges::count(image.premultiplied(), opaque(FLEUR)), 0);
+}
+
+TEST_F(CarteTest, ALowerTileInTheCrookOfAHigherGroundHasItsCornerFilled)
+{
+    Bitmap milieu(24, 24, opaque(WHITE));
+    milieu.draw(Bitmap(8, 8, opaque(BLACK)), {.x = 8, .y = 8});
+    images["data/grounds/milieu"] = milieu;
+    fiches[1]->mask = "milieu";
+    Bitmap image(2, 2, opaque(HERBE));
+    image.set_pixel(1, 1, opaque(EAU));
+    const Carte carte = *Carte::depuis_image(image, terrains, alea);
+    const Bitmap terre = dessin(carte, 0.25, Bitmap(2, 2, opaque(0x808080))).dessiner(0, 0, 16, 16);
+
+    EXPECT_TRUE(looks(terre.rgb(9, 9), HERBE));
+    EXPECT_TRUE(looks(terre.rgb(14, 9), EAU));
+    EXPECT_TRUE(looks(terre.rgb(14, 14), EAU));
+}
+
 TEST_F(CarteTest, AGroundWhosePictureIsLostShowsItsMapColour)
 {
     images.erase("eau");
