@@ -23,13 +23,19 @@ def tile(name, colour):
     return fill(box(0, 0, TILE, TILE), colour) + "".join(move(flecks, x, y) for x in (-TILE, 0, TILE) for y in (-TILE, 0, TILE))
 
 
-def mask(radius, raggedness, blur):
-    """Black shows the ground. A disc wide enough to hold its own tile rounds off the steps between tiles."""
+def mask(radius, raggedness, blur, squareness=4):
+    """Black shows the ground. A rounded square a little wider than its own tile: its flat sides keep a straight border
+    straight, and its round corners soften the steps of a slanted one (the game fills the crooks between them)."""
     chance = random.Random(radius)
-    rim = ((radius + chance.uniform(-raggedness, raggedness), i * math.tau / 30) for i in range(30))
-    shape = blob(*((96 + r * math.cos(angle), 96 + r * math.sin(angle)) for r, angle in rim))
+    rim = []
+    for i in range(40):
+        angle = i * math.tau / 40
+        c, s = math.cos(angle), math.sin(angle)
+        # The distance to a superellipse of that squareness, along this direction.
+        reach = (radius + chance.uniform(-raggedness, raggedness)) / (abs(c) ** squareness + abs(s) ** squareness) ** (1 / squareness)
+        rim.append((96 + reach * c, 96 + reach * s))
     soft = f'<filter id="soft" x="-.3" y="-.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="{blur}"/></filter>'
-    return (soft + fill(box(0, 0, 192, 192), "#FFFFFF") + fill(shape, "#000000", filter="url(#soft)")
+    return (soft + fill(box(0, 0, 192, 192), "#FFFFFF") + fill(blob(*rim), "#000000", filter="url(#soft)")
             + fill(box(TILE, TILE, TILE, TILE), "#000000"))
 
 
@@ -71,7 +77,7 @@ def render(content_dir):
     folder = Path(content_dir, "data/grounds")
     for name, colour in COLOURS.items():
         save(folder / f"{name}.png", TILE, TILE, tile(name, colour))
-    save(folder / "mask_soft.png", 3 * TILE, 3 * TILE, mask(54, 1, 6))
-    save(folder / "mask_ragged.png", 3 * TILE, 3 * TILE, mask(52, 4, 4))
+    save(folder / "mask_soft.png", 3 * TILE, 3 * TILE, mask(47, 1, 6, 2.5))
+    save(folder / "mask_ragged.png", 3 * TILE, 3 * TILE, mask(46, 3, 4, 2.5))
     for name, drawing in decor().items():
         save(folder / f"decor_{name}.png", TILE, TILE, group(drawing, opacity=0.95))
