@@ -72,7 +72,7 @@ def loom(frame):
 
 def scales(frame):
     """A balance, its beam rocking between coins and apples."""
-    tilt = math.radians(10 * swing(frame))
+    tilt = math.radians(14 * swing(frame))
     def pan(x, load):
         hangs = stroke("M0,0L-8,13M0,0L8,13", INK, 1.3) + load + solid("M-11,13H11Q0,22 -11,13Z", BRASS, 2, width=1.8)
         return move(hangs, x * math.cos(tilt), x * math.sin(tilt))
@@ -83,7 +83,7 @@ def scales(frame):
 
 def market(frame):
     wares = "".join(move(icon(), x, -44, 0.5) for icon, x in ((goods.apples, -44), (provisions.bread, -17), (goods.berries, 44)))
-    hem = "".join(f"q-8,{14 + 5 * swing(frame, -0.8 * i):.1f} -16,0" for i in range(10))
+    hem = "".join(f"q-8,{14 + 6 * swing(frame, -0.8 * i):.1f} -16,0" for i in range(10))
     awning = striped(f"M-60,-126H60L80,-88{hem}Z", RED)
     return (ground(82) + fill(box(-62, -92, 124, 60), DARK_WOOD, opacity=0.75) + beam("M-64,0V-92M64,0V-92") + wares
             + planks(box(-60, -32, 120, 32)) + ledge(64, -28, "#B98A52") + move(scales(frame), 14, -71) + awning
@@ -145,10 +145,10 @@ def stable(frame):
     gable = planks(polygon((-32, -58), (-32, -94), (0, -122), (32, -94), (32, -58)), "#A8553C") + rod("M-38,-90L0,-125L38,-90", PLASTER, 5, 2.5)
     hay = solid(blob((50, 2), (56, -18), (70, -25), (82, -12), (82, 2)), THATCH, 3, stroke("M60,-4l3,-9M69,-4v-12M77,-3l-2,-9", BRASS, 1.5), 2.5)
     # The second pony stands the other way round: its tail hangs over the half-door.
-    swish = 9 * swing(frame)
+    swish = 12 * swing(frame)
     rump = solid("M29,-24C29,-44 63,-44 63,-24Z", "#9A5B34", 3, width=2.2)
     tail = rod(f"M46,-36C{46 + swish / 3:.1f},-26 {46 + swish:.1f},-18 {46 + 1.3 * swish:.1f},-6", DARK_WOOD, 6, 2)
-    head = move(pony_head(10 * swing(frame, 1)), -52, -21, 1.25)
+    head = move(pony_head(14 * swing(frame, 1)), -52, -21, 1.25)
     return (ground(82) + planks(box(-72, -62, 144, 62), "#A8553C") + stall(-46, head) + stall(0) + stall(46, rump, tail) + tiles(trapezium(82, 68, -56, 44), "#8A6240") + gable + rod("M-8,-94C-16,-72 16,-72 8,-94", STEEL, 4, 1.8) + hay)
 
 
@@ -194,7 +194,8 @@ def gunsmith(frame):
     return (ground(82) + bricks(trapezium(16, 10, 0, 150, 58)) + ledge(14, -146, BRASS, 9, 58) + puffs(60, -154, frame, "#A8A4AE", 3, 18, 8, 5)
             + bricks(f"M-72,0{teeth}V0Z") + rod("M-74,-118L-32,-85M-34,-118L8,-85M6,-118L48,-85", SLATE_BLUE, 6, 2.5) + lights
             + ledge(63, -72, PLASTER, x=-12) + door(-12, 32, 44, colour=SLATE_BLUE) + window(-50, -34, 22, forge_light)
-            + sign(26, -50, arms.blunderbuss()) + pipes + puffs(76, -8, frame, "#F4F1EA", 2, 6, 16, 4, 0.9) + crate(26, 2))
+            + move(sign(0, 18, arms.blunderbuss()), 26, -68, 1, 8 * swing(frame)) + pipes + puffs(78, -8, frame, "#F4F1EA", 3, 6, 34, 6, 0.9)
+            + crate(26, 2))
 
 
 def observatory(frame):
