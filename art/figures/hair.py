@@ -120,7 +120,8 @@ def curly(pose, colour=TINTED):
 def ponytail(pose, colour=TINTED):
     sway = 8 * pose.step
     cap = _locks(pose.pick(_SLICKED, _NAPE, _PROFILE), colour)
-    tail = pose.pick("", move(_tail(colour, 16), 0, 6, turn=sway), move(_tail(colour, 15), -15, -1, turn=30 + sway))
+    tail = pose.pick(move(_tail(colour, 15, False), -15, 2, turn=38 + sway), move(_tail(colour, 16), 0, 6, turn=sway),
+                     move(_tail(colour, 15), -15, -1, turn=30 + sway))
     burns = both(patch("M13,-1L16,-1L15.5,7L13.5,6Z", colour)) if pose.front else ""
     return on_head(pose, cap + burns + tail if pose.back else tail + cap + burns)
 
