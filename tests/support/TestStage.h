@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Log.h"
 #include "platform/core/VirtualClock.h"
 #include "platform/files/Files.h"
 #include "platform/window/OffscreenWindow.h"
@@ -9,7 +8,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -172,13 +170,6 @@ public:
     }
 
     platform::Rgb pixel(int x, int y) { return window.capture().rgb(x, y); }
-
-    void save_screenshot(const std::filesystem::path& path)
-    {
-        std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-        if (const auto written = platform::write_file(path, *screenshot().encode_png()); !written)
-            platform::log::error("{}", written.error().message);
-    }
 
 private:
     /// Milliseconds: makes sure that the last of several frames is not missed by a rounding error.

@@ -32,12 +32,6 @@ void ByteWriter::write_string(std::string_view text)
     write_bytes(as_bytes(text));
 }
 
-void ByteWriter::patch_i32(std::size_t position, std::int32_t value)
-{
-    for (std::size_t i = 0; i < 4; ++i)
-        _bytes.at(position + i) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (24 - 8 * i));
-}
-
 std::uint64_t ByteReader::read_unsigned(std::size_t size)
 {
     std::uint64_t value = 0;

@@ -36,8 +36,6 @@ public:
     /// A 16-bit byte count, then the bytes. Fails above 65,535 bytes.
     void write_string(std::string_view text);
     void write_bytes(ByteSpan bytes) { _bytes.insert(_bytes.end(), bytes.begin(), bytes.end()); }
-    /// Overwrites an int32 written earlier, such as a count known only afterwards.
-    void patch_i32(std::size_t position, std::int32_t value);
 
     bool ok() const { return _ok; }
     void fail() { _ok = false; }

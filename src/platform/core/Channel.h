@@ -18,7 +18,6 @@ public:
     Channel(std::string_view name, MessageQueue& queue) : _name(name), _queue(queue) {}
 
     std::string_view name() const { return _name; }
-    bool is_open() const { return !_queue.closed(); }
 
     /// Sending thread.
     void send(T value = {}) const

@@ -13,12 +13,6 @@ struct Vec2 {
     double length_squared() const { return x * x + y * y; }
     double length() const { return std::sqrt(length_squared()); }
     double angle() const { return std::atan2(y, x); }
-    /// The zero vector stays zero.
-    Vec2 normalized() const
-    {
-        const double norm = length();
-        return norm > 0 ? Vec2{x / norm, y / norm} : Vec2{};
-    }
 
     static Vec2 polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }
 

@@ -31,9 +31,7 @@ spdlog::logger& logger()
 
 void write(Level level, fmt::string_view format, fmt::format_args arguments)
 {
-    const auto severity = level == Level::INFO      ? spdlog::level::info
-                          : level == Level::WARNING ? spdlog::level::warn
-                                                    : spdlog::level::err;
+    const auto severity = level == Level::WARNING ? spdlog::level::warn : spdlog::level::err;
     logger().log(severity, fmt::vformat(format, arguments));
 }
 

@@ -8,15 +8,9 @@
 /// The program's log, on the standard error. Any thread may write to it.
 namespace platform::log {
 
-enum class Level { INFO, WARNING, ERROR };
+enum class Level { WARNING, ERROR };
 
 void write(Level level, fmt::string_view format, fmt::format_args arguments);
-
-template <class... Args>
-void info(fmt::format_string<Args...> format, Args&&... arguments)
-{
-    write(Level::INFO, format, fmt::make_format_args(arguments...));
-}
 
 template <class... Args>
 void warn(fmt::format_string<Args...> format, Args&&... arguments)

@@ -18,12 +18,6 @@ void MessageQueue::close()
     _waiting.clear();
 }
 
-bool MessageQueue::closed() const
-{
-    const std::lock_guard lock(_mutex);
-    return _closed;
-}
-
 void MessageQueue::push(EventLoop::Task delivery)
 {
     const std::lock_guard lock(_mutex);

@@ -15,12 +15,11 @@ public:
     void open(EventLoop& loop);
     /// Whatever is sent from now on is dropped.
     void close();
-    bool closed() const;
 
     void push(EventLoop::Task delivery);
 
 private:
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     std::optional<EventLoop::Poster> _receiver;
     std::vector<EventLoop::Task> _waiting;
     bool _closed = false;

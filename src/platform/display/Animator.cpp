@@ -2,7 +2,6 @@
 
 #include "platform/display/FrameClip.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -36,11 +35,6 @@ void Animator::stop_tweens(const Object& target)
         if (tween.targets(target))
             tween.stop();
     }
-}
-
-bool Animator::is_tweening(const Object& target) const
-{
-    return std::ranges::any_of(_tweens, [&](const Tween& tween) { return tween.targets(target) && tween.running(); });
 }
 
 void Animator::enrol(FrameClip& clip)

@@ -25,7 +25,6 @@ public:
     Tween tween(const Object& target, double seconds, Easing easing = Easing::LINEAR);
 
     void stop_tweens(const Object& target);
-    bool is_tweening(const Object& target) const;
 
 private:
     friend class FrameClip;

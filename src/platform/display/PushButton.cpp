@@ -20,11 +20,6 @@ PushButton::PushButton(Texture texture) : _face(add<Image>())
     on(TouchEvent::TOUCH, *this, &PushButton::on_touch);
 }
 
-const Texture& PushButton::texture() const
-{
-    return _face->texture();
-}
-
 void PushButton::set_texture(Texture texture)
 {
     _face->set_texture(std::move(texture));

@@ -23,7 +23,6 @@ class PushButton : public Container {
 public:
     explicit PushButton(Texture texture);
 
-    const Texture& texture() const;
     void set_texture(Texture texture);
 
     bool enabled() const { return _enabled; }

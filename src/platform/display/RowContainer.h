@@ -16,9 +16,6 @@ public:
     /// Puts it beneath the others of `row`.
     void place_beneath(const std::shared_ptr<DisplayObject>& child, int row) { place(child, row, -++_placements); }
 
-    /// The row that a child was last placed on.
-    static int row_of(const DisplayObject& child) { return child._depth.first; }
-
 protected:
     void validate() override;
 

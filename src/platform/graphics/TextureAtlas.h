@@ -32,7 +32,6 @@ public:
     /// The regions whose names start with `prefix`, in the layout's order: the frames of an animation.
     std::vector<Texture> textures(std::string_view prefix = {}) const;
 
-    const Texture& whole() const { return _texture; }
     const AtlasLayout& layout() const { return _layout; }
 
 private:

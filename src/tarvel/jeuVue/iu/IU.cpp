@@ -236,12 +236,6 @@ void IU::brancher_boutons()
     });
 }
 
-void IU::definir_echelle(double echelle)
-{
-    _echelle = echelle;
-    recadrer();
-}
-
 void IU::recadrer()
 {
     if (!stage() || !charge)

@@ -58,8 +58,6 @@ public:
     void detruire();
 
     void recadrer();
-    /// Replaces the cap on the interface scale.
-    void definir_echelle(double echelle);
 
     void afficher_ordres();
     void effacer_ordres();

@@ -21,8 +21,6 @@ public:
     virtual void definir_niveau(double niveau);
     void detruire() { remove_from_parent(); }
 
-    const Quad& remplissage() const { return *_remplissage; }
-
 protected:
     void definir_couleur(Rgb couleur);
 
