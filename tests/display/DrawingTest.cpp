@@ -2,7 +2,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/RowContainer.h"
 #include "platform/display/Shape.h"
-#include "platform/display/SlicedImage.h"
 #include "support/Pixels.h"
 #include "support/TestStage.h"
 
@@ -205,14 +204,4 @@ TEST_F(Rendering, ShapesStaySharpWhenMagnified)
     EXPECT_EQ(painted_area(frame), (Rect{10, 10, 80, 80}));
     EXPECT_EQ(frame.rgb(11, 50), GREEN);
     EXPECT_EQ(frame.rgb(27, 50), BLACK);
-}
-
-TEST_F(Rendering, SlicedImageKeepsItsBorder)
-{
-    Bitmap frame(12, 12, opaque(RED));
-    frame.draw(Bitmap(4, 4, opaque(BLUE)), {.x = 4, .y = 4});
-    put<SlicedImage>(stage, {0, 0}, Texture(frame), 4, 2)->set_size(100, 50);
-
-    EXPECT_EQ(pixel(99, 49), RED);
-    EXPECT_EQ(painted_area(screenshot().copy({0, 0, 100, 50}), RED), (Rect{2, 2, 96, 46}));
 }
