@@ -13,6 +13,7 @@
       ],
       "waves": {"first": 0.3, "count": 2, "timer": 1, "nbMonsters": 2, "supMonsters": 2, "direction": 4},
       "land": {"ressources": 30},
+      "forbidden": ["mossback"],
       "ui": ["disable_houses", "disable_towers", "disable_workshops", "disable_landResources"],
       "characters": [
         {
