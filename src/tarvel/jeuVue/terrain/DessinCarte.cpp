@@ -305,7 +305,7 @@ std::vector<std::uint32_t> DessinCarte::luminosites(int x, int y, int largeur, i
         for (int i = 0; i < largeur; ++i) {
             const float f = e.poids[0] * haut[i] + e.poids[1] * haut[i + largeur] + e.poids[2] * haut[i + 2 * largeur] +
                             e.poids[3] * haut[i + 3 * largeur];
-            ligne[i] = static_cast<std::uint32_t>(std::max(f, 0.F) * UN + 0.5F);
+            ligne[i] = static_cast<std::uint32_t>(std::max(f, 0.F) * UN);
         }
     }
     return resultat;
