@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tarvel/ecrans/EcranFormulaire.h"
-#include "tarvel/ecrans/villes/ChoixVitesse.h"
+#include "tarvel/ecrans/villes/ReglagesVille.h"
 
 namespace tarvel::ecrans {
 
@@ -14,10 +14,7 @@ private:
     void enregistrer() override;
 
     std::shared_ptr<Stepper> _villageois;
-    std::shared_ptr<Stepper> _ressourcesDepart;
-    std::shared_ptr<Picker> _choixEpoqueDepart;
-    std::shared_ptr<Picker> _choixEpoqueFin;
-    std::shared_ptr<ChoixVitesse> _choixVitesseEpoques;
+    ReglagesVille _reglages;
 };
 
 } // namespace tarvel::ecrans

@@ -33,10 +33,10 @@ LigneVille::LigneVille(const commun::Services& services, int index, int nbVilles
     _villageois = add<Stepper>(theme(), 1, std::numeric_limits<int>::max());
     _choixPeuple = add<Picker>(theme(), std::move(peuples));
     _choixEquipe = add<Picker>(theme());
-    _ressourcesDepart = add<Stepper>(theme(), 0, 100, 5);
-    _choixEpoqueDepart = add<Picker>(theme(), epoques);
-    _choixEpoqueFin = add<Picker>(theme(), epoques);
-    _choixVitesseEpoques = add<ChoixVitesse>(theme());
+    _reglages.ressourcesDepart = add<Stepper>(theme(), 0, ReglagesVille::RESSOURCES_MAX, ReglagesVille::PAS_RESSOURCES);
+    _reglages.choixEpoqueDepart = add<Picker>(theme(), epoques);
+    _reglages.choixEpoqueFin = add<Picker>(theme(), epoques);
+    _reglages.choixVitesseEpoques = add<ChoixVitesse>(theme());
 
     double x = LARGEUR_NUMERO;
     for (std::size_t i = 0; i < COLONNES.size(); ++i) {
@@ -47,8 +47,8 @@ LigneVille::LigneVille(const commun::Services& services, int index, int nbVilles
     set_width(x + ScrollBar::THICKNESS);
 
     _villageois->on(ControlEvent::CHANGE, *this, [this] { emit(LigneVilleEvent::CHANGER_NB_VILLAGEOIS); });
-    _choixEpoqueDepart->on(ControlEvent::CHANGE, *this, &LigneVille::changer_epoque_depart);
-    _choixEpoqueFin->on(ControlEvent::CHANGE, *this, &LigneVille::changer_epoque_fin);
+    _reglages.choixEpoqueDepart->on(ControlEvent::CHANGE, *this, &LigneVille::changer_epoque_depart);
+    _reglages.choixEpoqueFin->on(ControlEvent::CHANGE, *this, &LigneVille::changer_epoque_fin);
 
     const Json& villes = json::get(services.sauvegardes.partie.data, "towns");
     Json ville = json::at(villes, index);
@@ -63,20 +63,18 @@ LigneVille::LigneVille(const commun::Services& services, int index, int nbVilles
 Json LigneVille::data() const
 {
     const int peuple = _choixPeuple->selected_index();
-    return {{"characters", _villageois->value()},
-            {"faction", peuple == position_peuple_aleatoire() ? PEUPLE_ALEATOIRE : peuple},
-            {"equip", _equipes[_choixEquipe->selected_index()]},
-            {"startingRessources", _ressourcesDepart->value()},
-            {"startingAge", _choixEpoqueDepart->selected_index()},
-            {"endingAge", _choixEpoqueFin->selected_index()},
-            {"speedAge", _choixVitesseEpoques->vitesse()}};
+    Json ville{{"characters", _villageois->value()},
+               {"faction", peuple == position_peuple_aleatoire() ? PEUPLE_ALEATOIRE : peuple},
+               {"equip", _equipes[_choixEquipe->selected_index()]}};
+    _reglages.enregistrer(ville);
+    return ville;
 }
 
 void LigneVille::recadrer(double echelle)
 {
     for (Picker* choix :
-         std::initializer_list<Picker*>{_choixPeuple.get(), _choixEquipe.get(), _choixEpoqueDepart.get(),
-                                        _choixEpoqueFin.get(), _choixVitesseEpoques.get()})
+         std::initializer_list<Picker*>{_choixPeuple.get(), _choixEquipe.get(), _reglages.choixEpoqueDepart.get(),
+                                        _reglages.choixEpoqueFin.get(), _reglages.choixVitesseEpoques.get()})
         choix->set_list_scale(0.75 * echelle);
 }
 
@@ -86,10 +84,7 @@ void LigneVille::definir_data(const Json& ville, int nbVilles)
     _villageois->set_value(json::integer(ville, "characters"));
     _choixPeuple->select(peuple < 0 ? position_peuple_aleatoire() : peuple);
     definir_equipe(json::integer(ville, "equip"), nbVilles);
-    _ressourcesDepart->set_value(json::integer(ville, "startingRessources"));
-    _choixEpoqueDepart->select(json::integer(ville, "startingAge"));
-    _choixEpoqueFin->select(json::integer(ville, "endingAge"));
-    _choixVitesseEpoques->definir_vitesse(json::number(ville, "speedAge"));
+    _reglages.afficher(ville);
 }
 
 void LigneVille::definir_equipe(int equipe, int nbVilles)
@@ -114,12 +109,14 @@ int LigneVille::position_peuple_aleatoire() const
 
 void LigneVille::changer_epoque_depart()
 {
-    _choixEpoqueFin->select(std::max(_choixEpoqueFin->selected_index(), _choixEpoqueDepart->selected_index()));
+    Picker& fin = *_reglages.choixEpoqueFin;
+    fin.select(std::max(fin.selected_index(), _reglages.choixEpoqueDepart->selected_index()));
 }
 
 void LigneVille::changer_epoque_fin()
 {
-    _choixEpoqueDepart->select(std::min(_choixEpoqueDepart->selected_index(), _choixEpoqueFin->selected_index()));
+    Picker& depart = *_reglages.choixEpoqueDepart;
+    depart.select(std::min(depart.selected_index(), _reglages.choixEpoqueFin->selected_index()));
 }
 
 } // namespace tarvel::ecrans

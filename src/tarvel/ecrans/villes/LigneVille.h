@@ -3,7 +3,7 @@
 #include "platform/controls/Stepper.h"
 #include "platform/core/Json.h"
 #include "tarvel/commun/Services.h"
-#include "tarvel/ecrans/villes/ChoixVitesse.h"
+#include "tarvel/ecrans/villes/ReglagesVille.h"
 
 #include <array>
 #include <vector>
@@ -59,10 +59,7 @@ private:
     std::shared_ptr<Stepper> _villageois;
     std::shared_ptr<Picker> _choixPeuple;
     std::shared_ptr<Picker> _choixEquipe;
-    std::shared_ptr<Stepper> _ressourcesDepart;
-    std::shared_ptr<Picker> _choixEpoqueDepart;
-    std::shared_ptr<Picker> _choixEpoqueFin;
-    std::shared_ptr<ChoixVitesse> _choixVitesseEpoques;
+    ReglagesVille _reglages;
     /// The team behind each item of `_choixEquipe`.
     std::vector<int> _equipes;
 };
