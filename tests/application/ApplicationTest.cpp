@@ -10,6 +10,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <map>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace tarvel::application {
 namespace {
 
@@ -23,6 +31,71 @@ void lancer_partie(Application& jeu)
     jeu.demarrer();
     jeu.toucher("screens.mainMenu.customGame");
     jeu.jouer("screens.customGame.playButton");
+}
+
+/// Gives this process a mount table of its own, the one place where even root cannot write to a folder made
+/// read-only. False where the machine forbids it, or once threads have started.
+bool montages_a_soi()
+{
+    const uid_t utilisateur = getuid();
+    const gid_t groupe = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << utilisateur << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << groupe << " 1";
+    }
+    // Else the mounts below would show in the machine's own table too.
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// Lays the folder read-only over itself until this dies.
+class LectureSeule {
+public:
+    explicit LectureSeule(std::filesystem::path dossier) : _dossier(std::move(dossier))
+    {
+        // A mount made in a user namespace must keep the flags that it inherits.
+        struct statvfs etat {};
+        statvfs(_dossier.c_str(), &etat);
+        unsigned long drapeaux = MS_REMOUNT | MS_BIND | MS_RDONLY;
+        for (const auto& [st, ms] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                     {ST_NODEV, MS_NODEV},
+                                     {ST_NOEXEC, MS_NOEXEC},
+                                     {ST_NOATIME, MS_NOATIME},
+                                     {ST_NODIRATIME, MS_NODIRATIME},
+                                     {ST_RELATIME, MS_RELATIME}})
+            drapeaux |= (etat.f_flag & st) ? ms : 0;
+        _pose = mount(_dossier.c_str(), _dossier.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        _pose = _pose && mount(nullptr, _dossier.c_str(), nullptr, drapeaux, nullptr) == 0;
+    }
+    LectureSeule(const LectureSeule&) = delete;
+    LectureSeule& operator=(const LectureSeule&) = delete;
+    ~LectureSeule() { umount2(_dossier.c_str(), MNT_DETACH); }
+
+    bool pose() const { return _pose; }
+
+private:
+    std::filesystem::path _dossier;
+    bool _pose = false;
+};
+
+/// Every file below the folder with its bytes.
+std::map<std::string, Bytes> contenus(const std::filesystem::path& dossier)
+{
+    std::map<std::string, Bytes> fichiers;
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier))
+        if (entree.is_regular_file())
+            fichiers[std::filesystem::relative(entree.path(), dossier).string()] = *read_file(entree.path());
+    return fichiers;
+}
+
+/// Whether a message ending in the text under that key is on show.
+bool dit(Application& jeu, std::string_view cle)
+{
+    const std::string texte = jeu.services().langues.texte(cle);
+    return std::ranges::any_of(jeu.find_all<TextField>(),
+                               [&texte](const TextField* champ) { return champ->text().ends_with(texte); });
 }
 
 Vec2 place_du_heros(Application& jeu)
@@ -189,13 +262,31 @@ TEST(Parties, AWorldThatCannotBeWrittenIsNotCalledSaved)
     jeu.stockage.put("saves/worlds", "a file where the folder should be");
     lancer_partie(jeu);
     jeu.choisir_en_pause("game.options.saveGame");
-    const auto dit = [&jeu](std::string_view cle) {
-        const std::string texte = jeu.services().langues.texte(cle);
-        return std::ranges::any_of(jeu.find_all<TextField>(),
-                                   [&texte](const TextField* champ) { return champ->text().ends_with(texte); });
-    };
-    EXPECT_FALSE(dit("game.messages.saveGame"));
-    EXPECT_TRUE(dit("game.errors.saveWorld"));
+    EXPECT_FALSE(dit(jeu, "game.messages.saveGame"));
+    EXPECT_TRUE(dit(jeu, "game.errors.saveWorld"));
+}
+
+TEST(Parties, AReadOnlyStorageFolderChangesNoFileAndSaysSo)
+{
+    if (!montages_a_soi())
+        GTEST_SKIP() << "This machine gives no mount table of one's own, where a folder can be made read-only.";
+    Application jeu;
+    lancer_partie(jeu);
+    jeu.choisir_en_pause("game.options.saveGame");
+    ASSERT_TRUE(dit(jeu, "game.messages.saveGame"));
+    jeu.advance(MINUTE);
+    ASSERT_FALSE(dit(jeu, "game.messages.saveGame"));
+
+    const LectureSeule verrou(jeu.stockage.path());
+    ASSERT_TRUE(verrou.pose());
+    const std::map<std::string, Bytes> avant = contenus(jeu.stockage.path());
+    ASSERT_TRUE(avant.contains("saves/characters/Ada.cha"));
+    jeu.choisir_en_pause("game.options.saveGame");
+    EXPECT_FALSE(dit(jeu, "game.messages.saveGame"));
+    EXPECT_TRUE(dit(jeu, "game.errors.saveWorld"));
+    jeu.window.exit();
+    jeu.programme().terminer();
+    EXPECT_EQ(contenus(jeu.stockage.path()), avant);
 }
 
 TEST(Parties, OnlyOffTheDesktopDoFocusAndASecondFingerCount)
