@@ -12,6 +12,8 @@
 
 using namespace platform;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,6 +47,22 @@ TEST_F(FilesThreads, NoPathLeavesItsFolder)
     root.put("home.tmp", "out");
     EXPECT_FALSE(files.storage.write_now(".", {}));
     EXPECT_TRUE(fs::exists(beside));
+}
+
+TEST(Files, ARootThatCouldNotBeMadeIsTheReasonGiven)
+{
+    EventLoop loop;
+    const support::TempFolder root;
+    root.put("file", "");
+    const std::pair<fs::path, const char*> roots[] = {{fs::path(), "there is no folder"},
+                                                      {root.path() / "file/home", "Not a directory"}};
+    for (const auto& [missing, reason] : roots) {
+        StorageFolder storage(loop, missing);
+        const Result<> written = storage.write_now("f", as_bytes("x"));
+        ASSERT_FALSE(written);
+        EXPECT_THAT(written.error().message, HasSubstr(reason));
+        EXPECT_THAT(written.error().message, Not(HasSubstr("leaves")));
+    }
 }
 
 TEST_F(FilesThreads, AWalkIsSortedAndSurvivesALoop)

@@ -63,6 +63,8 @@ private:
 
     EventLoop& _loop;
     std::filesystem::path _root;
+    /// Why no path can be reached at all, when the root itself is missing or broken.
+    std::string _unreachable;
 };
 
 /// The folder that may also be written. A file is replaced whole or not at all; changes happen in the order asked and

@@ -48,19 +48,31 @@ std::string_view FileEntry::stem() const
 
 Folder::Folder(EventLoop& loop, const fs::path& root) : _loop(loop)
 {
+    // The platform hands over an empty root when it could not make the folder.
+    if (root.empty()) {
+        _unreachable = "there is no folder for it";
+        return;
+    }
     std::error_code error;
     _root = real_place(fs::absolute(root, error), error);
+    if (error || _root.empty())
+        _unreachable = fmt::format("its folder {} cannot be reached: {}", root.string(),
+                                   error ? error.message() : "it has no name");
 }
 
 Result<fs::path> Folder::resolve(std::string_view path) const
 {
+    if (!_unreachable.empty())
+        return Error{fmt::format("Cannot reach the path {}: {}", path, _unreachable)};
+    if (path.find('\0') != std::string_view::npos)
+        return Error{fmt::format("Refused the path {}: it holds a null character", path)};
     std::error_code error;
-    if (!_root.empty() && path.find('\0') == std::string_view::npos) {
-        fs::path place = real_place(_root / path, error);
-        if (!error && std::ranges::mismatch(_root, place).in1 == _root.end())
-            return place;
-    }
-    return Error{fmt::format("Refused the path {}: {}", path, error ? error.message() : "it leaves its folder")};
+    fs::path place = real_place(_root / path, error);
+    if (error)
+        return Error{fmt::format("Refused the path {}: {}", path, error.message())};
+    if (std::ranges::mismatch(_root, place).in1 != _root.end())
+        return Error{fmt::format("Refused the path {}: it leaves its folder", path)};
+    return place;
 }
 
 bool Folder::exists(std::string_view path) const

@@ -25,7 +25,10 @@ std::filesystem::path program_folder()
 
 std::filesystem::path storage_folder(const std::string& application)
 {
-    return take_path(SDL_GetPrefPath("", application.c_str()));
+    std::filesystem::path folder = take_path(SDL_GetPrefPath("", application.c_str()));
+    if (folder.empty())
+        log::error("No storage folder: {}", SDL_GetError());
+    return folder;
 }
 
 void show_fatal_error(const std::string& title, const std::string& message)
