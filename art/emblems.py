@@ -92,10 +92,13 @@ def chatter():
 
 
 def night():
-    """Multiplied over the world and centred on the hero: lantern light fading into moonlight."""
-    stops = ((0.18, "#FFF6DC"), (0.42, "#C8BCC8"), (0.72, "#6E76B0"), (1, "#4A5494"))
+    """Multiplied over the world and centred on the hero: lantern light fading into moonlight.
+
+    The darkest night lays this at 0.9 over the land, so the moonlight stays pale enough to tell a monster from a
+    townsman at the edge of the screen."""
+    stops = ((0.18, "#FFF6DC"), (0.45, "#D2C8D2"), (0.75, "#8E94C8"), (1, "#7A82C0"))
     light = "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops)
-    return (f'<radialGradient id="lantern" gradientUnits="userSpaceOnUse" cx="160" cy="160" r="32">{light}</radialGradient>'
+    return (f'<radialGradient id="lantern" gradientUnits="userSpaceOnUse" cx="160" cy="160" r="40">{light}</radialGradient>'
             + fill(box(0, 0, 320, 320), "url(#lantern)"))
 
 
