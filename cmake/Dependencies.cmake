@@ -13,6 +13,8 @@ pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+# Only to measure a window on X, where SDL's own figure can be wrong.
+pkg_check_modules(X11 IMPORTED_TARGET x11)
 
 if(TARVEL_TESTS)
     find_package(GTest REQUIRED)

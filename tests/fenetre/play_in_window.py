@@ -58,6 +58,10 @@ class Screen:
     def home(self):
         return all(self.wooden((440, y - 20, 500, y + 20)) for y in (249, 342, 436))
 
+    def small_home(self):
+        """The home screen laid out whole in the first window, 640 by 400 in the middle of the screen."""
+        return all(self.wooden((540, y - 8, 580, y + 8)) for y in (301, 348, 395))
+
     def form(self):
         """A menu screen at rest, with its big button at the bottom."""
         return self.gold((464, 640, 480, 685)) and self.gold((800, 640, 816, 685))
@@ -163,24 +167,37 @@ def scenario(player, saves, game):
     assert json.loads(next(saves.glob("game*.sav")).read_text())["characters"] == "Ada"
 
 
-def main(program):
-    with ExitStack() as cleanup:
-        folder = Path(cleanup.enter_context(tempfile.TemporaryDirectory()))
+def open_display(cleanup, window_manager):
+    """A private X server, and what to start programs on it with."""
+    folder = Path(cleanup.enter_context(tempfile.TemporaryDirectory()))
 
-        def start(command, **options):
-            process = cleanup.enter_context(subprocess.Popen(command, cwd=folder, **options))
-            cleanup.callback(process.terminate)
-            return process
+    def start(command, **options):
+        process = cleanup.enter_context(subprocess.Popen(command, cwd=folder, **options))
+        cleanup.callback(process.terminate)
+        return process
 
-        server = start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset"],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        environment = {"PATH": os.environ["PATH"], "HOME": str(folder), "XDG_DATA_HOME": str(folder / "data"), "LANG": "C.UTF-8",
-                       "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
+    server = start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset"],
+                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    environment = {"PATH": os.environ["PATH"], "HOME": str(folder), "XDG_DATA_HOME": str(folder / "data"), "LANG": "C.UTF-8",
+                   "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
+    if window_manager:
         start(["openbox", "--startup", "touch managed"], env=environment, stderr=subprocess.DEVNULL)
         wait_for("the window manager", (folder / "managed").exists)
+    return folder, start, environment
 
-        game = start([Path(program).resolve()], env=environment)
+
+def main(program):
+    program = Path(program).resolve()
+    with ExitStack() as cleanup:
+        folder, start, environment = open_display(cleanup, window_manager=True)
+        game = start([program], env=environment)
         scenario(Player(environment, Screen(folder / "Xvfb_screen0")), folder / "data/tarvel/saves", game)
+
+    # With nobody to grant it, full screen never comes, and the game must lay out for the window it has.
+    with ExitStack() as cleanup:
+        folder, start, environment = open_display(cleanup, window_manager=False)
+        start([program], env=environment)
+        wait_for("the home screen in a window that kept its size", Screen(folder / "Xvfb_screen0").small_home)
 
 
 if __name__ == "__main__":

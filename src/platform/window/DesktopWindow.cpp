@@ -4,6 +4,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/window/GraphicsDevice.h"
 #include "platform/window/InputReader.h"
+#include "platform/window/TrueSize.h"
 
 #include <SDL.h>
 
@@ -20,14 +21,6 @@ constexpr double SHORTEST_FRAME = 16.5;
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 200;
 
-Vec2 window_size(SDL_Window* window)
-{
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
-}
-
 SystemInfo read_system_info(SDL_Window* window)
 {
     SystemInfo system;
@@ -37,10 +30,9 @@ SystemInfo read_system_info(SDL_Window* window)
         SDL_free(locales);
     }
 
-    int pixelWidth = 0;
-    SDL_GL_GetDrawableSize(window, &pixelWidth, nullptr);
+    const TrueSize size = true_size(window);
     if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &dpi, nullptr) == 0 && dpi > 0)
-        system.dpi = dpi * window_size(window).x / std::max(pixelWidth, 1);
+        system.dpi = dpi * size.points.x / size.pixelWidth;
 
     const std::string_view name = SDL_GetPlatform();
     system.desktop = name != "Android" && name != "iOS";
@@ -65,7 +57,7 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(EventLoop& loop, cons
 }
 
 DesktopWindow::DesktopWindow(EventLoop& loop, std::unique_ptr<GraphicsDevice> device)
-    : Window(loop, window_size(device->window()), read_system_info(device->window())), _device(std::move(device)),
+    : Window(loop, true_size(device->window()).points, read_system_info(device->window())), _device(std::move(device)),
       _input(std::make_unique<InputReader>(*this)), _cursors{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
                                                              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
                                                              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
@@ -110,7 +102,7 @@ void DesktopWindow::run_loop_until(double time)
 
 void DesktopWindow::follow_window_size()
 {
-    stage().resize(window_size(_device->window()));
+    stage().resize(true_size(_device->window()).points);
 }
 
 void DesktopWindow::apply_stage_requests()
@@ -129,10 +121,8 @@ void DesktopWindow::present()
     SDL_Window* window = _device->window();
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
         return;
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    stage().draw_frame(_device->renderer(), width, height);
+    const TrueSize size = true_size(window);
+    stage().draw_frame(_device->renderer(), size.pixelWidth, size.pixelHeight);
     SDL_GL_SwapWindow(window);
 }
 
