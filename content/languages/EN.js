@@ -248,7 +248,7 @@
       "victory": "Victory!",
       "defeat": "Defeat",
       "victory2": "Your town stands, and its bells ring for you.",
-      "defeat2": "Your town has fallen silent.",
+      "defeat2": "The night has won, this time.",
       "victorySkirmish": "Every rival town has fallen.",
       "defeatSkirmish": "Your rivals have taken the land.",
       "quitButton": "Leave",

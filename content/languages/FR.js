@@ -248,7 +248,7 @@
       "victory": "Victoire !",
       "defeat": "Défaite",
       "victory2": "Votre ville tient bon, et ses cloches sonnent pour vous.",
-      "defeat2": "Le silence est tombé sur votre ville.",
+      "defeat2": "La nuit l'emporte, pour cette fois.",
       "victorySkirmish": "Toutes les villes rivales sont tombées.",
       "defeatSkirmish": "Vos rivaux se sont emparés de la contrée.",
       "quitButton": "Quitter",
