@@ -8,9 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace tarvel::fuzz {
@@ -24,9 +27,33 @@ bool attendre_reponse(essais::Partie& partie, int prise)
     for (;; std::this_thread::sleep_for(std::chrono::microseconds(100))) {
         partie.avancer();
         const ssize_t taille = recv(prise, reponse.data(), reponse.size(), MSG_DONTWAIT);
-        if (taille >= 0 || errno != EAGAIN) {
+        if (taille >= 0 || (errno != EAGAIN && errno != EINTR)) {
             return taille > 0;
         }
+    }
+}
+
+/// The fuzzer's own alarm may interrupt a call: the connection then goes on being made, and a send resumes.
+void connecter(int prise, std::uint16_t port)
+{
+    const sockaddr_in adresse{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    while (connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 && errno != EISCONN) {
+        if (errno != EINTR && errno != EALREADY && errno != EINPROGRESS) {
+            std::fprintf(stderr, "No connection to the game: %s\n", std::strerror(errno));
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+void envoyer(int prise, ByteSpan octets)
+{
+    while (!octets.empty()) {
+        const ssize_t envoye = send(prise, octets.data(), octets.size(), MSG_NOSIGNAL);
+        if (envoye < 0 && errno != EINTR) {
+            return;
+        }
+        octets = octets.subspan(static_cast<std::size_t>(std::max<ssize_t>(envoye, 0)));
     }
 }
 
@@ -49,15 +76,11 @@ void essayer(ByteSpan entree)
     partie.demarrer();
 
     const int prise = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in adresse{AF_INET, htons(partie.hote().port().value()), {htonl(INADDR_LOOPBACK)}};
-    if (connect(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
-        std::abort();
-    }
-    const Bytes premier = arrivee();
-    send(prise, premier.data(), premier.size(), MSG_NOSIGNAL);
+    connecter(prise, partie.hote().port().value());
+    envoyer(prise, arrivee());
     attendre_reponse(partie, prise);
 
-    send(prise, entree.data(), entree.size(), MSG_NOSIGNAL);
+    envoyer(prise, entree);
     shutdown(prise, SHUT_WR);
     while (attendre_reponse(partie, prise)) {
     }
