@@ -112,6 +112,23 @@ TEST(NouveauMonde, AnAbsurdNumberOfStartingItemsIsCutDown)
     EXPECT_EQ(partie.heros().objets.size(), 100U);
 }
 
+TEST(NouveauMonde, AGameThatHandsOutTooManyItemsIsRefused)
+{
+    // Arming a crowd with a hundred things each once took the mission fuzzer over ten seconds.
+    const Json habitants = Json::parse(R"({"towns": [{"characters": 1584, "startingItems": {"trinket": 1e308}}]})");
+    Json personnages = {{"characters", Json::array()}};
+    for (int i = 0; i < 300; ++i) {
+        personnages["characters"].push_back(Json::parse(R"({"items": {"trinket": 100}})"));
+    }
+    for (const Json& trop : {habitants, personnages}) {
+        Partie partie;
+        partie.config.update(trop);
+        partie.construire();
+        EXPECT_FALSE(partie.vue.recus(partie.protocole.messageJeuEchec).empty()) << trop.begin().key();
+        EXPECT_TRUE(partie.persos().persos.empty()) << trop.begin().key();
+    }
+}
+
 TEST(NouveauMonde, AMissionBuildsBeforehand)
 {
     Partie partie;

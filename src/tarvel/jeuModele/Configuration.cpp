@@ -5,6 +5,7 @@
 #include "tarvel/fiches/Fiche.h"
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
+#include "tarvel/jeuModele/perso/Aventurier.h"
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ constexpr int PEUPLE_AU_HASARD = -1;
 constexpr int NB_MONSTRES_MAX_PAR_DEFAUT = 50;
 /// Far more than can be played, even with the limits unlocked. Building a world of millions would never end.
 constexpr double HABITANTS_MAX = 10'000;
+
+/// Each copy of an item that does not stack, handed over at the start, re-equips its owner at a cost that grows with
+/// what they already carry: a crowd that each get a hundred would take minutes to arm.
+constexpr double EXEMPLAIRES_DE_DEPART_MAX = 20'000;
 
 fiches::Quantites lire_quantites(const Json& objet)
 {
@@ -88,6 +93,20 @@ Configuration::Prefabrique lire_prefabrique(const Json& entree)
             .vie = json::integer(entree, "life")};
 }
 
+/// How many inventory lines those starting items take, as `Aventurier::ajouter_objet` gives them.
+double exemplaires(const Json& objets, const Donnees& donnees)
+{
+    double nombre = 0;
+    if (objets.is_object()) {
+        for (const auto& [id, quantite] : objets.items()) {
+            if (const Fiche* fiche = donnees.trouver(id); fiche && !fiche->maxQuantity) {
+                nombre += std::clamp(to_int(json::as_number(quantite).value_or(0)), 1, Aventurier::EXEMPLAIRES_MAX);
+            }
+        }
+    }
+    return nombre;
+}
+
 bool liste_d_objets(const Json& liste)
 {
     return liste.is_array() && !liste.empty() &&
@@ -100,11 +119,22 @@ Result<> verifier(const Json& config, const Donnees& donnees)
         return Error{"the configuration has no town"};
     }
     double habitants = 0;
+    double objets = 0;
     for (const Json& ville : config["towns"]) {
-        habitants += std::max(json::number(ville, "characters"), 0.0);
+        const double nombre = std::max(json::number(ville, "characters"), 0.0);
+        habitants += nombre;
+        objets += nombre * exemplaires(json::get(ville, "startingItems"), donnees);
     }
     if (habitants > HABITANTS_MAX) {
         return Error{"the towns have too many inhabitants"};
+    }
+    if (const Json& personnages = json::get(config, "characters"); personnages.is_array()) {
+        for (const Json& personnage : personnages) {
+            objets += exemplaires(json::get(personnage, "items"), donnees);
+        }
+    }
+    if (objets > EXEMPLAIRES_DE_DEPART_MAX) {
+        return Error{"the game hands out too many starting items"};
     }
     const Json& heros = json::get(config, "persos");
     if (!liste_d_objets(heros)) {

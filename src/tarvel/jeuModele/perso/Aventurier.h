@@ -36,6 +36,9 @@ public:
     static constexpr std::string_view CARAC_ATTAQUE = "attack";
     static constexpr std::string_view CARAC_DEFENSE = "defense";
     static constexpr int ABSENT = -1;
+    /// The most copies of an item that does not stack that one gift hands over: each takes a line of the inventory, and
+    /// the number may come from a mission, a mod or a saved world.
+    static constexpr int EXEMPLAIRES_MAX = 100;
 
     ~Aventurier() override;
 

@@ -97,8 +97,6 @@ bool Aventurier::ajouter_objet(std::string_view idObjet, int nombre)
         return true;
     }
     if (!donnee->maxQuantity) {
-        // Each one takes a line of the inventory, and the number may come from a mission, a mod or a saved world.
-        constexpr int EXEMPLAIRES_MAX = 100;
         std::shared_ptr<Objet> dernier;
         for (int n = 0; n < std::clamp(nombre, 1, EXEMPLAIRES_MAX); ++n) {
             dernier = ajouter_objet2(idObjet);
