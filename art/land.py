@@ -8,7 +8,7 @@ from kit.palette import BARK, BRASS, CREAM, EARTH, GOLD, INK, LEAF, SLATE, STONE
 from kit.svg import blob, box, clip, ellipse, fill, flat, move, polygon, rod, save, shadow, solid, stroke
 
 from icons import goods
-from icons.pieces import ICE, VIOLET, gem, twinkle
+from icons.pieces import BONE, ICE, VIOLET, gem, twinkle
 
 FOOT = 8
 STRAW = "#E9C466"
@@ -110,8 +110,21 @@ def crystal_cluster():
 
 
 def carcass():
-    leaves = "".join(move(flat("M0,0Q14,-12 29,0Q14,9 0,0Z", LEAF, 2), 0, -5, 1, turn, flip) for turn in (-10, 10) for flip in (False, True))
-    return leaves + move(goods.meat(), 0, -17, 0.72, 35)
+    """What the hunters left: a flayed hide spread on the ground, the ribs standing up from its back, the skull at one
+    end and a leg bone thrown down in front, with raw meat still on the ribs."""
+    hide_colour, flesh = "#9A6A44", "#B8503F"
+    hide = solid(blob((-26, -6), (-20, -15), (-8, -13), (2, -17), (14, -14), (26, -11), (24, -3), (27, 3), (12, 1),
+                      (0, 4), (-14, 1), (-25, 3)), hide_colour, 3,
+                 stroke("M-16,-8q4,-2 8,0M8,-9q4,-2 8,0M-4,-1q4,2 8,0", shade(hide_colour), 1.4))
+    meat = flat("M-9,-11Q-1,-17 10,-12Q12,-6 0,-6Q-10,-6 -9,-11Z", flesh, 2) + fill(ellipse(-2, -12, 4, 1.6), highlight(flesh))
+    spine = rod("M-11,-12Q0,-15 12,-11", BONE, 3, 2)
+    far_ribs, near_ribs = ("".join(rod(f"M{x},-12Q{x - 3},-24 {x + 6},-26", BONE, 2.6, 2) for x in xs) for xs in ((-5, 7), (-8, 1, 10)))
+    skull = solid("M-12,-12Q-14,-20 -20,-19L-29,-12Q-29,-8 -24,-8Q-16,-6 -12,-12Z", BONE, 2,
+                  fill(ellipse(-18, -14, 2, 1.6), INK) + fill(ellipse(-27, -11, 1, 0.8), INK), 2)
+    antler = rod("M-16,-18q2,-6 -1,-11M-15,-24l4,-3", BONE, 2, 1.8)
+    knob = flat(ellipse(0, 0, 2.6) + ellipse(0, 4, 2.6), BONE, 2)
+    leg = move(rod("M0,2H18", BONE, 3.4, 2) + knob + move(knob, 18), 3, 0, 1, -8)
+    return shadow(1, 0, 30, 6, 0.3) + hide + far_ribs + meat + spine + near_ribs + antler + skull + leg
 
 
 def old_chest():
@@ -125,7 +138,7 @@ def old_chest():
                 stroke("M-25,-35Q0,-41 25,-35", "#5E4634", 1.5) + stroke("M-16,-46L-17,-27M17,-46L17,-27", rust, 5))
     lock = flat(box(-5, -29, 10, 11, 2), BRASS, 2) + fill(ellipse(0, -24, 1.6), INK)
     grass = "".join(stroke(f"M{x},2l{-3 * d},-9M{x + 2},2v-11M{x + 4},2l{3 * d},-8", "#4E8A3A", 2.2) for x, d in ((-30, 1), (22, -1), (-6, 1)))
-    return shadow(3, -1, 30, 7) + move(lid, 0, -3, 1, -6) + gold + body + lock + grass
+    return move(shadow(3, -1, 30, 7) + move(lid, 0, -3, 1, -6) + gold + body + lock + grass, 0, 0, 0.84)
 
 
 def sprout():
@@ -139,21 +152,28 @@ def dig():
 
 
 def hay_bed():
-    """A low, loose heap of straw to sleep in: wide and domed, its rim ragged with stalks, a few blown away."""
+    """A loose heap of straw to sleep in: a low dome, lit on its upper left crown and shaded on its front, its strands
+    bending over the round of it, its rim ragged with stalks and a few blown away."""
     chance = random.Random("hay")
     rim = []
-    for i in range(30):
-        angle = i * math.tau / 30
-        reach = 1 + (0.13 if i % 2 else -0.02) * chance.uniform(0.4, 1)
-        rim.append((27 * reach * math.cos(angle), -10 + 10 * reach * math.sin(angle) - 7 * max(0, -math.sin(angle))))
+    for i in range(36):
+        angle = i * math.tau / 36
+        reach = 1 + (0.08 if i % 2 else -0.03) * chance.uniform(0.4, 1)
+        lift = 7 if math.sin(angle) > 0 else 18
+        rim.append((23 * reach * math.cos(angle), -7 + lift * reach * math.sin(angle)))
+    outline = polygon(*rim)
+    body = (fill(outline, shade(STRAW)) + fill(ellipse(-3, -14, 21, 12), STRAW)
+            + fill(ellipse(-8, -18, 10, 5), highlight(STRAW), opacity=0.85))
     strands = ""
-    for _ in range(26):
-        x, y = chance.uniform(-20, 20), chance.uniform(-22, -2)
-        span = chance.uniform(5, 9)
-        strands += f"M{x - span:.1f},{y:.1f}q{span:.1f},{chance.uniform(-4, -1):.1f} {2 * span:.1f},{chance.uniform(-1.5, 1.5):.1f}"
-    loose = stroke("M-31,3l8,-2M20,4l8,1M-6,6l7,-1", BRASS, 1.8)
-    heap = solid(polygon(*rim), STRAW, 4, stroke(strands, BRASS, 1.3) + stroke(strands[: len(strands) // 3], highlight(STRAW), 1.2), 2)
-    return shadow(2, 0, 30, 6) + loose + heap
+    for _ in range(34):
+        x, y = chance.uniform(-19, 19), chance.uniform(-22, -1)
+        span, bend = chance.uniform(4, 7), -2 - 4 * (1 - abs(x) / 20)
+        strands += f"M{x - span:.1f},{y + abs(x) / 6:.1f}q{span:.1f},{bend:.1f} {2 * span:.1f},{chance.uniform(-1, 1):.1f}"
+    lit = "".join(f"M{x},{y}q4,-3 9,-2" for x, y in ((-15, -16), (-9, -21), (-3, -19), (-12, -11)))
+    tufts = stroke("M-6,-22l-3,-3M-2,-23l1,-4M5,-22l4,-2", INK, 4) + stroke("M-6,-22l-3,-3M-2,-23l1,-4M5,-22l4,-2", STRAW, 1.8)
+    loose = stroke("M-23,3l6,-2M15,4l6,1M-6,5l6,-1", BRASS, 1.8)
+    heap = clip(outline, body + stroke(strands, BRASS, 1.2) + stroke(lit, highlight(STRAW), 1.3)) + stroke(outline, width=2)
+    return shadow(1, 0, 24, 5, 0.3) + loose + tufts + heap
 
 
 SIZES = {oak: (128, 160), pine: (104, 168), apple_tree: (112, 136), berry_bush: (80, 64), glowcap_patch: (72, 64),
