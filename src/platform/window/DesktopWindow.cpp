@@ -102,7 +102,8 @@ void DesktopWindow::run_loop_until(double time)
 
 void DesktopWindow::follow_window_size()
 {
-    stage().resize(true_size(_device->window()).points);
+    _size = true_size(_device->window());
+    stage().resize(_size.points);
 }
 
 void DesktopWindow::apply_stage_requests()
@@ -121,8 +122,7 @@ void DesktopWindow::present()
     SDL_Window* window = _device->window();
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
         return;
-    const TrueSize size = true_size(window);
-    stage().draw_frame(_device->renderer(), size.pixelWidth, size.pixelHeight);
+    stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight);
     SDL_GL_SwapWindow(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/core/Result.h"
+#include "platform/window/TrueSize.h"
 #include "platform/window/Window.h"
 
 #include <array>
@@ -49,6 +50,8 @@ private:
     std::array<SDL_Cursor*, 4> _cursors;
     Cursor _cursor = Cursor::AUTO;
     bool _suspended = false;
+    /// Measured once a frame, since on X that asks the server.
+    TrueSize _size;
 };
 
 } // namespace platform
