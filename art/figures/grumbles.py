@@ -78,10 +78,11 @@ def grumble_chief(pose):
     trunk = ball(0, -33, pose.turn(23, 20), 23, HIDE_CHIEF, _belly(pose, -29, 14, 13, LILAC) + loincloth + belt)
     scar = line("M3,-14L11,4", PINK, 2) if pose.front else ""
     head = move(_head(pose, HIDE_CHIEF, 1.15) + scar + move(_chief_crown(pose), 0, -9), pose.turn(0, 7), -61, 1.12)
-    build = Biped(HIDE_CHIEF, (10, 16), (17, 46), (29, 27), 10, 10, 6.5, lean=-50)
+    build = Biped(HIDE_CHIEF, (10, 16), (17, 46), (27, 27), 10, 10, 6.5, lean=-50)
     fur, cloak = cloud(collar, PLASTER) + ermine, part(cape, RED, folds, 3)
     trunk, cloak = (trunk, cloak + fur) if pose.back else (trunk + fur, cloak)
-    drawing = build.draw(pose, trunk, head, move(_spiked_club(), scale=1.4), cloak)
+    # From the front and the back the club leans in over the shoulder, so that its spikes stay on the picture.
+    drawing = build.draw(pose, trunk, head, move(_spiked_club(), scale=1.3, turn=pose.turn(-24, 0)), cloak)
     return move(drawing, scale=1.18)
 
 
