@@ -49,15 +49,34 @@ def skeleton(pose):
         pose, move(_ribs(pose), 0, -45) + rags, head, move(sword, scale=0.92))
 
 
+def _bone_bow():
+    """A bow of two long bones lashed at the grip, with knuckles at the tips."""
+    string = line("M-5,-25V21", "#C9C2A8", 1.4)
+    bones = limb("M-5,-26Q-2,-21 1,-15Q8,-2 1,11Q-2,16 -5,22", BONE, 3.2)
+    knuckles = bead(-5, -26, 2.6, BONE) + bead(-5, 22, 2.6, BONE) + bead(1, -15, 2, BONE) + bead(1, 11, 2, BONE)
+    return string + bones + knuckles + line("M2,-5L5,-3M2,-1L5,1", "#7A5A3A", 2.4)
+
+
+def _stuck_arrow(pose):
+    """An old arrow right through the skull, its feathers out one side and its head out the other."""
+    shaft = limb("M-22,0H20", "#8A6A48", 1.8) + patch("M20,-3.5L27,0L20,3.5Z", STONE)
+    vanes = patch("M-22,0l-4,-4.5h4l4,4.5l-4,4.5h-4Z", "#B5562F")
+    return move(shaft + vanes, 0, -10, turn=pose.pick(-24, 24, 16))
+
+
 def bone_archer(pose):
-    cloak = "#4B4470"
-    sway = 2 * pose.step
-    tatters = part(f"M-10,-46H10L{16 + sway},-14L9,-19L5,-11L0,-18L-6,-11L-10,-19L{sway - 17},-13Z", cloak)
+    rag, sway = "#4B4470", 2 * pose.step
+    half = pose.turn(13, 10)
+    mantle = part(f"M{-half},-47Q0,-52 {half},-47L{half + 3 + sway},-38L{half - 3},-42L{half - 6},-37L3,-43"
+                  f"L0,-39L-3,-43L{-half + 6},-37L{-half + 3},-42L{sway - half - 3},-38Z", rag, depth=1.5)
+    loincloth = patch(f"M-9,-25H9L{11 + sway},-13L6,-17L3,-10L-1,-16L-5,-11L{sway - 10},-15Z", rag)
     ribs = move(_ribs(pose), 0, -45)
-    trunk = pose.pick(tatters + ribs, tatters, move(tatters, -5) + move(ribs, 2)) + quiver(pose)
-    head = move(on_head(pose, _skull(pose)) + headgear.hood(pose, cloak), 0, -pose.bob - 1)
-    return Biped(BONE, (5.5, 20), (10, 40), (23, 31), 2.6, 2.4, 3.2, lean=12).draw(
-        pose, trunk, head, move(weapons.short_bow(FADED), pose.turn(0, 4)))
+    trunk = pose.pick(ribs + loincloth + mantle, ribs + loincloth + mantle,
+                      move(ribs, 2) + move(loincloth, 1) + move(mantle, -1)) + quiver(pose)
+    skull = _skull(pose) + _stuck_arrow(pose)
+    head = move(skull, pose.turn(0, 1), -60)
+    return Biped(BONE, (5.5, 20), (10, 40), (21, 31), 2.6, 2.4, 3.2, lean=12).draw(
+        pose, trunk, head, move(_bone_bow(), pose.turn(0, 4)))
 
 
 def ghost(pose):
