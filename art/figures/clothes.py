@@ -1,8 +1,8 @@
 """Outfits, armour and the cape. Outfits have openings for the linen and the belt beneath."""
 
 from figures.body import dress, near_arm, on_trunk, silhouette, skull, trunk_outline, worn
-from figures.rig import TINTED, WHITE, ball, bead, behind, both, cloud, dot, line, part, patch
-from kit.palette import BARK, CREAM, GOLD, INK, PURPLE, STEEL, STONE, WOOD, highlight, shade
+from figures.rig import TINTED, WHITE, ball, bead, behind, both, cloud, line, part, patch
+from kit.palette import BARK, CREAM, GOLD, INK, PURPLE, STEEL, STONE, WOOD, shade
 from kit.svg import box, clip, fill, flat, move, star
 
 
@@ -41,32 +41,64 @@ def apron_dress(pose, colour=TINTED):
     return worn(pose, behind(dress(pose, skirt, colour, 7.5, 0.35), gap))
 
 
-def _cuirass(pose, colour, detail, pauldron=None):
-    trunk = behind(on_trunk(pose, part(trunk_outline(pose, -22, -0.4), colour, detail)), near_arm(pose))
-    if pauldron:
-        guard = ball(0, -40, 6.5, 5, pauldron)
-        trunk += on_trunk(pose, pose.turn(both(move(guard, 13)), move(guard, -1, 1)))
-    return worn(pose, trunk)
+def _cuirass(pose, colour, detail, hem=-22, flare=-0.4):
+    return behind(on_trunk(pose, part(trunk_outline(pose, hem, flare), colour, detail)), near_arm(pose))
+
+
+def _hem_width(pose, flare):
+    return pose.turn(13.5, 11) + flare, pose.step * flare * 0.4
 
 
 def padded_vest(pose):
-    quilting = "".join(f"M{x},-46l26,26M{-x},-46l-26,26" for x in range(-36, 14, 8))
-    return _cuirass(pose, "#D9B478", line(quilting, "#A57C48", 1.6))
+    """Sleeveless and quilted in puffed rows, laced up the front, its hem rolled thick."""
+    colour, seam = "#D9B478", "#A57C48"
+    rows = "".join(f"M-16,{y}H16" for y in (-39, -33, -27))
+    quilting = line(rows + pose.turn("M-6,-45V-18M6,-45V-18", "M0,-45V-18"), seam, 1.6)
+    cross = "M-2.5,{0}l5,4M2.5,{0}l-5,4"
+    laces = line(cross.format(-41) + cross.format(-34), BARK, 1.8) if pose.front else ""
+    low, sway = _hem_width(pose, 1.5)
+    roll = patch(f"M{sway - low - 1},-21Q{sway},-16 {sway + low + 1},-21V-17Q{sway},-12 {sway - low - 1},-17Z", colour)
+    return worn(pose, _cuirass(pose, colour, quilting + laces, -19, 1.5) + on_trunk(pose, roll))
 
 
 def chain_mail(pose):
-    rings = "".join(f"M{x + 2.5 * (row % 2)},{row * 4 - 43}q2.5,4 5,0" for row in range(5) for x in range(-15, 15, 5))
-    return _cuirass(pose, STONE, line(rings, "#5C626E", 1.4) + fill(box(-15, -25, 30, 6), BARK))
+    """A hauberk with short sleeves, belted, ending in a hem of rings below the waist."""
+    rings = "".join(f"M{x + 2.5 * (row % 2)},{row * 4 - 43}q2.5,4 5,0" for row in range(8) for x in range(-17, 17, 5))
+    low, sway = _hem_width(pose, 2)
+    fringe = "".join(bead(sway + x, -11, 2.3, STONE) for x in range(-int(low) + 2, int(low) - 1, 4))
+    belt = fill(box(-17, -27, 34, 5), BARK) + pose.pick(patch(box(-3, -28, 6, 7), GOLD), "", "")
+    mail = _cuirass(pose, STONE, line(rings, "#5C626E", 1.4) + belt, -13, 2) + on_trunk(pose, fringe)
+    return worn(pose, dress(pose, mail, STONE, 8.5, 0.42))
 
 
 def plate_armour(pose, steel=STEEL, trim=GOLD):
+    """A breastplate with layered pauldrons and a skirt of faulds over the hips."""
     ridge = pose.pick("M0,-44V-28", "M-6,-36H6", "M6,-44Q9,-35 6,-28")
-    return _cuirass(pose, steel, line(ridge, shade(steel)) + line("M-14,-26Q0,-22 14,-26", trim, 3), highlight(steel))
+    breast = _cuirass(pose, steel, line(ridge, shade(steel)) + line("M-14,-26Q0,-22 14,-26", trim, 3))
+    low, sway = _hem_width(pose, 3)
+    skirt = f"M{-low + 1},-23H{low - 1}L{low + 2 + sway},-11Q{sway},-9 {sway - low - 2},-11Z"
+    joins = f"M-20,-17H20M{sway * 0.5 - 5},-23V-10M{sway * 0.5 + 5},-23V-10"
+    faulds = part(skirt, steel, line(joins, shade(steel), 1.6), 1.5)
+    lames = ball(0, 3, 6, 4, steel) + ball(0, 0, 8, 5.5, steel)
+    pauldron = move(lames, 0, -40)
+    guards = pose.turn(both(move(pauldron, 14)), move(pauldron, -1, 1))
+    return worn(pose, on_trunk(pose, faulds) + breast + on_trunk(pose, guards))
 
 
 def star_mail(pose):
-    emblem = flat(star(pose.turn(0, 7), -34, 7, 3), GOLD, 1.2) + dot(-8, -29, 1.2, WHITE) + dot(8, -30, 1.2, WHITE)
-    return _cuirass(pose, "#6A62D0", emblem + line("M-14,-24Q0,-20 14,-24", GOLD, 3), GOLD)
+    """Mail under a long tabard with a star, a high collar and gold shoulders flaring into star points."""
+    violet = "#6A62D0"
+    mail = _cuirass(pose, violet, line("M-14,-24Q0,-20 14,-24", GOLD, 3), -17, 1)
+    sway, half = 2 * pose.step, pose.turn(8.5, 6)
+    star_mark = fill(pose.turn(star(0, -32, 6.5, 2.8), star(2, -32, 5.5, 2.4)), violet)
+    tabard = part(f"M{-half},-45H{half}L{half + 1 + sway},-8L{sway},-3L{-half - 1 + sway},-8Z", "#F2EEE6",
+                  star_mark + line(f"M{-half - 1 + sway},-10L{sway},-5L{half + 1 + sway},-10", GOLD, 2.2), 2)
+    tabard = on_trunk(pose, move(tabard, pose.turn(0, 4)))
+    collar = on_trunk(pose, part("M-9,-42L-21,-56L-15,-47Q0,-43 15,-47L21,-56L9,-42Z" if not pose.side else
+                                 "M-6,-42L-16,-57Q-8,-49 4,-46L8,-42Z", GOLD, depth=1.2))
+    flare = patch("M0,-3L14,-8L8,3Z", GOLD) + ball(0, 0, 6.5, 5.5, GOLD)
+    shoulders = on_trunk(pose, pose.turn(both(move(flare, 13, -41)), move(flare, -2, -40, 0.9)))
+    return worn(pose, mail + tabard + collar + shoulders)
 
 
 WOOL = "#6E9460"
