@@ -48,7 +48,8 @@ def iron_sword():
 
 def war_hammer():
     head = body("M-17,-31H6L20,-20L6,-14H-17Z", IRON, seam("M-11,-31v17", IRON))
-    return slanted(small(polygon((-3, -30), (0, -39), (3, -30)), STEEL) + shaft(-16) + binding(22, DARK_RED) + head + small(ellipse(0, -22, 2), GOLD))
+    hammer = small(polygon((-3, -30), (0, -39), (3, -30)), STEEL) + shaft(-16) + binding(22, DARK_RED) + head + small(ellipse(0, -22, 2), GOLD)
+    return move(slanted(hammer), 2, 3, 0.86)
 
 
 def halberd():
@@ -109,7 +110,8 @@ def frost_staff():
 
 def storm_staff():
     bolt = small("M3,-39L-7,-22H-1L-3,-10L8,-27H2Z", "#FFE95C")
-    return glow(16, -16, 16, GOLD) + slanted(shaft(-8, 37, PURPLE) + stick("M-10,-33Q-17,-10 0,-7Q17,-10 10,-33", BRASS, 3) + bolt + binding(2, BRASS))
+    staff = slanted(shaft(-8, 37, PURPLE) + stick("M-10,-33Q-17,-10 0,-7Q17,-10 10,-33", BRASS, 3) + bolt + binding(2, BRASS))
+    return move(glow(15, -15, 14, GOLD) + staff, -1, 2, 0.84)
 
 
 def star_staff():
