@@ -1,6 +1,6 @@
 """Food, drink, potions, and the badges of their effects."""
 
-from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_RED, EARTH, GOLD, LEAF, PINE, PLASTER, RED, SLATE, STEEL, STONE, WOOD
+from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_RED, EARTH, GOLD, LEAF, PINE, PLASTER, RED, SLATE, STEEL, STONE, WOOD, highlight, shade
 from kit.svg import blob, box, ellipse, fill, glow, move, star, stroke
 
 from icons.pieces import BONE, FLAME, ICE, body, seam, shine, small, stick, twinkle
@@ -62,7 +62,12 @@ def swift_potion():
 
 
 def stone_potion():
-    return bottle("M-6,-19V-12H-19V26H19V-12H6V-19Z", SLATE, -4, stroke("M-19,6H19M-19,16H19M-6,-4V6M7,6V16M-4,16V26", STONE, 1.5))
+    """A stoneskin draught: a round flask of thick slate-grey brew, flakes of stone settling in it."""
+    brew = "#7F8794"
+    flakes = "".join(small(f"M{x - 3.5},{y + 2}l2.5,-4.5h4.5l1.5,3.5l-3.5,2.5Z", "#C9C3B4") for x, y in ((-8, 18), (5, 21), (9, 10), (-3, 9)))
+    sheen = fill(ellipse(-8, 4, 5, 3), highlight(brew), opacity=0.7) + fill("M-20,14Q-16,26 0,27Q16,26 20,14V30H-20Z", shade(brew))
+    detail = sheen + flakes + shine("M-16,10q0,-7 5,-10", 2.2) + fill(ellipse(12, 2, 1.6) + ellipse(7, -3, 1), CREAM, opacity=0.8)
+    return bottle("M-6,-19V-11Q-21,-5 -21,11Q-21,27 0,27Q21,27 21,11Q21,-5 6,-11V-19Z", brew, -3, detail)
 
 
 def pepper_brew():
