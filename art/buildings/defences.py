@@ -79,11 +79,12 @@ def palisade():
 
 def palisadeWE():
     stakes = "".join(stake(x, 0, height) for x, height in ((-24, 74), (-8, 80), (8, 72), (24, 78)))
-    return fill(box(-32, -2, 64, 10), "#1F2A14", opacity=0.25) + stakes + rod("M-40,-22H40M-40,-44H40", EARTH, 3, 1.6)
+    # The shadow runs on past the frame, so that it flows on into the next run.
+    return shadow(3, 1, 42, 7) + stakes + rod("M-40,-22H40M-40,-44H40", EARTH, 3, 1.6)
 
 
 def palisadeNS():
-    return fill(box(0, -56, 20, 64), "#1F2A14", opacity=0.25) + "".join(stake(x, y, 54, 9) for x, y in ((-2, -46), (2, -30), (-2, -14), (2, 2)))
+    return shadow(7, -24, 14, 32) + "".join(stake(x, y, 54, 9) for x, y in ((-2, -46), (2, -30), (-2, -14), (2, 2)))
 
 
 # Width, height, frames.
