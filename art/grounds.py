@@ -8,8 +8,10 @@ from kit.palette import CREAM, GOLD, LEAF, PINE, PLASTER, STEEL, STONE, mix, sha
 from kit.svg import blob, box, ellipse, fill, group, move, save, stroke
 
 TILE = 64
-COLOURS = {"deep_water": "#4590BA", "water": "#5AA9C9", "marsh": "#6B8F5E", "sand": "#E0CC94", "path": "#C4A06A",
-           "grass": "#7FAE52", "moss": "#5F9447", "heath": "#857A94", "snow": "#C8D2DA"}
+# The game brightens grounds by up to a fifth or so: every channel stays under 208, so that the palest grounds keep their
+# colour at the brightest setting rather than turning white.
+COLOURS = {"deep_water": "#4590BA", "water": "#5AA9C9", "marsh": "#6B8F5E", "sand": "#CDB67E", "path": "#C4A06A",
+           "grass": "#7FAE52", "moss": "#5F9447", "heath": "#857A94", "snow": "#B9C5CE"}
 
 
 def tile(name, colour):

@@ -1,6 +1,7 @@
 // Every file that is named exists with the right proportions, and no other does.
 
 #include "content/Contenu.h"
+#include "platform/graphics/Color.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,24 @@ TEST(Fichiers, ThoseNamedExistWithTheirProportions)
     }
     for (const std::string genre : {"intro", "menu", "game", "wave", "battle", "death", "win", "defeat"}) {
         EXPECT_FALSE(contenu.dossier().list("musics/" + genre).empty()) << genre;
+    }
+}
+
+TEST(Fichiers, GroundsKeepTheirColourAtTheBrightestLight)
+{
+    // The brightness mask lifts a tile by up to 1.225: any channel above 208 would then clip to white.
+    constexpr int LE_PLUS_CLAIR = 208;
+    const Contenu& contenu = Contenu::livre();
+    for (const Fiche* sol : contenu.de_type(Type::ground)) {
+        const Bitmap tuile = contenu.image(sol->chemin + sol->picture.file);
+        int plus_haut = 0;
+        for (int y = 0; y < tuile.height(); ++y) {
+            for (int x = 0; x < tuile.width(); ++x) {
+                const Rgb couleur = tuile.rgb(x, y);
+                plus_haut = std::max({plus_haut, red_of(couleur), green_of(couleur), blue_of(couleur)});
+            }
+        }
+        EXPECT_LE(plus_haut, LE_PLUS_CLAIR) << sol->id;
     }
 }
 
