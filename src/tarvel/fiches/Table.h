@@ -38,7 +38,7 @@ bool contient(const Table<T>& table, std::string_view cle)
 
 /// The value under a key, or the given one.
 template <typename T>
-T valeur_ou(const Table<T>& table, std::string_view cle, T defaut = {})
+T valeur_ou(const Table<T>& table, std::string_view cle, const T& defaut = {})
 {
     const T* valeur = trouver(table, cle);
     return valeur ? *valeur : defaut;

@@ -48,7 +48,7 @@ void ApercuCarte::afficher(std::string nom)
     });
 }
 
-void ApercuCarte::finir_chargement(Bitmap carte)
+void ApercuCarte::finir_chargement(const Bitmap& carte)
 {
     _chargement.reset();
     _surface = carte.width() * carte.height();

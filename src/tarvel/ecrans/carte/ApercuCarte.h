@@ -33,7 +33,7 @@ public:
     Rect local_bounds() const override { return _cadre; }
 
 private:
-    void finir_chargement(Bitmap carte);
+    void finir_chargement(const Bitmap& carte);
     void numeroter(const Bitmap& carte, double echelle);
     void toucher(const TouchEvent& evenement);
 
