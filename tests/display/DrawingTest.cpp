@@ -6,6 +6,7 @@
 #include "support/TestStage.h"
 
 #include <numbers>
+#include <utility>
 
 using namespace platform;
 using support::looks;
@@ -26,9 +27,9 @@ struct Rendering : testing::Test, support::TestStage {
     Rendering() : TestStage(100, 100) {}
 
     template <class T, class... Arguments>
-    std::shared_ptr<T> put(Container& parent, Vec2 position, Arguments... arguments)
+    std::shared_ptr<T> put(Container& parent, Vec2 position, Arguments&&... arguments)
     {
-        auto object = parent.add<T>(arguments...);
+        auto object = parent.add<T>(std::forward<Arguments>(arguments)...);
         object->set_position(position);
         return object;
     }

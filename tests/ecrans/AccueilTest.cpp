@@ -58,7 +58,7 @@ TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
         m.demarrer();
         m.resize(640, 400);
         m.visiter([&](const std::string& ecran) {
-            SCOPED_TRACE(langue + " " + ecran);
+            SCOPED_TRACE(testing::Message() << langue << ' ' << ecran);
             EXPECT_FALSE(m.prechargement);
             // A missing text shows as its key.
             for (const TextField* champ : m.find_all<TextField>())

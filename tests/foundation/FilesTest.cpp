@@ -124,8 +124,11 @@ TEST(FilesKilled, DuringASaveLeavesOneVersionWhole)
     for (unsigned round = 1; round <= 10; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (unsigned i = 0; writer == 0; ++i)
-            static_cast<void>(write_file(root.path() / "f", versions[i % 2]));
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (unsigned i = 0;; ++i)
+                static_cast<void>(write_file(root.path() / "f", versions[i % 2]));
+        }
         usleep(round * 1700);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -258,7 +258,8 @@ TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
     toucher(*iu->boutonsRonds->boutonInventaire);
     const auto trouvee = std::ranges::find(objets, "swift_potion", &BoutonObjet::id);
     ASSERT_NE(trouvee, objets.end());
-    const std::shared_ptr<BoutonObjet> potion = *trouvee;
+    // A copy, not a reference: the keys below change the inventory's list, and the button must outlive its place there.
+    const std::shared_ptr<BoutonObjet> potion = *trouvee; // NOLINT(performance-unnecessary-copy-initialization)
     const auto reste_apres = [&](Key touche) {
         ecran.key(touche);
         ecran.advance(600);

@@ -118,7 +118,7 @@ public:
     explicit Village(const Reglages& reglages) : boucle(horloge, reglages.graine)
     {
         charger_fiches(reglages.retouches);
-        const auto nbCases = static_cast<std::size_t>(reglages.largeur * reglages.hauteur);
+        const auto nbCases = static_cast<std::size_t>(reglages.largeur) * static_cast<std::size_t>(reglages.hauteur);
         exiger(monde.terrain().init({reglages.largeur, reglages.hauteur, std::vector<std::int8_t>(nbCases)},
                                     monde.donnees()));
         ia.init0();
