@@ -38,7 +38,9 @@ Bitmap walking_sheet(Rgb color)
 {
     Drawing figures;
     for (int cell = 0; cell < 12; ++cell) {
-        const Vec2 corner{CELL.x * (cell % 3), CELL.y * (cell / 3)};
+        const int column = cell % 3;
+        const int row = cell / 3;
+        const Vec2 corner{CELL.x * column, CELL.y * row};
         figures.fill(Path::rectangle({corner.x + 4, corner.y + 2, 24, 44}, 10), {color});
     }
     Bitmap sheet(96, 192);

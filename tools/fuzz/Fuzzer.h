@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/core/Bytes.h"
-#include "platform/core/Log.h"
 #include "tarvel/Plateforme.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace tarvel::fuzz {
@@ -19,10 +16,3 @@ inline std::string_view texte(ByteSpan entree)
 }
 
 } // namespace tarvel::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
-{
-    static const platform::log::Redirect silence([](std::string_view) {});
-    tarvel::fuzz::essayer({octets, taille});
-    return 0;
-}

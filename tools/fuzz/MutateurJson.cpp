@@ -3,8 +3,8 @@
 
 #include "platform/core/Json.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -61,7 +61,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* octets, std::size_t
             muter(*valeur, hasard);
         }
         if (const std::string texte = platform::json::dump(*valeur); texte.size() <= tailleMax) {
-            std::memcpy(octets, texte.data(), texte.size());
+            std::ranges::copy(texte, octets);
             return texte.size();
         }
     }

@@ -14,8 +14,9 @@ namespace {
 template <typename Nombre>
 bool lire_nombre(std::string_view texte, Nombre& nombre)
 {
-    const char* const fin = texte.data() + texte.size();
-    const auto [suite, erreur] = std::from_chars(texte.data(), fin, nombre);
+    const char* const debut = texte.data();
+    const char* const fin = debut + texte.size();
+    const auto [suite, erreur] = std::from_chars(debut, fin, nombre);
     return erreur == std::errc{} && suite == fin;
 }
 
