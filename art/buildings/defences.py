@@ -1,10 +1,12 @@
 """Barracks, towers and walls."""
 
-from kit.palette import BARK, BLUE, BRASS, CREAM, EARTH, GOLD, INK, RED, SLATE, STEEL, WOOD
-from kit.svg import box, ellipse, fill, flat, glow, move, polygon, rod, shadow, solid, star, stroke
+import math
 
-from buildings.materials import (MARBLE, THATCH, battlements, beam, bricks, door, flag, ground, ledge, logs, masonry, opening,
-                                 striped, thatch, trapezium)
+from kit.palette import BARK, BLUE, BRASS, CREAM, EARTH, GOLD, INK, RED, SLATE, STEEL, STONE, WOOD, highlight, shade
+from kit.svg import box, clip, ellipse, fill, flat, glow, move, polygon, rod, shadow, solid, star, stroke
+
+from buildings.materials import (MARBLE, THATCH, battlements, beam, bricks, door, flag, ground, keg, ledge, logs, masonry, opening,
+                                 planks, striped, thatch, trapezium)
 from icons import arms, gear
 from icons.pieces import ICE, VIOLET, gem, twinkle
 
@@ -48,16 +50,36 @@ def frost_tower():
 
 
 def cannon_base():
-    balls = "".join(solid(ellipse(x, y, 6), "#4B4A55", 2, width=2) for x, y in ((40, -2), (52, -2), (46, -12)))
-    return (ground(59) + bricks("M-50,-59H50L55,-10Q0,14 -55,-10Z") + door(0, 22, 28, 2, SLATE) + solid(ellipse(0, -59, 52, 27), STEEL, 4)
-            + flat(ellipse(0, -60, 39, 19), SLATE, 2.5) + flat(ellipse(0, -59, 22, 11), BRASS, 2.5) + balls)
+    """A squat drum of cut stone on a plinth, capped by a coping of big stones round a plank floor and its iron ring."""
+    balls = "".join(solid(ellipse(x, y, 6), "#4B4A55", 2, fill(ellipse(x - 2, y - 2.5, 1.8), "#8E8C99"), 2) for x, y in ((40, -2), (52, -2), (46, -12)))
+    plinth = solid("M-57,-17Q0,2 57,-17L58,-8Q0,14 -58,-8Z", SLATE, 3, stroke("M-40,-5v9M-14,0v10M14,0v10M40,-5v9", shade(SLATE), 1.5), 2.5)
+    coping = solid(ellipse(0, -58, 55, 27), STONE, 4,
+                   stroke("".join(f"M{48 * c:.1f},{-58 + 22 * s:.1f}l{8 * c:.1f},{6 * s:.1f}"
+                                  for c, s in ((math.cos(a), math.sin(a)) for a in (i * math.tau / 14 + 0.2 for i in range(14)))), SLATE, 1.6))
+    floor = clip(ellipse(0, -60, 42, 19), planks(box(-44, -80, 88, 40)))
+    ring = stroke(ellipse(0, -60, 42, 19), width=2.5) + stroke(ellipse(0, -60, 27, 12), SLATE, 3) + stroke(ellipse(0, -60, 27, 12), STEEL, 1, opacity=0.7)
+    rivets = "".join(fill(ellipse(27 * math.cos(a), -60 + 12 * math.sin(a), 1.4), INK) for a in (i * math.tau / 8 for i in range(8)))
+    return (ground(60) + masonry("M-50,-58H50L55,-12Q0,8 -55,-12Z") + plinth + opening(-31, -24, 7, 16) + opening(31, -24, 7, 16)
+            + door(0, 22, 28, 2, SLATE) + coping + floor + ring + rivets + keg(-46, 0, 0.7) + balls)
 
 
 def cannon_gun(recoil):
-    """Seen from above, pointing right, about its pivot."""
-    barrel = (flat(ellipse(-21, 0, 5), BRASS, 2.5) + solid("M-6,-14L60,-9V9L-6,14A14,14 0 0 1 -6,-14Z", GOLD, 4, stroke("M6,-14V14M34,-12V12", BRASS, 4))
-              + solid(box(57, -12, 10, 24, 3), BRASS, 2))
-    return solid(box(-18, -21, 42, 42, 6), WOOD, 3) + rod("M2,-24V24", SLATE, 6, 2) + move(barrel, -recoil)
+    """Seen from above, pointing right, about its pivot: a bronze barrel with raised bands on a wheeled wooden carriage."""
+    bronze = BRASS
+    cheeks = solid("M-36,-6L-12,-16H24V16H-12L-36,6Z", WOOD, 3, stroke("M-34,0H22M-12,-16V16M-12,-12H24M-12,12H24", BARK, 1.5), 2.2)
+    bolts = "".join(fill(ellipse(x, y, 1.5), INK) for x in (-20, 14) for y in (-10, 10))
+    wheels = "".join(solid(box(-6, y - 3.5, 16, 7, 3), BARK, 2, stroke(f"M-2,{y}h8", INK, 1.2), 2.2) for y in (-22, 22))
+    axle = rod("M2,-19V19", SLATE, 4, 2)
+
+    def band(x, width, half):
+        return solid(box(x, -half, width, 2 * half, 1.5), GOLD, 1.5, stroke(f"M{x + 1},{-half + 2}V{half - 2}", highlight(GOLD), 1.2), 1.8)
+
+    tube = "M-6,-10L54,-6.5V6.5L-6,10A10,10 0 0 1 -6,-10Z"
+    shine = fill("M-8,-7L52,-4.5V-2.5L-8,-3.5Z", highlight(GOLD), opacity=0.8)
+    barrel = (flat(ellipse(-20, 0, 4), bronze, 2) + rod("M-19,0H-14", bronze, 3.5, 2) + rod("M6,-14V14", shade(bronze), 4, 2)
+              + solid(tube, bronze, 4, shine) + band(-3, 6, 10.5) + band(20, 5, 9) + band(42, 5, 8)
+              + solid("M52,-9.5H64Q67,-9.5 67,-6.5V6.5Q67,9.5 64,9.5H52Z", bronze, 2, stroke("M56,-9.5V9.5", shade(bronze), 1.5), 2.2))
+    return cheeks + bolts + wheels + axle + move(barrel, -recoil)
 
 
 def star_spire():
