@@ -1,4 +1,5 @@
 #include "platform/core/EventLoop.h"
+#include "platform/core/Arena.h"
 #include "platform/core/Channel.h"
 #include "platform/core/SharedBytes.h"
 #include "platform/core/Timer.h"
@@ -206,26 +207,30 @@ TEST(Events, AMethodIsAttachedOnceAndLeavesWithItsOwner)
 
 TEST(Events, ListenersComeAndGoDuringADispatchAndTheSourceMayDie)
 {
-    auto source = std::make_unique<EventDispatcher>();
-    Object first;
-    Object second;
-    Object third;
-    std::string trace;
-    source->on(Ping::PING, first, [&] {
-        trace += '1';
-        source->off(first);
-        source->off(second);
-        source->on(Ping::PING, third, [&] {
-            source.reset();
-            trace += '3';
+    // Also with the listeners in an arena that nothing else holds.
+    for (const bool inArena : {false, true}) {
+        auto source = inArena ? std::make_unique<EventDispatcher>(std::make_shared<Arena>())
+                              : std::make_unique<EventDispatcher>();
+        Object first;
+        Object second;
+        Object third;
+        std::string trace;
+        source->on(Ping::PING, first, [&] {
+            trace += '1';
+            source->off(first);
+            source->off(second);
+            source->on(Ping::PING, third, [&] {
+                source.reset();
+                trace += '3';
+            });
+            source->on(Ping::PING, third, [&] { trace += '4'; });
         });
-        source->on(Ping::PING, third, [&] { trace += '4'; });
-    });
-    source->on(Ping::PING, second, [&] { trace += '2'; });
-    source->emit(Ping::PING);
-    EXPECT_EQ(trace, "1");
-    source->emit(Ping::PING);
-    EXPECT_EQ(trace, "13");
+        source->on(Ping::PING, second, [&] { trace += '2'; });
+        source->emit(Ping::PING);
+        EXPECT_EQ(trace, "1");
+        source->emit(Ping::PING);
+        EXPECT_EQ(trace, "13");
+    }
 }
 
 TEST_F(Loop, ChannelsKeepOneOrderAndHoldWhatComesBeforeTheirHandler)

@@ -1,5 +1,7 @@
 #include "platform/core/EventDispatcher.h"
 
+#include "platform/core/Arena.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -13,13 +15,39 @@ struct EventDispatcher::Listeners {
         std::function<void(const void*)> handler;
     };
 
+    /// Gives a listener's memory back to where it came from.
+    struct Release {
+        Arena* memory;
+
+        void operator()(Listener* listener) const noexcept
+        {
+            std::destroy_at(listener);
+            Arena::deallocate(memory, listener, sizeof(Listener), alignof(Listener));
+        }
+    };
+
     /// The type stands outside the listener so that a dispatch scans one dense array. Null marks a removed slot.
     struct Slot {
         const void* type;
-        std::unique_ptr<Listener> listener;
+        std::unique_ptr<Listener, Release> listener;
     };
 
-    std::vector<Slot> slots;
+    explicit Listeners(std::shared_ptr<Arena> arena) : memory(std::move(arena)), slots(ArenaAllocator<Slot>(memory)) {}
+
+    std::unique_ptr<Listener, Release> make(const Object& owner, const MethodKey& key,
+                                            std::function<void(const void*)> handler)
+    {
+        void* place = Arena::allocate(memory.get(), sizeof(Listener), alignof(Listener));
+        try {
+            return {::new (place) Listener{Watch(owner), key, std::move(handler)}, Release{memory.get()}};
+        } catch (...) {
+            Arena::deallocate(memory.get(), place, sizeof(Listener), alignof(Listener));
+            throw;
+        }
+    }
+
+    std::shared_ptr<Arena> memory; ///< First, so that it goes last.
+    std::vector<Slot, ArenaAllocator<Slot>> slots;
     int dispatches = 0;
     bool holes = false;
 
@@ -35,7 +63,7 @@ struct EventDispatcher::Listeners {
             return;
         holes = false;
         // A handler's captures may reach back into this list as they die: let them go once it is in order.
-        std::vector<std::unique_ptr<Listener>> removed;
+        std::vector<std::unique_ptr<Listener, Release>> removed;
         for (Slot& slot : slots)
             if (!slot.type)
                 removed.push_back(std::move(slot.listener));
@@ -44,6 +72,8 @@ struct EventDispatcher::Listeners {
 };
 
 EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::EventDispatcher(std::shared_ptr<Arena> memory) : _memory(std::move(memory)) {}
 
 EventDispatcher::~EventDispatcher()
 {
@@ -56,7 +86,7 @@ void EventDispatcher::attach(const void* type, const Object& owner, const Method
                              std::function<void(const void*)> handler)
 {
     if (!_listeners)
-        _listeners = std::make_shared<Listeners>();
+        _listeners = std::allocate_shared<Listeners>(ArenaAllocator<Listeners>(_memory), _memory);
     const auto listeners = _listeners;
 
     const bool comparable = key != MethodKey{};
@@ -68,7 +98,7 @@ void EventDispatcher::attach(const void* type, const Object& owner, const Method
         else if (comparable && slot.listener->owner.get() == &owner && slot.listener->key == key)
             return;
     }
-    listeners->slots.push_back({type, std::make_unique<Listeners::Listener>(Watch(owner), key, std::move(handler))});
+    listeners->slots.push_back({type, listeners->make(owner, key, std::move(handler))});
     listeners->sweep();
 }
 

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Arena;
+
 /// Names one event that carries an `E`. Declare it `static constexpr`: its address is its identity.
 template <class E>
 struct EventType {
@@ -27,6 +29,8 @@ struct EventType {
 class EventDispatcher : public Object {
 public:
     EventDispatcher();
+    /// Keeps its listeners in `memory`: for the members of a crowd, whose events come in no particular order.
+    explicit EventDispatcher(std::shared_ptr<Arena> memory);
     ~EventDispatcher() override;
 
     /// Attaching the same method of the same owner twice does nothing. Functions cannot be compared: each one counts.
@@ -109,6 +113,7 @@ private:
     void dispatch(const void* type, const void* event);
 
     std::shared_ptr<Listeners> _listeners;
+    std::shared_ptr<Arena> _memory;
 };
 
 } // namespace platform

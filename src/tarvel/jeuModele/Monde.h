@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/Arena.h"
+
 #include <memory>
+#include <utility>
 
 namespace platform {
 class EventLoop;
@@ -30,6 +33,15 @@ public:
     Persos& persos() const { return *_persos; }
     IA& ia() const { return *_ia; }
 
+    /// Where the entities live.
+    const std::shared_ptr<platform::Arena>& memoire() const { return _memoire; }
+    /// Makes an entity, or a part of one that its timers and blows reach, in the memory kept for them.
+    template <class T, class... Arguments>
+    std::shared_ptr<T> creer(Arguments&&... arguments) const
+    {
+        return std::allocate_shared<T>(platform::ArenaAllocator<T>(_memoire), std::forward<Arguments>(arguments)...);
+    }
+
     /// A uniform draw in [0, 1).
     double alea() const;
 
@@ -42,6 +54,7 @@ public:
 
 private:
     platform::EventLoop& _boucle;
+    std::shared_ptr<platform::Arena> _memoire = std::make_shared<platform::Arena>();
     int _prochaineId = 0;
     double _multiplicateurVitesse = 1;
     std::unique_ptr<Donnees> _donnees;

@@ -85,7 +85,7 @@ void Persos::creer_perso2(const std::shared_ptr<Perso>& perso, const Fiche& fich
 
 Joueur& Persos::creer_joueur(const Json& personnage, Vec2 position, int equipe)
 {
-    const auto heros = std::make_shared<Joueur>(_monde);
+    const auto heros = _monde.creer<Joueur>(_monde);
     if (!joueur) {
         joueur = heros;
         heros->joueur = true;
@@ -278,8 +278,8 @@ void Persos::charger_villes(const Configuration& config)
     const Terrain& terrain = _monde.terrain();
     for (const Configuration::Ville& entree : config.villes) {
         const std::size_t no = villes.size();
-        const auto ville = std::make_shared<Ville>(_monde, static_cast<int>(no), json::at(config.json["towns"], no),
-                                                   terrain.largeur() / 2, terrain.hauteur() / 2);
+        const auto ville = _monde.creer<Ville>(_monde, static_cast<int>(no), json::at(config.json["towns"], no),
+                                               terrain.largeur() / 2, terrain.hauteur() / 2);
         ville->on(EpoqueEvent::ACTUALISER_NO_EPOQUE, *this,
                   [this](const EpoqueEvent& event) { actualiser_epoque(*event.ville); });
         villes.push_back(ville);

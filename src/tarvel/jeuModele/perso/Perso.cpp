@@ -14,7 +14,7 @@
 
 namespace tarvel::jeuModele {
 
-Perso::Perso(Monde& sonMonde) : monde(sonMonde), id(sonMonde.prochain_id()) {}
+Perso::Perso(Monde& sonMonde) : EventDispatcher(sonMonde.memoire()), monde(sonMonde), id(sonMonde.prochain_id()) {}
 
 void Perso::init(const Fiche& donnee)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "tarvel/fiches/Fiche.h"
+#include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaire.h"
 #include "tarvel/jeuModele/perso/evenements/CreationPersoEvent.h"
 
@@ -21,7 +22,7 @@ void Vivant::init(const Fiche& donnee)
 
 std::shared_ptr<CaracteristiquePrimaire> Vivant::creer_vie(int score)
 {
-    return std::make_shared<CaracteristiquePrimaire>(std::string(CARAC_VIE), score);
+    return monde.creer<CaracteristiquePrimaire>(std::string(CARAC_VIE), score);
 }
 
 void Vivant::editer_vie(int variation)

@@ -143,11 +143,11 @@ Perso& Creations::creer_perso_temporaire(const Ebauche& ebauche)
 {
     std::shared_ptr<Perso> perso;
     if (fiches::est_batiment(ebauche.creation.type)) {
-        perso = std::make_shared<Fondations>(_monde, ebauche.temps, ebauche.creation, ebauche.bonus, ebauche.equipe,
-                                             ebauche.anim, ebauche.createur);
+        perso = _monde.creer<Fondations>(_monde, ebauche.temps, ebauche.creation, ebauche.bonus, ebauche.equipe,
+                                         ebauche.anim, ebauche.createur);
     } else {
-        perso = std::make_shared<Intermediaire>(_monde, ebauche.temps, ebauche.creation, ebauche.bonus, ebauche.equipe,
-                                                ebauche.anim);
+        perso = _monde.creer<Intermediaire>(_monde, ebauche.temps, ebauche.creation, ebauche.bonus, ebauche.equipe,
+                                            ebauche.anim);
     }
     _persos.creer_perso2(perso, ebauche.etape, {.position = ebauche.position});
     if (perso->est(Classe::Fondations)) {
@@ -235,7 +235,7 @@ void Creations::perso_creer_projectile(const ProjectileEvent& tir)
     const fiches::Special& special = tir.special ? *tir.special : ORDINAIRE;
 
     if (special.selfGuided != 0) {
-        const auto projectile = std::make_shared<ProjectileAutoguide>(_monde);
+        const auto projectile = _monde.creer<ProjectileAutoguide>(_monde);
         armer(projectile, tir, special);
         const double angle = special.fixedAngle != 0
                                  ? special.fixedAngle
@@ -245,7 +245,7 @@ void Creations::perso_creer_projectile(const ProjectileEvent& tir)
     }
 
     const std::shared_ptr<Projectile> projectile =
-        special.back ? std::make_shared<ProjectileRetour>(_monde, *special.back) : std::make_shared<Projectile>(_monde);
+        special.back ? _monde.creer<ProjectileRetour>(_monde, *special.back) : _monde.creer<Projectile>(_monde);
     armer(projectile, tir, special);
     projectile->aller(*tir.cible, tir.attaque, tir.portee, special.angle, tir.delai);
 }
@@ -266,7 +266,7 @@ void Creations::armer(const std::shared_ptr<Projectile>& projectile, const Proje
 Perso& Creations::creer_tresor(const TresorEvent& butin)
 {
     const IA& ia = _monde.ia();
-    const auto tresor = std::make_shared<Tresor>(_monde);
+    const auto tresor = _monde.creer<Tresor>(_monde);
     _persos.creer_perso2(
         tresor, *butin.creation,
         {.position = {ia.verifier_destinationX(butin.x), ia.verifier_destinationY(butin.y)}, .anim = "loot"});

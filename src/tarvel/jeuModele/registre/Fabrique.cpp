@@ -1,6 +1,7 @@
 #include "tarvel/jeuModele/registre/Fabrique.h"
 
 #include "tarvel/fiches/Fiche.h"
+#include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/perso/Animal.h"
 #include "tarvel/jeuModele/perso/Artisan.h"
 #include "tarvel/jeuModele/perso/BatimentCaserne.h"
@@ -27,15 +28,15 @@ constexpr std::string_view IA_GUERISSEUR = "healer";
 std::shared_ptr<Perso> construire_monstre(Monde& monde, const Fiche& fiche, const Naissance& naissance)
 {
     if (!naissance.agresseur && !fiche.ai.empty()) {
-        return fiche.ai == IA_GUERISSEUR ? std::make_shared<Guerisseur>(monde) : nullptr;
+        return fiche.ai == IA_GUERISSEUR ? monde.creer<Guerisseur>(monde) : nullptr;
     }
     if (naissance.soldat) {
-        return std::make_shared<Soldat>(monde);
+        return monde.creer<Soldat>(monde);
     }
     if (!fiche.attacks.empty()) {
-        return std::make_shared<CombattantAvance>(monde);
+        return monde.creer<CombattantAvance>(monde);
     }
-    return std::make_shared<Combattant>(monde);
+    return monde.creer<Combattant>(monde);
 }
 
 std::shared_ptr<Perso> construire(Monde& monde, const Fiche& fiche, const Naissance& naissance)
@@ -44,36 +45,36 @@ std::shared_ptr<Perso> construire(Monde& monde, const Fiche& fiche, const Naissa
     case Type::monster:
         return construire_monstre(monde, fiche, naissance);
     case Type::playable:
-        return std::make_shared<Artisan>(monde);
+        return monde.creer<Artisan>(monde);
     case Type::landRessource:
-        return std::make_shared<RessourceTerrain>(monde);
+        return monde.creer<RessourceTerrain>(monde);
     case Type::animal:
         if (fiche.hasProduce) {
-            return std::make_shared<RessourceMobile>(monde);
+            return monde.creer<RessourceMobile>(monde);
         }
-        return std::make_shared<Animal>(monde);
+        return monde.creer<Animal>(monde);
     case Type::defenseTower:
         if (fiche.rotateTower) {
-            return std::make_shared<BatimentRotatif>(monde);
+            return monde.creer<BatimentRotatif>(monde);
         }
-        return std::make_shared<BatimentOffensif>(monde);
+        return monde.creer<BatimentOffensif>(monde);
     case Type::buildingMonster:
-        return std::make_shared<BatimentMobile>(monde);
+        return monde.creer<BatimentMobile>(monde);
     case Type::resurrectTower:
-        return std::make_shared<BatimentResurrection>(monde);
+        return monde.creer<BatimentResurrection>(monde);
     case Type::barrack:
-        return std::make_shared<BatimentCaserne>(monde);
+        return monde.creer<BatimentCaserne>(monde);
     case Type::workshop:
-        return std::make_shared<Atelier>(monde);
+        return monde.creer<Atelier>(monde);
     case Type::item:
     case Type::ressource:
-        return std::make_shared<Tresor>(monde);
+        return monde.creer<Tresor>(monde);
     case Type::house:
-        return std::make_shared<Maison>(monde);
+        return monde.creer<Maison>(monde);
     case Type::wall:
-        return std::make_shared<Mur>(monde);
+        return monde.creer<Mur>(monde);
     case Type::dungeon:
-        return std::make_shared<BatimentDonjon>(monde);
+        return monde.creer<BatimentDonjon>(monde);
     default:
         return nullptr;
     }

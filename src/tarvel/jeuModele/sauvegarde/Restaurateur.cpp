@@ -99,7 +99,7 @@ T* Restaurateur::relancer(const releves::Missile& releve) const
     if (_fiche.type != Type::missile) {
         return nullptr;
     }
-    const auto projectile = std::make_shared<T>(_monde);
+    const auto projectile = _monde.creer<T>(_monde);
     projectile->equipe = releve.equipe;
     _persos.creer_perso2(projectile, _fiche, {.position = _position});
     projectile->rotation = releve.rotation;
