@@ -86,7 +86,7 @@ TEST_F(Decomptes, ADurationOfZeroLastsOneTick)
 
 TEST_F(Decomptes, AnAttackIsReadyAgainAfterAWholeCooldown)
 {
-    Attaque attaque(boucle);
+    Attaque attaque(boucle, nullptr);
     attaque.on(AttaqueEvent::ATTAQUER, *this,
                [&] { noter(fmt::format("{} {}", boucle.now(), attaque.attaqueEnCours())); });
     attaque.demarrer();
@@ -106,7 +106,7 @@ TEST_F(Decomptes, AnAttackIsReadyAgainAfterAWholeCooldown)
     EXPECT_TRUE(attaque.attaqueEnCours());
 
     attaque.score = 7;
-    Attaque copie(boucle, 1);
+    Attaque copie(boucle, nullptr, 1);
     copie.copier(attaque);
     EXPECT_FALSE(copie.attaqueEnCours());
     EXPECT_EQ(std::tuple(copie.no, copie.score, copie.tempsAttaque()), std::tuple(1, 7, 2.0));

@@ -43,7 +43,7 @@ double arrondir(double valeur)
 } // namespace
 
 Combattant::Combattant(Monde& sonMonde)
-    : Mobile(sonMonde), attaque(sonMonde.boucle()),
+    : Mobile(sonMonde), attaque(sonMonde.boucle(), sonMonde.memoire()),
       _deplacementAttaqueTimer(*this, INTERVAL_DEPLACEMENT, [this] { approcher(); })
 {
     ajouter_classe(CLASSE);

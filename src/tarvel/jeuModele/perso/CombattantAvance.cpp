@@ -35,7 +35,8 @@ void CombattantAvance::init(const Fiche& donnee)
 
 void CombattantAvance::ajouter_attaque_supplementaire(const ProfilAttaque& profil, double tempsAttaque)
 {
-    auto arme = monde.creer<Attaque>(monde.boucle(), static_cast<int>(attaquesSupplementaires.size()) + 1);
+    auto arme =
+        monde.creer<Attaque>(monde.boucle(), monde.memoire(), static_cast<int>(attaquesSupplementaires.size()) + 1);
     static_cast<ProfilAttaque&>(*arme) = profil;
     arme->definir_tempsAttaque(tempsAttaque);
     ecouter(*arme);

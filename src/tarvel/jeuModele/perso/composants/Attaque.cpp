@@ -8,7 +8,8 @@ constexpr double SECONDE = 1000;
 
 } // namespace
 
-Attaque::Attaque(EventLoop& boucle, int numero) : no(numero), _timerAttaque(boucle, *this, SECONDE, 1)
+Attaque::Attaque(EventLoop& boucle, std::shared_ptr<platform::Arena> memoire, int numero)
+    : EventDispatcher(std::move(memoire)), no(numero), _timerAttaque(boucle, *this, SECONDE, 1)
 {
     _timerAttaque.on_complete([this] { terminer(); });
 }

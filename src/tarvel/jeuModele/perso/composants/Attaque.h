@@ -4,6 +4,8 @@
 #include "platform/core/Timer.h"
 #include "tarvel/Plateforme.h"
 
+#include <memory>
+
 namespace tarvel::fiches {
 struct Attack;
 struct Fiche;
@@ -45,7 +47,8 @@ struct ProfilAttaque {
 /// One of a fighter's attacks and its cooldown, at whose end it raises `ATTAQUER`.
 class Attaque : public EventDispatcher, public ProfilAttaque {
 public:
-    explicit Attaque(EventLoop& boucle, int numero = 0);
+    /// Its listeners go to `memoire`, with the entity's.
+    Attaque(EventLoop& boucle, std::shared_ptr<platform::Arena> memoire, int numero = 0);
 
     int no; ///< 0 for the main attack, then 1, 2 ... for the extra ones.
 
