@@ -68,17 +68,19 @@ void Arena::add_block()
     void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t block = (start + BLOCK - 1) & ~(BLOCK - 1);
-    if (block > start)
-        munmap(mapped, block - start);
-    if (const std::uintptr_t end = start + span; end > block + BLOCK)
-        munmap(reinterpret_cast<void*>(block + BLOCK), end - (block + BLOCK));
+    // Moving along the mapping rather than making a pointer of a number keeps what the compiler knows of it.
+    auto* const start = static_cast<std::byte*>(mapped);
+    const std::size_t lead = (BLOCK - reinterpret_cast<std::uintptr_t>(mapped) % BLOCK) % BLOCK;
+    std::byte* const block = start + lead;
+    if (lead > 0)
+        munmap(start, lead);
+    if (const std::size_t tail = span - lead - BLOCK; tail > 0)
+        munmap(block + BLOCK, tail);
     // Only a hint: without huge pages the arena works the same, only slower.
-    madvise(reinterpret_cast<void*>(block), BLOCK, MADV_HUGEPAGE);
+    madvise(block, BLOCK, MADV_HUGEPAGE);
 
-    _blocks.push_back(reinterpret_cast<void*>(block));
-    _next = reinterpret_cast<std::byte*>(block);
+    _blocks.push_back(block);
+    _next = block;
     _end = _next + BLOCK;
 }
 
