@@ -10,18 +10,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t EVEN_CHANNELS = 0x00FF00FF;
-
-/// All four channels times `factor` / 255, two at a time.
-std::uint32_t faded(std::uint32_t pixel, std::uint32_t factor)
-{
-    const auto fade = [factor](std::uint32_t pair) {
-        pair = pair * factor + 0x00800080;
-        return (pair + (pair >> 8 & EVEN_CHANNELS)) >> 8 & EVEN_CHANNELS;
-    };
-    return fade(pixel & EVEN_CHANNELS) | fade(pixel >> 8 & EVEN_CHANNELS) << 8;
-}
-
 std::uint32_t premultiply(Argb color)
 {
     return faded(opaque(color), color >> 24);

@@ -45,6 +45,17 @@ constexpr std::uint32_t swap_red_and_blue(std::uint32_t pixel)
     return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
+/// All four channels of a pixel times `factor` / 255, rounded, two channels at a time.
+constexpr std::uint32_t faded(std::uint32_t pixel, std::uint32_t factor)
+{
+    constexpr std::uint32_t EVEN_CHANNELS = 0x00FF00FF;
+    const auto fade = [factor](std::uint32_t pair) {
+        pair = pair * factor + 0x00800080;
+        return (pair + (pair >> 8 & EVEN_CHANNELS)) >> 8 & EVEN_CHANNELS;
+    };
+    return fade(pixel & EVEN_CHANNELS) | fade(pixel >> 8 & EVEN_CHANNELS) << 8;
+}
+
 /// Factors for the red, green and blue of a picture. They may exceed 1: the results stop at full intensity.
 struct ColorFactors {
     double red = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Color.h"
 
 #include <algorithm>
 #include <array>
@@ -73,17 +74,6 @@ struct Zone {
 
 /// Brightness in fixed point, as the stamps multiply by it.
 constexpr int BITS_DE_FRACTION = 16;
-constexpr std::uint32_t PAIRES = 0x00FF00FF;
-
-/// All four channels of a premultiplied pixel times `facteur` / 255, two at a time.
-std::uint32_t attenuer(std::uint32_t pixel, std::uint32_t facteur)
-{
-    const auto paire = [facteur](std::uint32_t deux) {
-        deux = deux * facteur + 0x00800080;
-        return (deux + (deux >> 8 & PAIRES)) >> 8 & PAIRES;
-    };
-    return paire(pixel & PAIRES) | paire(pixel >> 8 & PAIRES) << 8;
-}
 
 /// The part `zone` of `bloc` laid over `image` with the block's top-left corner at (x, y), each of its colours
 /// multiplied by the brightness of the picture pixel that it covers.
@@ -109,7 +99,7 @@ void poser(Bitmap& image, const Bitmap& bloc, const Zone& zone, int x, int y,
             };
             const std::uint32_t eclaire = alpha << 24 | canal(16) | canal(8) | canal(0);
             std::uint32_t& dessous = cible[vers + colonne];
-            dessous = alpha == 0xFF ? eclaire : eclaire + attenuer(dessous, 0xFF - alpha);
+            dessous = alpha == 0xFF ? eclaire : eclaire + platform::faded(dessous, 0xFF - alpha);
         }
     }
 }
