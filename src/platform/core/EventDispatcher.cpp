@@ -12,7 +12,7 @@ struct EventDispatcher::Listeners {
     struct Listener {
         Watch owner;
         MethodKey key;
-        std::function<void(const void*)> handler;
+        Call handler;
     };
 
     /// Gives a listener's memory back to where it came from.
@@ -35,7 +35,7 @@ struct EventDispatcher::Listeners {
     explicit Listeners(std::shared_ptr<Arena> arena) : memory(std::move(arena)), slots(ArenaAllocator<Slot>(memory)) {}
 
     std::unique_ptr<Listener, Release> make(const Object& owner, const MethodKey& key,
-                                            std::function<void(const void*)> handler)
+                                            Call handler)
     {
         void* place = Arena::allocate(memory.get(), sizeof(Listener), alignof(Listener));
         try {
@@ -83,7 +83,7 @@ EventDispatcher::~EventDispatcher()
 }
 
 void EventDispatcher::attach(const void* type, const Object& owner, const MethodKey& key,
-                             std::function<void(const void*)> handler)
+                             Call handler)
 {
     if (!_listeners)
         _listeners = std::allocate_shared<Listeners>(ArenaAllocator<Listeners>(_memory), _memory);
@@ -138,7 +138,7 @@ void EventDispatcher::dispatch(const void* type, const void* event)
             continue;
         if (const Object* owner = slot.listener->owner.get()) {
             const auto hold = owner->keep_alive();
-            slot.listener->handler(event);
+            slot.listener->handler(*owner, event);
         } else {
             listeners->remove(slot);
         }

@@ -38,10 +38,12 @@ public:
     void on(const EventType<E>& type, Owner& owner, Handler handler)
     {
         const auto key = key_of(handler);
-        attach(&type, owner, key, [&, handler = std::move(handler)](const void* erased) mutable {
+        // The owner comes with each call rather than in the capture, so that a method fits in the function itself
+        // and calling it reaches no memory of its own.
+        attach(&type, owner, key, [handler = std::move(handler)](const Object& receiver, const void* erased) mutable {
             const E& event = *static_cast<const E*>(erased);
             if constexpr (std::is_member_function_pointer_v<Handler>)
-                call(event, handler, owner);
+                call(event, handler, const_cast<Owner&>(static_cast<const Owner&>(receiver)));
             else
                 call(event, handler);
         });
@@ -106,7 +108,10 @@ private:
             std::invoke(handler, receiver...);
     }
 
-    void attach(const void* type, const Object& owner, const MethodKey& key, std::function<void(const void*)> handler);
+    /// Called with the listener's owner and the event.
+    using Call = std::function<void(const Object&, const void*)>;
+
+    void attach(const void* type, const Object& owner, const MethodKey& key, Call handler);
     /// A null argument matches anything.
     void detach(const void* type, const Object* owner, const MethodKey* key);
     bool listened(const void* type) const;
