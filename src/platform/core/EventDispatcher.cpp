@@ -34,8 +34,7 @@ struct EventDispatcher::Listeners {
 
     explicit Listeners(std::shared_ptr<Arena> arena) : memory(std::move(arena)), slots(ArenaAllocator<Slot>(memory)) {}
 
-    std::unique_ptr<Listener, Release> make(const Object& owner, const MethodKey& key,
-                                            Call handler)
+    std::unique_ptr<Listener, Release> make(const Object& owner, const MethodKey& key, Call handler)
     {
         void* place = Arena::allocate(memory.get(), sizeof(Listener), alignof(Listener));
         try {
@@ -82,8 +81,7 @@ EventDispatcher::~EventDispatcher()
             _listeners->remove(slot);
 }
 
-void EventDispatcher::attach(const void* type, const Object& owner, const MethodKey& key,
-                             Call handler)
+void EventDispatcher::attach(const void* type, const Object& owner, const MethodKey& key, Call handler)
 {
     if (!_listeners)
         _listeners = std::allocate_shared<Listeners>(ArenaAllocator<Listeners>(_memory), _memory);
