@@ -1,9 +1,9 @@
-"""The small pictures of the menus and the window: logo, icon, flags, campaign marks, and the night's veil."""
+"""The small pictures of the menus: logo, flags, campaign marks, and the night's veil. The bell is the icon's too."""
 
 from pathlib import Path
 
 from kit.palette import BARK, BLUE, BRASS, CREAM, DARK_RED, DARK_WOOD, GOLD, INK, LEAF, RED, STEEL, WOOD, highlight, shade
-from kit.svg import (box, clip, ellipse, fill, flat, glow, group, move, polygon, polyline, rod, save, save_sheet, shadow,
+from kit.svg import (box, clip, ellipse, fill, flat, group, move, polygon, polyline, rod, save, save_sheet, shadow,
                      solid, star, stroke)
 
 MOTTO = {"EN": "The Lullaby Bell", "FR": "La Berceuse de Clochemont"}
@@ -33,11 +33,6 @@ def logo(language):
     return (gilt + ribbon + lettering(MOTTO[language], 360, 168, 24, 'font-family="Lato" font-weight="900"', CREAM, 4)
             + move(bell(), 148, 74, 1.15, 14)
             + lettering("Tarvel", 402, 128, 140, script, BARK, 14) + lettering("Tarvel", 400, 122, 140, script, "url(#gilt)", 8))
-
-
-def icon():
-    return (solid(ellipse(64, 64, 61), BRASS, 4) + flat(ellipse(64, 64, 52), DARK_WOOD) + glow(64, 64, 50, GOLD, 0.5)
-            + move(bell(), 64, 64, 0.82, 12))
 
 
 def french_flag():
@@ -106,7 +101,6 @@ def render(content_dir):
     images, languages = Path(content_dir, "images"), Path(content_dir, "languages")
     for language in MOTTO:
         save(images / f"logo{language}.png", 720, 190, logo(language))
-    save(images / "icon.png", 128, 128, icon())
     save(images / "facebook.png", 48, 48, two_friends())
     save(images / "twitter.png", 48, 48, chatter())
     save(images / "night.png", 320, 320, night())

@@ -112,11 +112,22 @@ def move(drawing, x=0, y=0, scale=1, turn=0, flip=False):
 # Files
 
 
-def save(path, width, height, drawing):
-    document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'stroke-linejoin="round" stroke-linecap="round">{drawing}</svg>')
+def document(width, height, drawing):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" '
+            f'stroke-linejoin="round" stroke-linecap="round">{drawing}</svg>')
+
+
+def save(path, width, height, drawing, size=None):
+    """Renders the drawing to PNG, at `size` pixels across when given (the drawing scaled to fit), else at its own."""
     Path(path).parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "--unlimited", "--output", path], input=document.encode(), check=True)
+    scale = ["--width", str(size), "--height", str(size)] if size else []
+    subprocess.run(["rsvg-convert", "--unlimited", *scale, "--output", path],
+                   input=document(width, height, drawing).encode(), check=True)
+
+
+def save_vector(path, width, height, drawing):
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text(document(width, height, drawing) + "\n")
 
 
 def save_sheet(path, width, height, rows):
