@@ -2,7 +2,7 @@
 # software centres and the licences; and the Debian package that CPack makes of the whole (cpack -G DEB).
 
 set(TARVEL_PICTURES_URL "" CACHE STRING
-    "Where the README's pictures (docs/pictures/) are published, ending with a slash; the metainfo shows them as screenshots")
+    "The web address of the README's pictures (docs/pictures/), ending with a slash, for the metainfo's screenshots")
 set(TARVEL_ID invalid.tarvel.tarvel)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(made ${PROJECT_BINARY_DIR}/packaging)
