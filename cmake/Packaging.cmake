@@ -25,12 +25,12 @@ if(TARVEL_PICTURES_URL)
         list(GET shot 0 picture)
         list(GET shot 1 type)
         list(GET shot 2 caption)
-        list(GET shot 3 legende)
+        list(GET shot 3 caption_fr)
         if(type)
             set(type " type=\"${type}\"")
         endif()
         string(APPEND TARVEL_SCREENSHOTS "\n    <screenshot${type}>\n      <caption>${caption}</caption>"
-               "\n      <caption xml:lang=\"fr\">${legende}</caption>"
+               "\n      <caption xml:lang=\"fr\">${caption_fr}</caption>"
                "\n      <image>${TARVEL_PICTURES_URL}${picture}.jpg</image>\n    </screenshot>")
     endforeach()
     string(APPEND TARVEL_SCREENSHOTS "\n  </screenshots>")
