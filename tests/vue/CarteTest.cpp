@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace tarvel::jeuVue {
 namespace {
@@ -124,27 +125,58 @@ TEST_F(CarteTest, TwoPicturesAgreeOnTheBrightnessAndDecorOfTheTilesTheyShare)
     EXPECT_NEAR(static_cast<double>(fleurs) / (192 * 960), 0.5, 0.2);
 }
 
-TEST_F(CarteTest, RandomBrightnessHasNoEdgeAtTheTilesAndDecorKeepsItsOwnColours)
+TEST_F(CarteTest, RandomBrightnessIsOneFactorForEachTileAndDecorKeepsItsOwnColours)
 {
     images["data/grounds/fleur"] = Bitmap(4, 4, opaque(FLEUR));
-    fiches[1]->random = {{"fleur", 0.05}};
-    const Carte carte = *Carte::depuis_image(Bitmap(16, 16, opaque(HERBE)), terrains, alea);
-    const Bitmap image = dessin(carte, 1, {}).dessiner(0, 0, 512, 512);
+    fiches[0]->random = {{"fleur", 0.2}};
+    const Carte carte = *Carte::depuis_image(Bitmap(12, 12, opaque(EAU)), terrains, alea);
+    const Bitmap image = dessin(carte, 0.25, {}).dessiner(0, 0, 96, 96);
 
-    // Tiles of one brightness each would step by up to 15 % of the green (19) from one pixel to the next.
-    int plusGrandSaut = 0;
-    for (int y = 0; y < 512; ++y) {
-        for (int x = 1; x < 512; ++x) {
-            if (image.rgb(x, y) != FLEUR && image.rgb(x - 1, y) != FLEUR)
-                plusGrandSaut =
-                    std::max(plusGrandSaut, std::abs(green_of(image.rgb(x, y)) - green_of(image.rgb(x - 1, y))));
+    // A ground without a mask stamps its own square only, so each square shows its tile's factor alone.
+    std::set<Argb> eclairages;
+    int decors = 0;
+    for (int colonne = 0; colonne < 12; ++colonne) {
+        for (int ligne = 0; ligne < 12; ++ligne) {
+            const Argb coin = image.pixel(colonne * 8, ligne * 8);
+            const Bitmap carre = image.copy({colonne * 8.0, ligne * 8.0, 8, 8});
+            EXPECT_TRUE(std::ranges::all_of(carre.premultiplied(), [coin](Argb pixel) { return pixel == coin; }));
+            if ((coin & WHITE) == FLEUR) {
+                ++decors;
+                continue;
+            }
+            eclairages.insert(coin);
+            const double facteur = blue_of(coin & WHITE) / static_cast<double>(blue_of(EAU));
+            EXPECT_GE(facteur, 0.925 - 0.01);
+            EXPECT_LT(facteur, 1.075 + 0.01);
         }
     }
-    EXPECT_LE(plusGrandSaut, 2);
-    EXPECT_GT(std::ranges::count(image.premultiplied(), opaque(FLEUR)), 0);
+    EXPECT_GT(eclairages.size(), 10U);
+    EXPECT_GT(decors, 0);
 }
 
-TEST_F(CarteTest, ALowerTileInTheCrookOfAHigherGroundHasItsCornerFilled)
+TEST_F(CarteTest, AFringeCarriesItsOwnTilesBrightnessAndCoversTheDecorBeforeIt)
+{
+    Bitmap frange(24, 24, opaque(0x808080));
+    frange.draw(Bitmap(8, 8, opaque(BLACK)), {.x = 8, .y = 8});
+    images["data/grounds/frange"] = frange;
+    images["data/grounds/fleur"] = Bitmap(4, 4, opaque(FLEUR));
+    fiches[1]->mask = "frange";
+    fiches[1]->random = {{"fleur", 0.5}};
+    const Carte carte = ligne({HERBE, HERBE, HERBE});
+    Bitmap masque(3, 1, opaque(0x000080));
+    masque.set_pixel(0, 0, opaque(0x0000FF));
+    masque.set_pixel(1, 0, opaque(BLACK));
+    alea.script({0.9, 0, 0.9});
+    const Bitmap image = dessin(carte, 0.25, masque).dessiner(0, 0, 24, 8);
+
+    // Half of each neighbour's fringe lies on a tile, drawn after it with the neighbour's own factor: the first tile
+    // (0.777) is half covered by the second (1.225), whose flower the third (1) half covers in turn.
+    EXPECT_TRUE(looks(image.rgb(4, 4), 0x408020));
+    EXPECT_TRUE(looks(image.rgb(12, 4), 0x9F408F));
+    EXPECT_TRUE(looks(image.rgb(20, 4), HERBE));
+}
+
+TEST_F(CarteTest, ALowerTileInTheCrookOfAHigherGroundKeepsItsCorner)
 {
     Bitmap milieu(24, 24, opaque(WHITE));
     milieu.draw(Bitmap(8, 8, opaque(BLACK)), {.x = 8, .y = 8});
@@ -155,9 +187,36 @@ TEST_F(CarteTest, ALowerTileInTheCrookOfAHigherGroundHasItsCornerFilled)
     const Carte carte = *Carte::depuis_image(image, terrains, alea);
     const Bitmap terre = dessin(carte, 0.25, Bitmap(2, 2, opaque(0x808080))).dessiner(0, 0, 16, 16);
 
-    EXPECT_TRUE(looks(terre.rgb(9, 9), HERBE));
-    EXPECT_TRUE(looks(terre.rgb(14, 9), EAU));
-    EXPECT_TRUE(looks(terre.rgb(14, 14), EAU));
+    for (const auto& [x, y] : {std::pair{8, 8}, {9, 9}, {14, 9}, {15, 15}})
+        EXPECT_TRUE(looks(terre.rgb(x, y), EAU)) << x << ", " << y;
+}
+
+TEST_F(CarteTest, ALandPaintedInBandsOfRowsIsTheLandPaintedWhole)
+{
+    Bitmap frange(24, 24, opaque(0xC0C0C0));
+    frange.draw(Bitmap(12, 12, opaque(0x404040)), {.x = 6, .y = 6});
+    images["data/grounds/frange"] = frange;
+    images["data/grounds/fleur"] = Bitmap(4, 4, opaque(FLEUR));
+    fiches[0]->mask = fiches[1]->mask = "frange";
+    fiches[0]->random = fiches[1]->random = {{"fleur", 0.2}};
+    Bitmap plan(9, 7, opaque(HERBE));
+    for (const auto& [x, y] : {std::pair{2, 1}, {3, 1}, {3, 2}, {6, 4}, {7, 4}, {6, 5}})
+        plan.set_pixel(x, y, opaque(EAU));
+    plan.set_pixel(4, 3, opaque(BLACK));
+    plan.set_pixel(5, 3, opaque(BLACK));
+    const Carte carte = *Carte::depuis_image(plan, terrains, alea);
+
+    for (const bool avecMasque : {false, true}) {
+        const DessinCarte terre = dessin(carte, 1.5, avecMasque ? Bitmap(9, 7, opaque(0x0000C0)) : Bitmap());
+        // A picture that starts inside a tile, as a picture past the first often does at this quality.
+        const Bitmap tout = terre.dessiner(40, 20, 300, 290);
+        for (const int lignes : {1, 7, 48, 100}) {
+            Bitmap tranches(300, 290, opaque(WHITE));
+            for (int premiere = 0; premiere < 290; premiere += lignes)
+                terre.dessiner_lignes(tranches, 40, 20, premiere, lignes);
+            EXPECT_TRUE(std::ranges::equal(tranches.premultiplied(), tout.premultiplied())) << lignes;
+        }
+    }
 }
 
 TEST_F(CarteTest, AGroundWhosePictureIsLostShowsItsMapColour)
