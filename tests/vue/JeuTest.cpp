@@ -75,9 +75,15 @@ TEST_F(JeuTest, ALandOfManyPicturesIsPaintedBetweenHeartbeats)
 {
     services().graphismes.qualiteTerrain = 2;
     lancer();
-    EXPECT_EQ(scene().terrain->child_count(), 1);
-    creer_joueur();
-    EXPECT_EQ(scene().terrain->child_count(), 2);
+    // The clock stands still within a frame, so each frame paints every band of a picture but the last, and the next
+    // frame paints that one alone.
+    std::vector<int> images{scene().terrain->child_count()};
+    for (int i = 0; i < 3; ++i) {
+        step();
+        images.push_back(scene().terrain->child_count());
+    }
+    EXPECT_THAT(images, ElementsAre(0, 1, 1, 2));
+    EXPECT_TRUE(scene().terrain->dessine());
     EXPECT_EQ(scene().terrain->bounds(), (Rect{0, 0, 2048, 1024}));
 }
 

@@ -71,7 +71,7 @@ Terrain::Terrain(const commun::Services& services, Carte carte, std::string fich
         for (int y = 0; y < tout.height; y += TAILLE_LIMITE)
             _morceaux.push_back(tout.intersection({1.0 * x, 1.0 * y, TAILLE_LIMITE, TAILLE_LIMITE}));
     }
-    services.loop.on(FrameEvent::FRAME, *this, &Terrain::dessiner_morceau);
+    services.loop.on(FrameEvent::FRAME, *this, &Terrain::dessiner_tranches);
 }
 
 Terrain::~Terrain() = default;
@@ -92,20 +92,39 @@ void Terrain::preparer_dessin()
                                       source, masque ? *std::move(masque) : Bitmap(), _services.loop.random());
 }
 
-void Terrain::dessiner_morceau()
+void Terrain::dessiner_tranches()
 {
+    const double debut = _services.loop.now();
     if (!_dessin)
         preparer_dessin();
-
-    const Rect zone = _morceaux.front();
-    _morceaux.pop_front();
-    Bitmap image = _dessin->dessiner(to_int(zone.x), to_int(zone.y), to_int(zone.width), to_int(zone.height));
-    add<Image>(Texture(std::move(image)))->set_position(zone.position());
-
+    // The band that finishes a picture is painted at the start of a frame: the picture is sent to the device at the
+    // end of it, which is the slowest part of the painting.
+    for (bool premiere = true; !dessine() && _services.loop.now() - debut < TEMPS_PAR_IMAGE; premiere = false) {
+        if (!premiere && _lignesPeintes + LIGNES_PAR_TRANCHE >= to_int(_morceaux.front().height))
+            break;
+        if (dessiner_tranche())
+            break;
+    }
     if (dessine()) {
         _services.loop.off(FrameEvent::FRAME, *this);
         _dessin.reset();
     }
+}
+
+bool Terrain::dessiner_tranche()
+{
+    const Rect zone = _morceaux.front();
+    if (_image.empty())
+        _image = Bitmap(to_int(zone.width), to_int(zone.height), opaque(WHITE));
+    _dessin->dessiner_lignes(_image, to_int(zone.x), to_int(zone.y), _lignesPeintes, LIGNES_PAR_TRANCHE);
+    _lignesPeintes += LIGNES_PAR_TRANCHE;
+    if (_lignesPeintes < _image.height())
+        return false;
+
+    add<Image>(Texture(std::exchange(_image, {})))->set_position(zone.position());
+    _morceaux.pop_front();
+    _lignesPeintes = 0;
+    return true;
 }
 
 } // namespace tarvel::jeuVue
