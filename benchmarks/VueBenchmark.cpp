@@ -130,6 +130,8 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     OffscreenWindow fenetre(boucle, ECRAN);
     fenetre.draw();
     double plusLongueImage = 0;
+    double premiereDuTerrain = 0;
+    double plusLongueDuTerrain = 0;
     for ([[maybe_unused]] auto iteration : state) {
         support::PartieAffichee partie(fenetre);
         commun::Services& services = partie.services();
@@ -139,17 +141,36 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
 
         const double debut = boucle.now();
         double precedente = debut;
+        // A frame runs from one notice to the next and is drawn after the notice, as a window does, so that the
+        // pictures sent to the device are counted. The land's first frame loads its pictures.
+        int imagesDuTerrain = 0;
+        bool peint = false;
+        bool demarre = false;
         boucle.on(FrameEvent::FRAME, partie, [&] {
-            plusLongueImage = std::max(plusLongueImage, boucle.now() - std::exchange(precedente, boucle.now()));
+            if (demarre)
+                return;
+            const double duree = boucle.now() - std::exchange(precedente, boucle.now());
+            plusLongueImage = std::max(plusLongueImage, duree);
+            if (peint && imagesDuTerrain++ == 0)
+                premiereDuTerrain = duree;
+            else if (peint)
+                plusLongueDuTerrain = std::max(plusLongueDuTerrain, duree);
+            const Scene* scene = partie.jeu().scene();
+            peint = scene && scene->terrain && !scene->terrain->dessine();
+            boucle.post(partie, [&fenetre] { fenetre.draw(); });
         });
         if (carte.empty() || !partie.demarrer())
             return state.SkipWithError("no game started on a map of 128 x 128");
+        demarre = true;
         boucle.frame();
         fenetre.draw();
         state.SetIterationTime((boucle.now() - debut) / 1000);
     }
     // The simulation pauses itself when this reaches 3,000.
     state.counters["longest_frame_ms"] = plusLongueImage;
+    // While the land paints, with whatever else runs then.
+    state.counters["land_first_frame_ms"] = premiereDuTerrain;
+    state.counters["land_longest_frame_ms"] = plusLongueDuTerrain;
 }
 
 } // namespace
