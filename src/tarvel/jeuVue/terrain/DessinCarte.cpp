@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace tarvel::jeuVue {
 
@@ -39,21 +40,41 @@ std::uint32_t luminosite(const Bitmap& masqueCarte, int colonne, int ligne, Rand
     return static_cast<std::uint32_t>(round_int(facteur * UN));
 }
 
-/// `bloc` laid over the rows `haut` to `bas` of `image`, its top-left corner at (x, y), each of its colours multiplied
-/// by `facteur` and kept within full intensity.
-void poser(Bitmap& image, const Bitmap& bloc, int x, int y, std::uint32_t facteur, int haut, int bas)
+} // namespace
+
+DessinCarte::Empreinte::Empreinte(Bitmap image) : image(std::move(image))
 {
-    const int gauche = std::max(x, 0);
-    const int droite = std::min(x + bloc.width(), image.width());
+    const std::span<const std::uint32_t> pixels = this->image.premultiplied();
+    const auto largeur = static_cast<std::size_t>(this->image.width());
+    for (std::size_t y = 0; std::cmp_less(y, this->image.height()); ++y) {
+        const std::span<const std::uint32_t> ligne = pixels.subspan(y * largeur, largeur);
+        const auto visible = [](std::uint32_t pixel) { return pixel != 0; };
+        const auto premier = std::ranges::find_if(ligne, visible);
+        const auto dernier = std::find_if(ligne.rbegin(), ligne.rend(), visible).base();
+        lignes.emplace_back(premier - ligne.begin(), std::max(premier, dernier) - ligne.begin());
+    }
+}
+
+namespace {
+
+/// `empreinte` laid over the rows `haut` to `bas` of `image`, its top-left corner at (x, y), each of its colours
+/// multiplied by `facteur` and kept within full intensity.
+template <class Empreinte>
+void poser(Bitmap& image, const Empreinte& empreinte, int x, int y, std::uint32_t facteur, int haut, int bas)
+{
+    const Bitmap& bloc = empreinte.image;
     haut = std::max(y, haut);
     bas = std::min(y + bloc.height(), bas);
     const std::span<const std::uint32_t> source = bloc.premultiplied();
     const std::span<std::uint32_t> cible = image.premultiplied();
     for (int ligne = haut; ligne < bas; ++ligne) {
-        const std::uint32_t* depuis = &source[static_cast<std::size_t>(ligne - y) * bloc.width() + (gauche - x)];
+        const auto [debut, fin] = empreinte.lignes[static_cast<std::size_t>(ligne - y)];
+        const int gauche = std::max(x + debut, 0);
+        const int droite = std::min(x + fin, image.width());
+        const std::uint32_t* depuis = &source[static_cast<std::size_t>(ligne - y) * bloc.width()];
         std::uint32_t* vers = &cible[static_cast<std::size_t>(ligne) * image.width()];
         for (int colonne = gauche; colonne < droite; ++colonne) {
-            const std::uint32_t pixel = depuis[colonne - gauche];
+            const std::uint32_t pixel = depuis[colonne - x];
             if (pixel == 0)
                 continue;
             const std::uint32_t alpha = pixel >> 24;
@@ -74,7 +95,7 @@ DessinCarte::DessinCarte(const Carte& carte, Carte::Terrains terrains, double qu
     : _carte(carte), _cote(cote_des_cases(qualite))
 {
     for (const fiches::FichePtr& terrain : terrains) {
-        _blocs.push_back(creer_bloc(*terrain, source));
+        _blocs.emplace_back(creer_bloc(*terrain, source));
         charger_decors(*terrain, source);
     }
     init_cases(terrains, masqueCarte, alea);
@@ -111,11 +132,11 @@ void DessinCarte::charger_decors(const fiches::Fiche& terrain, const Source& sou
     const Rect carre{0, 0, static_cast<double>(_cote), static_cast<double>(_cote)};
     for (const fiches::Decor& decor : terrain.random) {
         if (!_decors.contains(decor.file))
-            _decors[decor.file] = a_la_hauteur(source(CHEMIN + decor.file), _cote, 0).copy(carre);
+            _decors.emplace(decor.file, Empreinte(a_la_hauteur(source(CHEMIN + decor.file), _cote, 0).copy(carre)));
     }
 }
 
-const Bitmap* DessinCarte::tirer_decor(const fiches::Fiche& terrain, Random& alea) const
+const DessinCarte::Empreinte* DessinCarte::tirer_decor(const fiches::Fiche& terrain, Random& alea) const
 {
     for (const fiches::Decor& decor : terrain.random) {
         if (alea.chance(decor.rate))

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvel::jeuVue {
@@ -34,22 +35,30 @@ public:
     void dessiner_lignes(Bitmap& image, int x, int y, int premiere, int nbLignes) const;
 
 private:
+    /// A picture to stamp, with the part of each of its rows that is not transparent.
+    struct Empreinte {
+        explicit Empreinte(Bitmap image = {});
+
+        Bitmap image;
+        std::vector<std::pair<int, int>> lignes; ///< From the first pixel that shows to past the last.
+    };
+
     struct Case {
         int no = 0;                   ///< The ground whose block is stamped here.
         std::uint32_t luminosite = 0; ///< In fixed point.
-        const Bitmap* decor = nullptr;
+        const Empreinte* decor = nullptr;
     };
 
     Bitmap creer_bloc(const fiches::Fiche& terrain, const Source& source) const;
     void charger_decors(const fiches::Fiche& terrain, const Source& source);
-    const Bitmap* tirer_decor(const fiches::Fiche& terrain, Random& alea) const;
+    const Empreinte* tirer_decor(const fiches::Fiche& terrain, Random& alea) const;
     void init_cases(Carte::Terrains terrains, const Bitmap& masqueCarte, Random& alea);
     const Case& case_carte(int colonne, int ligne) const;
 
     const Carte& _carte;
     int _cote; ///< Of one tile, in picture pixels.
-    std::vector<Bitmap> _blocs;
-    std::map<std::string, Bitmap> _decors;
+    std::vector<Empreinte> _blocs;
+    std::map<std::string, Empreinte> _decors;
     std::vector<Case> _cases; ///< Column by column, which is the painting order.
 };
 
