@@ -130,7 +130,7 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     OffscreenWindow fenetre(boucle, ECRAN);
     fenetre.draw();
     double plusLongueImage = 0;
-    double premiereDuTerrain = 0;
+    int imagesDuTerrain = 0;
     double plusLongueDuTerrain = 0;
     for ([[maybe_unused]] auto iteration : state) {
         support::PartieAffichee partie(fenetre);
@@ -142,8 +142,8 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
         const double debut = boucle.now();
         double precedente = debut;
         // A frame runs from one notice to the next and is drawn after the notice, as a window does, so that the
-        // pictures sent to the device are counted. The land's first frame loads its pictures.
-        int imagesDuTerrain = 0;
+        // pictures sent to the device are counted. The frames of the land are those that begin while it paints, once
+        // the interface is up and has been drawn: the start's own work is apart.
         bool peint = false;
         bool demarre = false;
         boucle.on(FrameEvent::FRAME, partie, [&] {
@@ -151,12 +151,10 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
                 return;
             const double duree = boucle.now() - std::exchange(precedente, boucle.now());
             plusLongueImage = std::max(plusLongueImage, duree);
-            if (peint && imagesDuTerrain++ == 0)
-                premiereDuTerrain = duree;
-            else if (peint)
+            if (peint && imagesDuTerrain++ > 0)
                 plusLongueDuTerrain = std::max(plusLongueDuTerrain, duree);
             const Scene* scene = partie.jeu().scene();
-            peint = scene && scene->terrain && !scene->terrain->dessine();
+            peint = scene && scene->iu && scene->iu->charge && !scene->terrain->dessine();
             boucle.post(partie, [&fenetre] { fenetre.draw(); });
         });
         if (carte.empty() || !partie.demarrer())
@@ -169,7 +167,7 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     // The simulation pauses itself when this reaches 3,000.
     state.counters["longest_frame_ms"] = plusLongueImage;
     // While the land paints, with whatever else runs then.
-    state.counters["land_first_frame_ms"] = premiereDuTerrain;
+    state.counters["land_frames"] = std::max(imagesDuTerrain - 1, 0);
     state.counters["land_longest_frame_ms"] = plusLongueDuTerrain;
 }
 
