@@ -286,7 +286,7 @@ TEST(Habitant, ItFightsOnlyWhenItCanBeBroughtBackOrNobodyCan)
     }
 }
 
-TEST(Habitant, InAFightItTurnsOnTheNearestWithTheRightWeaponButKeepsToAHunt)
+TEST(Habitant, InAFightItTurnsOnTheNearestWithTheRightWeaponButKeepsToAHuntOrAnOrder)
 {
     Scene s;
     s.lui.ajouter_objet("arrows", 50);
@@ -299,7 +299,13 @@ TEST(Habitant, InAFightItTurnsOnTheNearestWithTheRightWeaponButKeepsToAHunt)
     EXPECT_EQ(s.lui.cibleCombat.get(), &cerf);
     EXPECT_TRUE(s.porte("bow"));
 
-    s.lui.attaquer(s.poser("troll", 1500, 800));
+    auto& troll = s.poser("troll", 1500, 800);
+    s.lui.attaquer(troll);
+    s.lui.suitOrdre = true;
+    s.decider();
+    EXPECT_EQ(s.lui.cibleCombat.get(), &troll) << "the player sent it there";
+
+    s.lui.suitOrdre = false;
     s.decider();
     EXPECT_EQ(s.lui.cibleCombat.get(), &loup);
     s.decider();

@@ -99,6 +99,27 @@ TEST_F(Ordres, AGhostCanOnlyWalkAndSeekAShrine)
     EXPECT_THAT(partie.vue.textes(MessageDebug::MESSAGE_IMPORTANT), ElementsAre("resurrectionM"));
 }
 
+TEST_F(Ordres, TheCallToArmsGoesForTheNearestEnemyThatCanBeStruckAndSeesItThrough)
+{
+    partie.creer("goblin", {.position = PRES, .equipe = -1}).visible = false;
+    ordonner(protocole.messageJoueurAttaquerEnnemiProche, {0}, 100);
+    EXPECT_THAT(partie.vue.figures[0].bulles, ElementsAre("noTarget")) << "nobody to strike in the open";
+    EXPECT_FALSE(heros().enCombat());
+
+    auto& loin = *partie.creer("goblin", {.position = {2448, 2048}, .equipe = -1}).comme<Vivant>();
+    auto& voisin = partie.creer("goblin", {.position = {2448, 2100}, .equipe = -1});
+    ordonner(protocole.messageJoueurAttaquerEnnemiProche, {0}, 100);
+    EXPECT_EQ(heros().cibleCombat.get(), &loin);
+    EXPECT_TRUE(heros().suitOrdre);
+
+    // Struck down by someone else on the way there: the hero takes on the one beside it.
+    loin.editer_vie(-1000);
+    partie.avancer(200);
+    EXPECT_EQ(heros().cibleCombat.get(), &voisin);
+    EXPECT_TRUE(heros().suitOrdre);
+    EXPECT_EQ(partie.vue.figures[0].bulles.size(), 1U);
+}
+
 TEST_F(Ordres, SoldiersTakePostsAndStandingOrders)
 {
     auto& garde = partie.creer<Soldat>("guard", {.position = PRES, .equipe = 0, .soldat = true});

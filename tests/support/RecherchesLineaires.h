@@ -34,6 +34,12 @@ public:
                            [&](const Vivant& autre) { return autre.equipe != qui.equipe && autre.vivant(); });
     }
 
+    Perso* trouver_ennemi_attaquable(const Perso& qui) const
+    {
+        return plus_proche(_persos.combattants, qui.position(), limite(qui, Recherches::SANS_LIMITE),
+                           [&](const Vivant& autre) { return autre.equipe != qui.equipe && attaquable(autre); });
+    }
+
     Perso* trouver_cible_proche(const Perso& qui, int rayon) const
     {
         return plus_proche(_persos.persos, qui.position(), limite(qui, rayon), [&](const Perso& autre) {

@@ -181,8 +181,10 @@ void Ordres::joueur_attaquer_ennemi_proche(const MessageJoueur& ordre)
     if (!combattant) {
         return;
     }
-    if (Vivant* ennemi = _monde.ia().trouver_ennemi_proche(*combattant)) {
+    // An enemy hidden in a building would be dropped at the first step, and the call would come to nothing.
+    if (Vivant* ennemi = _monde.ia().trouver_ennemi_attaquable(*combattant)) {
         combattant->attaquer(*ennemi);
+        combattant->suitOrdre = true;
     } else if (auto* aventurier = combattant->comme<Aventurier>()) {
         aventurier->parler(_monde.donnees().texte("noTarget"));
     }

@@ -98,7 +98,8 @@ void Habitant::decider()
         _artisan.iaMemoireCible = false;
     }
     Equipement(_monde, _artisan).gerer_equipement();
-    if (_monde.alea() <= CHANCE_TRESOR) {
+    // Loot can wait for a fight that the player has ordered.
+    if (_monde.alea() <= CHANCE_TRESOR && !_artisan.suitOrdre) {
         _ia.trouver_tresor_proche(_artisan);
     }
 
@@ -132,7 +133,7 @@ void Habitant::poursuivre_combat()
 {
     if (blesse()) {
         _ia.recuperer_caracteristiquePrimaire(_artisan, Vivant::CARAC_VIE);
-    } else if (!_artisan.cibleCombat->est<Animal>()) {
+    } else if (!_artisan.suitOrdre && !_artisan.cibleCombat->est<Animal>()) {
         attaquer(IA::SANS_LIMITE);
     }
 }

@@ -58,6 +58,12 @@ Vivant* Recherches::trouver_ennemi_procheXY(const Perso& demandeur, double x, do
     return static_cast<Vivant*>(_monde.grille().plus_proche(recherche, en_vie).perso);
 }
 
+Vivant* Recherches::trouver_ennemi_attaquable(const Perso& demandeur) const
+{
+    const Recherche recherche = autour_de(demandeur, SANS_LIMITE, Role::COMBATTANT, Camp::ennemi_de(demandeur.equipe));
+    return static_cast<Vivant*>(_monde.grille().plus_proche(recherche, en_vie_et_visible).perso);
+}
+
 Vivant* Recherches::trouver_cible_proche(const Perso& demandeur, int rayon) const
 {
     const Recherche recherche = autour_de(demandeur, rayon, Role::CIBLE, Camp::ennemi_de(demandeur.equipe));

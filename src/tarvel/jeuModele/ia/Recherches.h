@@ -28,6 +28,9 @@ public:
     /// The nearest living fighter, golem or tower of another side, even one that hides in a building.
     Vivant* trouver_ennemi_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;
     Vivant* trouver_ennemi_procheXY(const Perso& demandeur, double x, double y, int rayon = RAYON_CIBLE_SUIVANTE) const;
+    /// The nearest fighter, golem or tower of another side that can be struck now, at any distance: the one that the
+    /// player's call to arms goes for.
+    Vivant* trouver_ennemi_attaquable(const Perso& demandeur) const;
 
     /// The nearest visible thing of another side that is worth attacking: buildings too, but no animals.
     Vivant* trouver_cible_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;

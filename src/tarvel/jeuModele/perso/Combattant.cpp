@@ -140,7 +140,12 @@ void Combattant::suivre(const Vivant& cible)
 
 void Combattant::approcher()
 {
+    const std::shared_ptr<Vivant> cible = cibleCombat;
     if (!verifier_cible_combat()) {
+        // Sent by the player, it goes on with the fight that its target has left, as after a blow.
+        if (cible && suitOrdre && attaquer_pres_de(*cible)) {
+            return;
+        }
         _deplacementAttaqueTimer.arreter();
         perdre_cible();
         interrompre_pas();
