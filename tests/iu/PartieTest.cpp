@@ -1,5 +1,6 @@
 #include "Banc.h"
 #include "support/PartieAffichee.h"
+#include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/effets/EffetsRessource.h"
 #include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/barres/BarreMaisonInterieur.h"
@@ -12,6 +13,7 @@
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
 #include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
+#include "tarvel/jeuVue/persos/Mobile.h"
 
 #include <algorithm>
 
@@ -213,6 +215,31 @@ TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
     EXPECT_EQ(bulle(partie.scene().zoneJeu->local_to_global(etabli)), Textes{"Workbench"});
     ecran.advance(1600);
     EXPECT_EQ(textes_dans(ecran, *iu->infoBulle).size(), 2U) << "its description follows";
+}
+
+TEST_F(PartieJouee, AMapTooltipIsTestedAgainWhenTheCameraMovesUnderAStillPointer)
+{
+    const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
+    // The pointer rests on the workbench's right edge, away from the hero who stands at the middle of the screen.
+    const auto pointe = [&] { return partie.scene().zoneJeu->local_to_global(etabli + Vec2{26, 0}); };
+    const Vec2 pointeur = pointe();
+    ecran.hover(pointeur);
+    ecran.step();
+    ASSERT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workbench"});
+
+    // The wheel: the workbench slides away from the pointer, and its name goes with it.
+    ecran.wheel(pointeur, -5);
+    ecran.step(2);
+    ASSERT_NE(pointe(), pointeur);
+    EXPECT_THAT(textes_dans(ecran, *iu->infoBulle), testing::IsEmpty());
+
+    // The camera following the hero, who was sent up the map before the pointer came to rest on the workbench.
+    toucher_carte(partie.scene().persos->joueur()->position() - Vec2{0, 250});
+    ecran.hover(pointe());
+    ecran.step();
+    ASSERT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workbench"});
+    ecran.advance(5000);
+    EXPECT_THAT(textes_dans(ecran, *iu->infoBulle), testing::IsEmpty());
 }
 
 TEST_F(PartieJouee, OnTheSmallestStageTheSheetFitsAndMessagesClearTheGauges)

@@ -37,6 +37,7 @@ Touches::Touches(Scene& scene, Selection& selection, Vision& vision)
     : _scene(scene), _selection(selection), _vision(vision)
 {
     scene.zoneJeu->on(TouchEvent::TOUCH, *this, &Touches::gerer_touches);
+    vision.apres_mouvement(guarded(*this, [this] { survoler_encore(); }));
 }
 
 Touches::~Touches()
@@ -50,6 +51,7 @@ void Touches::gerer_touches(const TouchEvent& evenement)
     const Terrain& terrain = *_scene.terrain;
     if (!terrain.contains(evenement.target)) {
         _nbTouchs = 0;
+        _survol.reset();
         return;
     }
     if (!evenement.touch(terrain))
@@ -145,16 +147,27 @@ void Touches::cliquer_perso(const Perso& perso)
 
 void Touches::survoler(Vec2 point)
 {
+    _survol = point;
     const Perso* perso = perso_sous(point);
     _scene.services.stage.show_cursor(perso ? Cursor::HAND : Cursor::ARROW);
     if (perso)
         _scene.iu->infoBulle->afficher(perso->race, point, perso->id, perso->ennemi);
     else
-        finir_survol();
+        _scene.iu->infoBulle->effacer();
+}
+
+void Touches::survoler_encore()
+{
+    // A window may have opened under the pointer since, and the tooltip is then its own.
+    if (_survol && _scene.terrain->contains(_scene.services.stage.object_at(*_survol)))
+        survoler(*_survol);
+    else
+        _survol.reset();
 }
 
 void Touches::finir_survol()
 {
+    _survol.reset();
     _scene.iu->infoBulle->effacer();
 }
 

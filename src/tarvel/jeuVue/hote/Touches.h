@@ -5,6 +5,7 @@
 #include "tarvel/Plateforme.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 struct Touch;
@@ -37,6 +38,8 @@ private:
     void cliquer(Vec2 point);
     void cliquer_perso(const Perso& perso);
     void survoler(Vec2 point);
+    /// The hover test again, at the same place on the screen, after the world has moved under it.
+    void survoler_encore();
     void finir_survol();
     /// The entity in front, among those that can be tapped at that point of the stage.
     const Perso* perso_sous(Vec2 point) const;
@@ -46,6 +49,8 @@ private:
     Selection& _selection;
     Vision& _vision;
     int _nbTouchs = 0;
+    /// Where the mouse rests over the map, on the stage: what lies under it changes when the camera moves.
+    std::optional<Vec2> _survol;
     /// Exists while a single touch may still become a tap or a drag; displayed once it is a drag.
     std::shared_ptr<RectangleSelection> _rectangleSelection;
 };

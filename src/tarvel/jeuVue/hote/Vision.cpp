@@ -50,6 +50,8 @@ void Vision::annoncer()
         {to_int(vue.x), to_int(vue.y), to_int(vue.right()), to_int(vue.bottom())});
     if (_scene.climat)
         _scene.climat->positionner(_scene.persos->joueur()->position());
+    if (_apresMouvement)
+        _apresMouvement();
 }
 
 } // namespace tarvel::jeuVue

@@ -3,6 +3,8 @@
 #include "platform/core/Object.h"
 #include "tarvel/jeuVue/zoom/Zoom.h"
 
+#include <functional>
+
 namespace tarvel::jeuVue {
 
 struct Scene;
@@ -15,6 +17,8 @@ public:
 
     void gerer_zoom(const commun::ZoomEvent& molette);
     void pincer(double facteur);
+    /// Called once a frame at most after the camera has moved: the world has slid under a pointer that stayed still.
+    void apres_mouvement(std::function<void()> suite) { _apresMouvement = std::move(suite); }
 
 private:
     void annoncer();
@@ -22,6 +26,7 @@ private:
     Scene& _scene;
     Zoom _zoom;
     bool _aAnnoncer = true;
+    std::function<void()> _apresMouvement;
 };
 
 } // namespace tarvel::jeuVue
