@@ -62,9 +62,10 @@ TEST_F(Ordres, ATapMeansWhatItsTargetCallsFor)
         int equipe;
         int degats;
         Suite suite;
-    } cas[] = {{"tree", 0, 0, TRAVAIL},   {"cow", -1, 0, TRAVAIL},  {"farm", 0, 0, TRAVAIL},  {"farm", 1, 0, COMBAT},
-               {"tower", 0, 0, ABRI},     {"tower", 0, 5, TRAVAIL}, {"golem", 0, 5, TRAVAIL}, {"deer", 0, 0, COMBAT},
-               {"goblin", -1, 0, COMBAT}, {"human", 0, 0, RIEN},    {"wood", 0, 0, RIEN}};
+    } cas[] = {{"tree", 0, 0, TRAVAIL}, {"cow", -1, 0, TRAVAIL},  {"farm", 0, 0, TRAVAIL},   {"farm", 1, 0, COMBAT},
+               {"tower", 0, 0, ABRI},   {"tower", 0, 5, TRAVAIL}, {"golem", 0, 5, TRAVAIL},  {"golem", 0, 0, ABRI},
+               {"golem", 1, 0, COMBAT}, {"deer", 0, 0, COMBAT},   {"goblin", -1, 0, COMBAT}, {"human", 0, 0, RIEN},
+               {"wood", 0, 0, RIEN}};
     for (const auto& [race, equipe, degats, suite] : cas) {
         heros().arreter();
         Perso& cible = partie.creer(race, {.position = PRES, .equipe = equipe});
@@ -76,6 +77,17 @@ TEST_F(Ordres, ATapMeansWhatItsTargetCallsFor)
         EXPECT_EQ(heros().cibleCombat.get() == &cible, suite == COMBAT) << race << degats;
         EXPECT_EQ(heros().batimentEntrer.get() == &cible, suite == ABRI) << race << degats;
     }
+}
+
+TEST_F(Ordres, AGolemTakesTheHeroInLikeABuildingAndLetsItOutWhenItFalls)
+{
+    auto& golem = *partie.creer("golem", {.position = PRES, .equipe = 0}).comme<Vivant>();
+    ordonner(protocole.messageJoueurAllerPerso, {0, golem.id}, 5000);
+    ASSERT_FALSE(heros().visible);
+    golem.editer_vie(-golem.vie->score());
+    partie.avancer(100);
+    EXPECT_TRUE(heros().visible);
+    EXPECT_EQ(heros().batimentEntrer, nullptr);
 }
 
 TEST_F(Ordres, AGhostCanOnlyWalkAndSeekAShrine)

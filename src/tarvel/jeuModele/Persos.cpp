@@ -231,7 +231,7 @@ void Persos::detruire_perso(const PersosEvent& event)
 {
     Perso& perso = *event.perso;
     _effectifs->verifier_fin_partie(perso);
-    if (perso.est(Classe::Fondations | Classe::Batiment)) {
+    if (perso.est(Classe::Fondations | Classe::Batiment | Classe::BatimentMobile)) {
         liberer_batiment(perso);
     }
     debrancher(perso);
@@ -263,7 +263,7 @@ void Persos::liberer_batiment(Perso& batiment)
         habitant->definir_maison(nullptr);
     }
 
-    if (batiment.est(Classe::Batiment)) {
+    if (batiment.est(Classe::Batiment | Classe::BatimentMobile)) {
         for (Vivant& combattant : combattants) {
             auto* artisan = combattant.comme<Artisan>();
             if (artisan && !artisan->visible && artisan->batimentEntrer.get() == &batiment) {

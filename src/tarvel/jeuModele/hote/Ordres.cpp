@@ -52,8 +52,8 @@ void aller_vers(Artisan& artisan, Perso& cible)
         artisan.aller_travailler(cible);
     } else if (cible.reparation() && cible.reparation()->reparable()) {
         artisan.aller_reparer(cible);
-    } else if (auto* batiment = cible.comme<Batiment>()) {
-        artisan.aller_batiment(*batiment);
+    } else if (cible.est(Classe::Batiment | Classe::BatimentMobile)) {
+        artisan.aller_batiment(*cible.comme<Vivant>());
     }
 }
 

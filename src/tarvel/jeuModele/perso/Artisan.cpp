@@ -108,7 +108,7 @@ bool Artisan::enAttente() const
 
 // The house.
 
-void Artisan::aller_batiment(Batiment& batiment)
+void Artisan::aller_batiment(Vivant& batiment)
 {
     arreter();
     aller(batiment.x(), batiment.y());

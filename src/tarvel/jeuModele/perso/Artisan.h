@@ -33,8 +33,8 @@ public:
     void attaquer(Vivant& cible) override;
     bool enAttente() const override;
 
-    /// Walks to the building and hides in it.
-    void aller_batiment(Batiment& batiment);
+    /// Walks to the building, or the golem, and hides in it.
+    void aller_batiment(Vivant& batiment);
     void sortir();
     /// Builds, repairs or enters its house, as the house needs.
     void rentrer_maison();
@@ -79,8 +79,8 @@ public:
 
     TableComposants<Ressource> ressources;
     std::shared_ptr<Perso> cibleTravail;
-    const Fiche* cibleTravailRace = nullptr;  ///< Kept, to find another such target when this one is gone.
-    std::shared_ptr<Batiment> batimentEntrer; ///< The building that it walks into, or hides in.
+    const Fiche* cibleTravailRace = nullptr; ///< Kept, to find another such target when this one is gone.
+    std::shared_ptr<Vivant> batimentEntrer;  ///< The building or golem that it walks into, or hides in.
     int maisonEpoque = 0;
     bool joueur = false; ///< The player's own hero: it says why it refuses an order.
     bool fantome = false;
