@@ -28,12 +28,16 @@ double xp_travail(const Joueur& heros)
     return dynamic_cast<CompetenceJoueur&>(*heros.competences.trouver("work")).xp();
 }
 
-/// Empties the notices, as "action number" lines.
+/// Empties the notices, as "action number" lines; a removal tells what it took away and what is left.
 std::vector<std::string> lire(std::vector<ObjetEvent>& avis)
 {
     constexpr const char* ACTIONS[] = {"add", "", "wear", "doff", "count", "remove", "time"};
     std::vector<std::string> lignes;
     for (const ObjetEvent& un : std::exchange(avis, {})) {
+        if (un.action == messages::MessageObjetDonnees::SUPPRIMER) {
+            lignes.push_back(fmt::format("remove {} ({}): {}", un.id, un.deltaQuantite, std::get<int>(un.donnnes)));
+            continue;
+        }
         const int* nombre = std::get_if<int>(&un.donnnes);
         lignes.push_back(fmt::format("{} {}{}", ACTIONS[un.action], un.id, nombre ? fmt::format(": {}", *nombre) : ""));
     }
@@ -117,7 +121,7 @@ TEST(Joueur, ItemNoticesKeepTheInterfacesNumbersRight)
     heros.ajouter_objet("vest");
     heros.ajouter_objet("salve", 15);
     heros.supprimer_objet(0);
-    EXPECT_THAT(lire(avis), ElementsAre("wear 0", "add 0", "add 1", "remove 0", "count 0: 10"));
+    EXPECT_THAT(lire(avis), ElementsAre("wear 0", "add 0", "add 1", "remove 0 (-1): 0", "count 0: 10"));
 
     heros.ajouter_objet("vest");
     heros.ajouter_objet("salve", 2);
@@ -125,11 +129,15 @@ TEST(Joueur, ItemNoticesKeepTheInterfacesNumbersRight)
     heros.gagner_objet_temporaire("ward", 1);
     scene.avancer(2000);
     EXPECT_THAT(lire(avis), ElementsAre("wear 1", "add 1", "count 0: 12", "doff 1", "wear 2", "add 2", "count 0: 10",
-                                        "time 2: 2", "time 2: 1", "time 2: 0", "remove 2"));
+                                        "time 2: 2", "time 2: 1", "time 2: 0", "remove 2 (-1): 0"));
 
     heros.ajouter_objet("torch");
     heros.utiliser_objet(2);
-    EXPECT_THAT(lire(avis), ElementsAre("wear 2", "add 2", "remove 2"));
+    EXPECT_THAT(lire(avis), ElementsAre("wear 2", "add 2", "remove 2 (-1): 0"));
+
+    // A whole stack thrown away is a loss of all that it held.
+    heros.supprimer_objet(0);
+    EXPECT_THAT(lire(avis), ElementsAre("remove 0 (-10): 0"));
 }
 
 TEST(Joueur, BlowsTeachAttackDefenceAndWhatItsGearTrains)

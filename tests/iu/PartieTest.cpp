@@ -300,6 +300,15 @@ TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
     EXPECT_EQ(reste_apres(digit_key(4)), 2);
     toucher(*iu->boutonsRonds->boutonInventaire);
     EXPECT_EQ(reste_apres(digit_key(4)), 2);
+
+    // The last one takes the stack with it, and the loss shows like any other.
+    toucher(*iu->boutonsRonds->boutonInventaire);
+    EXPECT_EQ(reste_apres(digit_key(4)), 1);
+    ecran.advance(3000);
+    ecran.key(digit_key(4));
+    ecran.step();
+    EXPECT_TRUE(champ_de(ecran, "-1"));
+    EXPECT_TRUE(champ_de(ecran, "0="));
 }
 
 TEST_F(PartieFacile, TheHeroBeatsTheLastWaveWinsAndPlaysOn)

@@ -429,10 +429,11 @@ void Joueur::supprimer_objet(int no)
     if (!objet(no)) {
         return;
     }
+    const int quantite = objet(no)->quantite();
     _avisObjets->renumeroter([&] {
         Artisan::supprimer_objet(no);
         actualiser_bonus();
-        _avisObjets->annoncer_suppression(no);
+        _avisObjets->annoncer_suppression(no, quantite);
     });
 }
 

@@ -47,9 +47,10 @@ void AvisObjets::annoncer_duree(const ObjetTemporaire& objet)
     annoncer(Avis::DUREE, objet, 0, objet.tempsRestant());
 }
 
-void AvisObjets::annoncer_suppression(int no)
+void AvisObjets::annoncer_suppression(int no, int quantite)
 {
-    _joueur.emit(ObjetEvent::INFOS_OBJET, {Avis::SUPPRIMER, no});
+    // The whole stack is lost, and nothing is left of it.
+    _joueur.emit(ObjetEvent::INFOS_OBJET, {Avis::SUPPRIMER, no, -quantite, 0});
 }
 
 void AvisObjets::ajuster_piles()

@@ -34,7 +34,8 @@ public:
     void annoncer_port(const ObjetEquipe& objet);
     void annoncer_quantite(const Objet& objet, int variation);
     void annoncer_duree(const ObjetTemporaire& objet);
-    void annoncer_suppression(int no);
+    /// The stack at that place has gone, with the quantity that it held.
+    void annoncer_suppression(int no, int quantite);
 
     /// Fits every stack to the hero's skills.
     void ajuster_piles();
