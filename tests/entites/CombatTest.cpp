@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "tarvel/jeuModele/perso/BatimentMobile.h"
+#include "tarvel/jeuModele/perso/BatimentOffensif.h"
 #include "tarvel/jeuModele/perso/Guerisseur.h"
 #include "tarvel/jeuModele/perso/Tresor.h"
 #include "tarvel/jeuModele/perso/composants/Attaque.h"
@@ -35,6 +36,31 @@ TEST(Combattant, DamageRunsFromFiveToFifteenTimesTheRatioAndNothingHurtsNoDefenc
     cible.defense = 100;
     kamikaze.toucher3(cible, coup);
     EXPECT_TRUE(kamikaze.detruit());
+}
+
+TEST(Combattant, ABlowOnOrByTheHeroShowsItsDamageEvenWhenItsKindShowsNothing)
+{
+    Scene scene;
+    auto& loup = scene.poser<Combattant>("wolf", 0, 0, 1);
+    auto& tour = scene.poser<BatimentOffensif>("tower", 0, 100, 1);
+    auto& mannequin = scene.poser("dummy", 100, 200, 1);
+    Joueur& heros = scene.heros();
+    const struct {
+        Attaquant& attaquant;
+        Vivant& cible;
+        bool chiffre;
+    } cas[] = {{heros, mannequin, true}, {loup, heros, true}, {tour, heros, true}, {loup, mannequin, false}};
+    for (const auto& [attaquant, cible, chiffre] : cas) {
+        const auto& effets = scene.journal(dynamic_cast<Perso&>(attaquant), EffetEvent::EFFET);
+        scene.dicter({0, 0, 0});
+        const int degats = attaquant.toucher3(cible, {.score = 100});
+        ASSERT_GT(degats, 0);
+        ASSERT_THAT(effets, SizeIs(chiffre ? 1 : 0)) << cible.race();
+        if (chiffre) {
+            EXPECT_EQ(effets[0].effet, nullptr);
+            EXPECT_EQ(effets[0].score, -degats);
+        }
+    }
 }
 
 TEST(Combattant, ALineEffectIsStretchedFromTheAttackerToTheHit)

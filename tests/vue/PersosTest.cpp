@@ -288,6 +288,10 @@ TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
         ecrire(p->effets, {.x = 200, .y = 100, .effet = effet, .echelleX = 2});
     EXPECT_THAT(find_all<EffetAnimation>(), testing::ElementsAre(effets[0]));
     EXPECT_EQ(effets[0]->bounds(), (Rect{168, 84, 64, 32}));
+
+    // A blow of a kind that shows nothing still shows its damage.
+    ecrire(p->effets, {.x = 400, .y = 300, .score = -7});
+    EXPECT_TRUE(affiche_texte("7"));
 }
 
 TEST_F(PersosTest, TheHerosMarkFollowsItsTargetAndASoldiersLastsASecond)

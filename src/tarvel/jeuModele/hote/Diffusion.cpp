@@ -173,10 +173,11 @@ void Diffusion::afficher_effet(const EffetEvent& event)
     }
     const Vec2 point{static_cast<double>(event.x), static_cast<double>(event.y)};
     const double proximite = std::max(1 - distance(point, _persos.joueur->position()) / PORTEE_SON, 0.0);
+    const bool sonore = event.effet && !event.effet->sound.empty();
     _protocole.effets.ecrire({.x = event.x,
                               .y = event.y,
-                              .effet = event.effet->id,
-                              .volume = event.effet->sound.empty() ? 0 : proximite,
+                              .effet = event.effet ? event.effet->id : std::string{},
+                              .volume = sonore ? proximite : 0,
                               .rotation = event.rotation,
                               .score = event.score,
                               .echelleX = event.echelleX,

@@ -93,7 +93,8 @@ void Perso::animer(std::string animation)
 
 void Perso::montrer_effet(Vec2 point, const Fiche* effet, double rotation, int score, Vec2 echelle)
 {
-    if (effet) {
+    // A blow whose kind shows nothing still shows its damage.
+    if (effet || score != 0) {
         emit(EffetEvent::EFFET, {to_int(point.x), to_int(point.y), effet, rotation, score, echelle.x, echelle.y});
     }
 }

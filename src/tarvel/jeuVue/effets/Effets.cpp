@@ -26,20 +26,23 @@ Effets::Effets(const commun::Services& services) : _services(services)
 
 void Effets::afficher_effet(const messages::MessageEffet& effet)
 {
-    const fiches::Fiche* fiche = _services.chargement.trouver(effet.effet);
-    if (!fiche)
-        return;
+    // A bare number has no strip.
+    if (const fiches::Fiche* fiche = _services.chargement.trouver(effet.effet))
+        jouer_bande(*fiche, effet);
+    if (effet.score != 0)
+        add<EffetTexte>(_services.stage, Vec2{1.0 * effet.x, 1.0 * effet.y}, std::to_string(std::llabs(effet.score)));
+}
 
-    if (auto& libres = _pool[fiche->id]; libres.empty()) {
-        charger(*fiche, effet);
+void Effets::jouer_bande(const fiches::Fiche& fiche, const messages::MessageEffet& effet)
+{
+    if (auto& libres = _pool[fiche.id]; libres.empty()) {
+        charger(fiche, effet);
     } else {
         jouer(libres.front(), effet);
         libres.pop_front();
     }
-    if (effet.volume > 0 && !fiche->sound.empty())
-        _services.audio.jouer(fiche->chemin + fiche->sound, effet.volume * NIVEAU_SONORE);
-    if (effet.score != 0)
-        add<EffetTexte>(_services.stage, Vec2{1.0 * effet.x, 1.0 * effet.y}, std::to_string(std::llabs(effet.score)));
+    if (effet.volume > 0 && !fiche.sound.empty())
+        _services.audio.jouer(fiche.chemin + fiche.sound, effet.volume * NIVEAU_SONORE);
 }
 
 void Effets::charger(const fiches::Fiche& fiche, const messages::MessageEffet& effet)

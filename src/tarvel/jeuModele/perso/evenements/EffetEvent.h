@@ -15,7 +15,7 @@ struct EffetEvent {
 
     int x = 0;
     int y = 0;
-    const fiches::Fiche* effet = nullptr; ///< Never null once raised.
+    const fiches::Fiche* effet = nullptr; ///< Null only for a bare number.
     double rotation = 0;
     int score = 0; ///< A number shown with the effect; 0 for none.
     double echelleX = 1;
