@@ -186,6 +186,28 @@ TEST(Informations, AWinAndALossAreEachToldOnceTheWinFirst)
     EXPECT_THAT(partie.vue.textes(MessageDebug::MESSAGE_ALERTE), ElementsAre("deathM"));
 }
 
+TEST(Informations, ALastWaveThatBringsNobodyStillDecidesTheGame)
+{
+    // Waiting out the schedule, or calling its last wave early: either way the waves bring nobody.
+    for (const bool appel : {false, true}) {
+        Partie partie;
+        partie.config["waves"] = {{"count", 2}, {"first", 0.02}, {"timer", 0.5}, {"nbMonsters", 0}};
+        partie.demarrer();
+        const auto& fins = partie.vue.recus(partie.protocole.messageJeuTerminee);
+        partie.avancer(5000);
+        ASSERT_THAT(fins, IsEmpty()) << "a wave is still to come";
+
+        if (appel) {
+            partie.protocole.messageJeuEnvoyerVague.send();
+            partie.avancer(100);
+        } else {
+            partie.avancer(30'000);
+        }
+        ASSERT_EQ(fins.size(), 1U) << appel;
+        EXPECT_TRUE(fins[0].gagne);
+    }
+}
+
 Json config_animee()
 {
     Json config = essais::config_d_essai();

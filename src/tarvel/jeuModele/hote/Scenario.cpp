@@ -47,6 +47,11 @@ void Scenario::init(const Configuration& config)
     _finPartie.emplace(_vagues.get(), persos);
     persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_gagne);
     persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_perdu);
+    // A last wave that brings nobody kills nobody either, and the registry would have nothing to tell.
+    if (_vagues) {
+        _vagues->on(VaguesActualiserEvent::DERNIERE_VAGUE, *this,
+                    [&persos] { persos.emit(FinPartieEvent::VERIFIER_FIN_PARTIE); });
+    }
 }
 
 void Scenario::lancer_evenements(const Configuration& config)

@@ -88,6 +88,9 @@ void Vagues::envoyer_supplementaire(int nombre)
             _temps.stop();
             emit(VaguesActualiserEvent::ACTUALISER_TEMPS, {0});
             emit(VaguesActualiserEvent::ACTUALISER_NO_VAGUE, {_noVague});
+            envoyer(nombre);
+            emit(VaguesActualiserEvent::DERNIERE_VAGUE, {_noVague});
+            return;
         }
     }
     envoyer(nombre);
@@ -140,6 +143,9 @@ void Vagues::terminer_decompte()
     emit(VaguesActualiserEvent::ACTUALISER_NO_VAGUE, {_noVague});
     if (_noVague <= _nombreVagues) {
         envoyer(taille_vague(_noVague));
+    }
+    if (!_enCours) {
+        emit(VaguesActualiserEvent::DERNIERE_VAGUE, {_noVague});
     }
 }
 
