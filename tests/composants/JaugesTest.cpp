@@ -92,6 +92,29 @@ TEST_F(Jauges, RecoveryComesInStepsAndLeavesAFullGaugeUnhurt)
     EXPECT_EQ(jauge.resteRecuperer(), 0);
 }
 
+TEST_F(Jauges, AGaugeThatCannotRegenerateSettlesAndStillTakesFood)
+{
+    fiches::Fiche fiche;
+    fiche.timeRegeneration = 1;
+    fiche.timeRecovery = 0.1;
+    // Equipment may bring regeneration to nothing or below it; a house multiplies whatever is left.
+    for (const auto& [regeneration, multiplicateur] : {std::pair{0, 1}, {-3, 1}, {-3, 5}, {1, 0}}) {
+        SCOPED_TRACE(testing::Message() << regeneration << " x " << multiplicateur);
+        CaracteristiquePrimaireArtisan jauge(boucle, "stamina", 100, &fiche);
+        jauge.scoreRegeneration = regeneration;
+        jauge.multiplicateurRegeneration = multiplicateur;
+        jauge.definir_score(50);
+        horloge.advance(10'000);
+        EXPECT_EQ(jauge.score(), 50) << "it neither fills nor drains";
+
+        jauge.recuperer(5);
+        horloge.advance(10'000);
+        EXPECT_EQ(jauge.score(), 55);
+        EXPECT_EQ(jauge.recuperation, 0);
+        EXPECT_EQ(jauge.resteRecuperer(), 45) << "what is missing can be eaten for again";
+    }
+}
+
 TEST_F(Jauges, WithoutAPaceOrAMaximumNothingHangs)
 {
     CaracteristiquePrimaireArtisan sansRythme(boucle, "mana", 100, &regenerante);

@@ -21,8 +21,7 @@ CaracteristiquePrimaireArtisan::CaracteristiquePrimaireArtisan(EventLoop& boucle
       _tempsRegeneration(fiche ? fiche->timeRegeneration : 0), _tempsRecuperation(fiche ? fiche->timeRecovery : 0),
       _timerRegeneration(boucle, *this), _timerRecuperation(boucle, *this)
 {
-    _timerRegeneration.on_tick(
-        [this] { ajouter_points(static_cast<double>(scoreRegeneration) * multiplicateurRegeneration); });
+    _timerRegeneration.on_tick([this] { regenerer_un_pas(); });
     _timerRecuperation.on_tick([this] { recuperer_un_pas(); });
     regler_periodes();
 }
@@ -91,9 +90,21 @@ void CaracteristiquePrimaireArtisan::stocker_score(int score)
     annoncer(CaracteristiquePrimaireEvent::ACTUALISER_SCORE, _score);
 }
 
+// Equipment can take regeneration down to nothing or below. Such a gauge stays where it is: it does not drain.
+void CaracteristiquePrimaireArtisan::regenerer_un_pas()
+{
+    const double pas = static_cast<double>(scoreRegeneration) * multiplicateurRegeneration;
+    if (pas <= 0) {
+        _timerRegeneration.stop();
+        return;
+    }
+    ajouter_points(pas);
+}
+
+// Food still works on a gauge that does not regenerate: its points come one by one.
 void CaracteristiquePrimaireArtisan::recuperer_un_pas()
 {
-    const int points = std::min(scoreRegeneration, recuperation);
+    const int points = std::min(std::max(scoreRegeneration, 1), recuperation);
     recuperation -= points;
     if (recuperation <= 0) {
         _timerRecuperation.stop();

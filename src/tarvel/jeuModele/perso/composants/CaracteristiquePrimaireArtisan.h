@@ -48,6 +48,7 @@ protected:
 private:
     bool regenere() const { return _tempsRegeneration > 0 && _scoreMax > 0; }
     bool recupere() const { return _tempsRecuperation > 0 && _scoreMax > 0; }
+    void regenerer_un_pas();
     void regler_periodes();
 
     int _scoreMaxBase;
