@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Installs the build under a temporary prefix, checks what the desktop needs of it, and starts the program that its
-menu entry names, off screen, from an empty folder and with an empty home, until it shows the home screen.
+menu entry names, on a private X server with a window manager, from an empty folder and with an empty home.
 
-The home screen has no window to look at here. It is put up in the same step that starts the intro's music, so the
-music file held open from the prefix's content tells that start-up came through; the program must then go on running,
-quiet on its standard error, and leave when asked. Afterwards nothing may have been written outside
-$XDG_DATA_HOME/tarvel.
+The home screen must come up in the window, read from the prefix's content: its menu buttons are on the screen and the
+intro's music is open from the prefix. The program must then leave when asked, quiet on its standard error. Afterwards
+nothing may have been written outside $XDG_DATA_HOME/tarvel.
 """
 
 import gzip
@@ -17,11 +16,14 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import ExitStack
 from pathlib import Path
 
-PATIENCE = 60
-# Once the home screen is up, for how long the program must keep running without a word.
-SETTLING = 3
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "fenetre"))
+from play_in_window import Screen, open_display  # noqa: E402
+
+# A first start on a loaded machine, with the software renderer, can be slow.
+PATIENCE = 120
 ICON_SIZES = (16, 32, 48, 64, 128, 256, 512)
 
 
@@ -83,7 +85,7 @@ def music_open(process, intro):
 
 
 def main(cmake, build):
-    with tempfile.TemporaryDirectory() as temporary:
+    with tempfile.TemporaryDirectory() as temporary, ExitStack() as cleanup:
         root = Path(temporary).resolve()
         prefix, home, elsewhere = root / "prefix", root / "home", root / "elsewhere"
         for folder in (home, elsewhere):
@@ -91,14 +93,17 @@ def main(cmake, build):
         subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         command = check_layout(prefix)
 
+        # The X server and the window manager keep their files in a folder of their own, outside the one watched.
+        display, _, desktop = open_display(cleanup, window_manager=True)
+        screen = Screen(display / "Xvfb_screen0")
         before = snapshot(root)
         environment = {"PATH": os.environ["PATH"], "HOME": str(home), "XDG_DATA_HOME": str(home / "data"),
-                       "LANG": "C.UTF-8", "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+                       "LANG": "C.UTF-8", "DISPLAY": desktop["DISPLAY"], "SDL_AUDIODRIVER": "dummy"}
         with subprocess.Popen(command, cwd=elsewhere, env=environment, stderr=subprocess.PIPE, text=True) as game:
             try:
-                wait_for("the home screen", lambda: music_open(game, prefix / "share/tarvel/musics/intro"), game)
-                time.sleep(SETTLING)
-                assert game.poll() is None, f"The program ended with {game.returncode} on the home screen"
+                wait_for("the home screen", screen.home, game)
+                wait_for("the intro's music from the prefix",
+                         lambda: music_open(game, prefix / "share/tarvel/musics/intro"), game)
                 game.send_signal(signal.SIGTERM)
                 _, complaints = game.communicate(timeout=PATIENCE)
             finally:
