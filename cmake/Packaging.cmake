@@ -7,10 +7,13 @@ set(TARVEL_ID invalid.tarvel.tarvel)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(made ${PROJECT_BINARY_DIR}/packaging)
 
-# The entry runs the program by its full path, which is known only once the installation's prefix is.
+# The entry runs the program by its full path, which is known only once the installation's prefix is: it is written
+# straight into the installed tree, so that installing leaves the build folder as it was.
 install(CODE "set(TARVEL_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/games/tarvel\")
-    configure_file(\"${packaging}/tarvel.desktop.in\" \"${made}/tarvel.desktop\" @ONLY)")
-install(FILES ${made}/tarvel.desktop DESTINATION share/applications)
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/tarvel.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    configure_file(\"${packaging}/tarvel.desktop.in\" \"\${entry}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")")
 
 foreach(size 16 32 48 64 128 256 512)
     install(FILES ${packaging}/icons/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tarvel.png)

@@ -90,7 +90,9 @@ def main(cmake, build):
         prefix, home, elsewhere = root / "prefix", root / "home", root / "elsewhere"
         for folder in (home, elsewhere):
             folder.mkdir()
+        made = snapshot(Path(build) / "packaging")
         subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        assert snapshot(Path(build) / "packaging") == made, "Installing changed the build folder's packaging files"
         command = check_layout(prefix)
 
         # The X server and the window manager keep their files in a folder of their own, outside the one watched.
