@@ -72,6 +72,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded while the game runs rather than linked: OpenGL ES through EGL, and a renderer (Mesa's will do).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgles2, libegl-mesa0 | libegl-vendor, libgl1-mesa-dri")
+# Loaded while the game runs rather than linked: OpenGL ES through GLX under X11 and through EGL elsewhere, a vendor
+# library for each, and a renderer (Mesa's will do).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libegl1, libgles2, libegl-mesa0 | libegl-vendor, libgl1, libglx-mesa0 | libglx-vendor, libgl1-mesa-dri")
 include(CPack)
