@@ -17,9 +17,13 @@ foreach(font Lato-Semibold.ttf Lato-Bold.ttf Lato-Black.ttf KaushanScript-Regula
     list(GET found 0 found)
     tarvel_copy(${found} fonts/${font})
 endforeach()
+# The licence goes with the copies. A system without it still builds a game that runs, but not one to pass on.
 foreach(package fonts-lato fonts-kaushanscript)
     if(EXISTS /usr/share/doc/${package}/copyright)
         tarvel_copy(/usr/share/doc/${package}/copyright fonts/${package}.licence.txt)
+    else()
+        message(WARNING "/usr/share/doc/${package}/copyright is missing: the fonts are copied without their licence, "
+                        "which must go with them wherever the game is passed on")
     endif()
 endforeach()
 
