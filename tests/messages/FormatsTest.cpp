@@ -70,6 +70,24 @@ TEST(EnTeteMonde, ReadsWhatItWroteAndRefusesEveryShorterFile)
     }
 }
 
+TEST(EnTeteMonde, ReadsEveryVersionFromTheFirstToTheNewest)
+{
+    ByteWriter octets;
+    const EnTeteMonde enTete{Json::object(), {1, 1, {0}}};
+    ASSERT_TRUE(enTete.ecrire(octets));
+    ASSERT_EQ(octets.bytes().at(0), EnTeteMonde::VERSION);
+    for (int version = EnTeteMonde::PREMIERE_VERSION - 1; version <= EnTeteMonde::VERSION + 1; ++version) {
+        Bytes fichier = octets.bytes();
+        fichier[0] = static_cast<std::uint8_t>(version);
+        ByteReader lecteur(fichier);
+        const auto lu = EnTeteMonde::lire(lecteur);
+        ASSERT_EQ(lu.ok(), EnTeteMonde::version_lisible(version)) << version;
+        EXPECT_TRUE(!lu || lu->version == version) << version;
+    }
+    EXPECT_FALSE(EnTeteMonde::version_lisible(0));
+    EXPECT_FALSE(EnTeteMonde::version_lisible(EnTeteMonde::VERSION + 1));
+}
+
 TEST(GrilleTerrain, RefusesImpossibleSizes)
 {
     for (const auto& [largeur, hauteur] : {std::pair{0, 4}, {-2, -2}, {65536, 65536}}) {

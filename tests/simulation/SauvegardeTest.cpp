@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "support/Folders.h"
 #include "support/simulation/Partie.h"
 #include "tarvel/fiches/Fiche.h"
 #include "tarvel/jeuModele/perso/Animal.h"
@@ -17,11 +18,14 @@
 #include "tarvel/jeuModele/registre/Creations.h"
 #include "tarvel/jeuModele/registre/Effectifs.h"
 #include "tarvel/jeuModele/sauvegarde/Capture.h"
+#include "tarvel/jeuModele/sauvegarde/Flux.h"
 #include "tarvel/jeuModele/sauvegarde/FormatPopulation.h"
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/EnTeteMonde.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -125,6 +129,13 @@ Bytes monde_complet()
     return partie.sauvegarder();
 }
 
+/// The world of `meubler` as the format's first version wrote it. Never remade: every later reader must take it.
+Bytes monde_version_1()
+{
+    std::ifstream fichier(support::source_folder() / "tests/simulation/mondes/version-1.wld", std::ios::binary);
+    return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+}
+
 void charger(Partie& partie, Bytes fichier)
 {
     regler(partie);
@@ -161,10 +172,8 @@ TEST(Sauvegarde, AWorldWithEveryRecordCodeComesBackWhole)
     EXPECT_EQ(apres.vue.figures[0].apparence.at(0).f, 2);
 }
 
-TEST(Sauvegarde, ALoadRebuildsWhatTheFileOnlyImplies)
+void verifier_reconstruction(Partie& partie)
 {
-    Partie partie;
-    charger(partie, monde_complet());
     Persos& persos = partie.persos();
 
     EXPECT_TRUE(partie.heros().possedeMaison());
@@ -193,6 +202,16 @@ TEST(Sauvegarde, ALoadRebuildsWhatTheFileOnlyImplies)
     partie.protocole.messageJeuReprendre.send();
     partie.avancer(100);
     EXPECT_NE(missile->position(), (Vec2{500, 500}));
+}
+
+TEST(Sauvegarde, ALoadRebuildsWhatTheFileOnlyImplies)
+{
+    for (const bool premiereVersion : {false, true}) {
+        SCOPED_TRACE(premiereVersion ? "a file of the first version" : "a file of today");
+        Partie partie;
+        charger(partie, premiereVersion ? monde_version_1() : monde_complet());
+        verifier_reconstruction(partie);
+    }
 }
 
 TEST(Sauvegarde, TheHordeThatTheHeroLeadsIsStillItsTownsfolk)
@@ -284,6 +303,46 @@ TEST(Sauvegarde, TheEntitySectionKeepsItsByteLayout)
     attendu.write_string("g");
     entiers({11, 12, 13, 14, 15});
     EXPECT_EQ(octets.bytes(), attendu.bytes());
+}
+
+/// A record as it would be after a field was added in version 2.
+struct RecordAgrandi {
+    int ancien = 0;
+    int nouveau = 0;
+    std::string suivant;
+
+    void champs(auto& flux)
+    {
+        flux(ancien);
+        flux.depuis(2, nouveau, 9);
+        flux(suivant);
+    }
+
+    bool operator==(const RecordAgrandi&) const = default;
+};
+
+TEST(Sauvegarde, AFieldNewerThanTheFileTakesWhatItStoodFor)
+{
+    RecordAgrandi ecrit{1, 2, "x"};
+    ByteWriter octets;
+    releves::Ecrivain(octets, 0)(ecrit);
+    ByteWriter ancien;
+    ancien.write_i32(1);
+    ancien.write_string("x");
+
+    const struct {
+        int version;
+        Bytes fichier;
+        RecordAgrandi attendu;
+    } cas[] = {{2, octets.bytes(), ecrit}, {1, ancien.bytes(), {1, 9, "x"}}};
+    for (const auto& [version, fichier, attendu] : cas) {
+        ByteReader lecteur(fichier);
+        const releves::Cadre cadre{.version = version};
+        RecordAgrandi lu;
+        releves::Lecteur(lecteur, cadre)(lu);
+        EXPECT_TRUE(lecteur.ok() && lecteur.at_end()) << version;
+        EXPECT_EQ(lu, attendu) << version;
+    }
 }
 
 TEST(Sauvegarde, ValuesThatMakeNoSenseAreRefused)

@@ -28,8 +28,9 @@ Result<> EnTeteMonde::ecrire(ByteWriter& octets) const
 
 Result<EnTeteMonde> EnTeteMonde::lire(ByteReader& octets)
 {
-    if (octets.read_i8() != VERSION || octets.read_string() != SECTION_CONFIG) {
-        return Error{"not a world file of this version"};
+    const int version = octets.read_i8();
+    if (!version_lisible(version) || octets.read_string() != SECTION_CONFIG) {
+        return Error{"not a world file of a version this game reads"};
     }
     auto config = json::parse(octets.read_string());
     if (!config || !config->is_object()) {
@@ -42,7 +43,7 @@ Result<EnTeteMonde> EnTeteMonde::lire(ByteReader& octets)
     if (!terrain) {
         return terrain.error();
     }
-    return EnTeteMonde{std::move(*config), std::move(*terrain)};
+    return EnTeteMonde{std::move(*config), std::move(*terrain), version};
 }
 
 } // namespace tarvel::messages

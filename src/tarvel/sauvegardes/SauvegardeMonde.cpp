@@ -36,7 +36,7 @@ void SauvegardeMonde::effacer(std::string_view nom)
 bool SauvegardeMonde::version_valide(std::string_view nom) const
 {
     const Result<Bytes> monde = charger_sauvegarde(nom);
-    return monde && ByteReader(*monde).read_i8() == VERSION;
+    return monde && messages::EnTeteMonde::version_lisible(ByteReader(*monde).read_i8());
 }
 
 Result<Json> SauvegardeMonde::charger_config(std::string_view nom) const

@@ -22,7 +22,6 @@ public:
     static constexpr const char* DOSSIER = "saves/worlds";
     static constexpr const char* EXTENSION = "wld";
     static constexpr const char* EXTENSION_APERCU = "png";
-    static constexpr int VERSION = messages::EnTeteMonde::VERSION;
 
     explicit SauvegardeMonde(StorageFolder& stockage) : _stockage(stockage) {}
 

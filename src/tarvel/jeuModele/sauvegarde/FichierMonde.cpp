@@ -40,12 +40,12 @@ Json actualiser_config(Json config, const Json& actuelle)
     return config;
 }
 
-Result<releves::Population> lire_population(ByteReader& octets, const Monde& monde)
+Result<releves::Population> lire_population(ByteReader& octets, const Monde& monde, int version)
 {
     if (octets.read_string() != SECTION_PERSOS) {
         return Error{"the world has no entities"};
     }
-    releves::Cadre cadre{.nbEpoques = static_cast<int>(monde.donnees().epoques.size())};
+    releves::Cadre cadre{.nbEpoques = static_cast<int>(monde.donnees().epoques.size()), .version = version};
     for (const auto& ville : monde.persos().villes) {
         cadre.villesADecompte.push_back(ville->possede_decompte());
     }
@@ -96,6 +96,7 @@ Result<MondeCharge> charger_monde(Monde& monde, ByteSpan fichier, const Json& co
     if (!enTete) {
         return enTete.error();
     }
+    const int version = enTete->version;
     if (const auto terrain = monde.terrain().init(std::move(enTete->terrain), monde.donnees()); !terrain) {
         return terrain.error();
     }
@@ -105,7 +106,7 @@ Result<MondeCharge> charger_monde(Monde& monde, ByteSpan fichier, const Json& co
     }
     monde.persos().charger_villes(*config);
 
-    const auto population = lire_population(octets, monde);
+    const auto population = lire_population(octets, monde, version);
     if (!population) {
         return population.error();
     }

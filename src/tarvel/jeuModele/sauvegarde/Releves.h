@@ -12,6 +12,10 @@
 
 /// What the world file keeps of each entity, as plain data (docs/world-file.md). Each `champs` lists its fields in file
 /// order, for the writer and the reader alike, so the two cannot drift apart; `exiger` is what the reader insists on.
+///
+/// The list is also the format's history. A field added in version N is listed as `flux.depuis(N, champ, avant)`:
+/// written always, read from files of version N on, and given `avant` from older ones. The newest version is
+/// `messages::EnTeteMonde::VERSION`; every field below has been there since version 1.
 namespace tarvel::jeuModele::releves {
 
 /// Entities name one another by the position of their record in the file, since a load hands out new ids.
