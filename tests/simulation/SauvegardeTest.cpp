@@ -286,7 +286,7 @@ TEST(Sauvegarde, WhatTheContentNoLongerHasIsLeftOut)
 TEST(Sauvegarde, TheEntitySectionKeepsItsByteLayout)
 {
     ByteWriter octets;
-    releves::ecrire(octets, {{{"hut", true, {2, -2}, releves::Maison{{1, 2, 3}, releves::PERSONNE}}},
+    releves::ecrire(octets, {{{"hut", true, {2, -2}, releves::Logis{{1, 2, 3}, releves::PERSONNE}}},
                              {{4, 5, 6, 7}, {8, 9, 10, std::nullopt}},
                              {{"g", 11, 12, 13, 14, 15}}});
     ByteWriter attendu;
@@ -325,7 +325,7 @@ TEST(Sauvegarde, AFieldNewerThanTheFileTakesWhatItStoodFor)
 {
     RecordAgrandi ecrit{1, 2, "x"};
     ByteWriter octets;
-    releves::Ecrivain(octets, 0)(ecrit);
+    releves::EcrivainReleves(octets, 0)(ecrit);
     ByteWriter ancien;
     ancien.write_i32(1);
     ancien.write_string("x");
@@ -339,7 +339,7 @@ TEST(Sauvegarde, AFieldNewerThanTheFileTakesWhatItStoodFor)
         ByteReader lecteur(fichier);
         const releves::Cadre cadre{.version = version};
         RecordAgrandi lu;
-        releves::Lecteur(lecteur, cadre)(lu);
+        releves::LecteurReleves(lecteur, cadre)(lu);
         EXPECT_TRUE(lecteur.ok() && lecteur.at_end()) << version;
         EXPECT_EQ(lu, attendu) << version;
     }
@@ -359,7 +359,7 @@ TEST(Sauvegarde, ValuesThatMakeNoSenseAreRefused)
 
     const std::function<void(Population&)> defauts[] = {
         [](Population& p) { p.entites.clear(); },
-        [](Population& p) { p.entites[0].corps = releves::Mur{}; },
+        [](Population& p) { p.entites[0].corps = releves::Rempart{}; },
         [](Population& p) { p.entites[0].position.x = std::nan(""); },
         [](Population& p) { p.entites[0].corps = Villageois{.vie = {.ville = 1}}; },
         [](Population& p) { p.entites[0].corps = Villageois{.marche = {.orientation = 4}}; },

@@ -8,10 +8,10 @@
 #include "tarvel/jeuModele/Persos.h"
 #include "tarvel/jeuModele/Terrain.h"
 #include "tarvel/jeuModele/hote/Cadence.h"
+#include "tarvel/jeuModele/hote/Deroulement.h"
 #include "tarvel/jeuModele/hote/Diffusion.h"
 #include "tarvel/jeuModele/hote/Informations.h"
 #include "tarvel/jeuModele/hote/Ordres.h"
-#include "tarvel/jeuModele/hote/Scenario.h"
 #include "tarvel/jeuModele/ia/IA.h"
 #include "tarvel/jeuModele/multijoueur/Multijoueur.h"
 #include "tarvel/jeuModele/perso/Joueur.h"
@@ -52,7 +52,7 @@ MainJeu::MainJeu(EventLoop& boucle, std::shared_ptr<Protocole> protocole, std::o
       _informations(std::make_unique<Informations>(_monde, *_protocole)),
       _diffusion(std::make_unique<Diffusion>(_monde, *_protocole)),
       _ordres(std::make_unique<Ordres>(_monde, *_protocole, *_diffusion)),
-      _scenario(std::make_unique<Scenario>(_monde, *_protocole, *_informations)),
+      _deroulement(std::make_unique<Deroulement>(_monde, *_protocole, *_informations)),
       _images(boucle, *this, PERIODE_IMAGE, 0, [this] { passer_image(); })
 {
     if (port) {
@@ -150,9 +150,9 @@ Result<> MainJeu::construire(const MessageJeuDemarrer& demarrage)
 
     Joueur& heros = *_monde.persos().joueur;
     _informations->suivre_heros(heros);
-    _scenario->init(_config);
+    _deroulement->init(_config);
     _diffusion->actualiser_vision(premier_ecran(heros));
-    _scenario->lancer_evenements(_config);
+    _deroulement->lancer_evenements(_config);
     return {};
 }
 
@@ -164,7 +164,7 @@ Result<> MainJeu::peupler(const MessageJeuDemarrer& demarrage)
             return charge.error();
         }
         _config = std::move(charge->config);
-        _scenario->adopter_vagues(std::move(charge->vagues));
+        _deroulement->adopter_vagues(std::move(charge->vagues));
         _monde.ia().init();
         return {};
     }
@@ -246,7 +246,7 @@ void MainJeu::synchroniser()
 void MainJeu::pause2()
 {
     _monde.persos().pause();
-    _scenario->pause();
+    _deroulement->pause();
     jouer();
     _images.stop();
 }
@@ -256,7 +256,7 @@ void MainJeu::reprendre2()
     _ancienTemps = _monde.boucle().now();
     _monde.definir_multiplicateur_vitesse(1);
     _monde.persos().reprendre();
-    _scenario->reprendre();
+    _deroulement->reprendre();
     jouer();
     _images.start();
 }
@@ -264,13 +264,13 @@ void MainJeu::reprendre2()
 void MainJeu::envoyer_vague(const MessageEntier& message)
 {
     if (_etat == Etat::CONSTRUIT) {
-        _scenario->envoyer_vague(_config, message.entier);
+        _deroulement->envoyer_vague(_config, message.entier);
     }
 }
 
 void MainJeu::sauvegarder()
 {
-    auto octets = _etat == Etat::CONSTRUIT ? sauvegarder_monde(_monde, _config, _scenario->vagues())
+    auto octets = _etat == Etat::CONSTRUIT ? sauvegarder_monde(_monde, _config, _deroulement->vagues())
                                            : Error{"no game is under way"};
     if (octets) {
         _protocole->messageSauvegarde.send(std::move(*octets));
@@ -295,7 +295,7 @@ void MainJeu::quitter()
     } else {
         _protocole->messagePersoSauvegarder.send({.quitter = true});
     }
-    _scenario->terminer();
+    _deroulement->terminer();
     _etat = Etat::TERMINE;
 }
 

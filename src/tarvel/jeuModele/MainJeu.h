@@ -26,12 +26,12 @@ class Diffusion;
 class Informations;
 class Multijoueur;
 class Ordres;
-class Scenario;
+class Deroulement;
 
 /// The simulation thread's program for one game. It gathers the data, builds the world, and then decides when that
 /// world runs: entities step on their own timers, and the host only pauses, resumes and flushes. Its collaborators in
 /// hote/ do the talking: Diffusion publishes the entities, Informations the hero, Ordres carries out the player's
-/// orders and Scenario ties in the waves, the mission's script and the end of the game.
+/// orders and Deroulement ties in the waves, the mission's script and the end of the game.
 class MainJeu : public platform::Object {
 public:
     static constexpr std::uint16_t PORT_MULTIJOUEUR = 8080;
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Informations> _informations;
     std::unique_ptr<Diffusion> _diffusion;
     std::unique_ptr<Ordres> _ordres;
-    std::unique_ptr<Scenario> _scenario;
+    std::unique_ptr<Deroulement> _deroulement;
     std::unique_ptr<Multijoueur> _multijoueur;
 
     std::optional<messages::MessageJeuDemarrer> _demarrage;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/ScrollContainer.h"
+#include "tarvel/ecrans/AttenteChargement.h"
 #include "tarvel/ecrans/Ecran.h"
-#include "tarvel/ecrans/Prechargement.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ private:
     /// Loaded or not.
     std::vector<std::shared_ptr<ApercuCarte>> _cartes;
     int _nbCartesChargement = 0;
-    Prechargement _prechargement;
+    AttenteChargement _prechargement;
 };
 
 } // namespace tarvel::ecrans

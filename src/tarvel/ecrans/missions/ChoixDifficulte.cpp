@@ -1,7 +1,7 @@
 #include "tarvel/ecrans/missions/ChoixDifficulte.h"
 
 #include "tarvel/commun/Langues.h"
-#include "tarvel/ecrans/missions/Progression.h"
+#include "tarvel/ecrans/missions/AvanceeCampagne.h"
 
 namespace tarvel::ecrans {
 
@@ -9,7 +9,7 @@ ChoixDifficulte::ChoixDifficulte(const commun::Services& services, const Texture
 {
     std::vector<PickerItem> difficultes;
     for (const Json& libelle : services.langues.groupe("screens.campaign.difficulties")) {
-        const int score = std::min(static_cast<int>(difficultes.size()) + 1, Progression::SCORE_MAX);
+        const int score = std::min(static_cast<int>(difficultes.size()) + 1, AvanceeCampagne::SCORE_MAX);
         difficultes.push_back({libelle.is_string() ? libelle.get<std::string>() : std::to_string(score),
                                icones.texture(std::to_string(score))});
     }

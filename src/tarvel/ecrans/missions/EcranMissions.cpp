@@ -98,7 +98,7 @@ void EcranMissions::creer_compteur(Texture icone, int total)
     const auto compteur = _compteurs->add<Container>();
     compteur->set_x(x);
     compteur->add<Image>(std::move(icone))->set_scale(ECHELLE_ICONES);
-    const std::size_t maximum = Progression::ETOILES_PAR_MISSION * _missions.size();
+    const std::size_t maximum = AvanceeCampagne::ETOILES_PAR_MISSION * _missions.size();
     compteur->add<Label>(theme(), std::to_string(total) + "/" + std::to_string(maximum), 32)->place(TEXTE_COMPTEUR);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/controls/List.h"
 #include "platform/controls/TextPanel.h"
 #include "platform/graphics/TextureAtlas.h"
+#include "tarvel/ecrans/AttenteChargement.h"
 #include "tarvel/ecrans/EcranDepart.h"
-#include "tarvel/ecrans/Prechargement.h"
-#include "tarvel/ecrans/missions/Progression.h"
+#include "tarvel/ecrans/missions/AvanceeCampagne.h"
 
 #include <optional>
 #include <vector>
@@ -36,13 +36,13 @@ private:
     std::vector<Mission> _missions;
     std::shared_ptr<ListRow> _heros;
     // What follows exists only for a current hero.
-    std::optional<Progression> _progression;
+    std::optional<AvanceeCampagne> _progression;
     std::shared_ptr<List> _liste;
     std::shared_ptr<TextPanel> _description;
     std::shared_ptr<Monde> _monde;
     std::shared_ptr<Container> _compteurs;
     std::shared_ptr<ChoixDifficulte> _difficulte;
-    Prechargement _prechargement;
+    AttenteChargement _prechargement;
 };
 
 } // namespace tarvel::ecrans

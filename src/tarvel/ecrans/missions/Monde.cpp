@@ -23,7 +23,7 @@ Monde::Monde(const commun::Services& services) : ScrollContainer(services.theme,
     set_bars_shown(false);
 }
 
-void Monde::init(const TextureAtlas& icones, const std::vector<Mission>& missions, const Progression& progression)
+void Monde::init(const TextureAtlas& icones, const std::vector<Mission>& missions, const AvanceeCampagne& progression)
 {
     for (const Mission& mission : missions) {
         const int no = static_cast<int>(_drapeaux.size());

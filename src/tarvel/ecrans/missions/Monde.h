@@ -3,8 +3,8 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/graphics/TextureAtlas.h"
 #include "tarvel/commun/Services.h"
+#include "tarvel/ecrans/missions/AvanceeCampagne.h"
 #include "tarvel/ecrans/missions/Drapeau.h"
-#include "tarvel/ecrans/missions/Progression.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     explicit Monde(const commun::Services& services);
 
     /// Starts loading the map. Should that fail, the panel stays empty.
-    void init(const TextureAtlas& icones, const std::vector<Mission>& missions, const Progression& progression);
+    void init(const TextureAtlas& icones, const std::vector<Mission>& missions, const AvanceeCampagne& progression);
     void choisir_mission(int position, bool immediat = false);
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/List.h"
+#include "tarvel/ecrans/AttenteChargement.h"
 #include "tarvel/ecrans/EcranDepart.h"
-#include "tarvel/ecrans/Prechargement.h"
 
 #include <memory>
 #include <vector>
@@ -31,7 +31,7 @@ private:
     std::shared_ptr<DisplayObject> _apercu;
     /// Asks for the picture: replacing it abandons the load.
     std::unique_ptr<Object> _chargementApercu;
-    Prechargement _prechargement;
+    AttenteChargement _prechargement;
 };
 
 } // namespace tarvel::ecrans

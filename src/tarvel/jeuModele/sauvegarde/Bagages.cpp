@@ -16,14 +16,14 @@ namespace tarvel::jeuModele {
 
 namespace {
 
-std::shared_ptr<Objet> ajouter(Artisan& artisan, const releves::Objet& releve)
+std::shared_ptr<Objet> ajouter(Artisan& artisan, const releves::Possession& releve)
 {
     const Fiche* fiche = artisan.trouver_fiche(releve.id);
     if (!fiche || fiche->type != fiches::Type::item) {
         return nullptr;
     }
     const std::size_t nombre = artisan.objets.size();
-    if (releve.sorte == releves::Objet::TEMPORAIRE) {
+    if (releve.sorte == releves::Possession::TEMPORAIRE) {
         artisan.gagner_objet_temporaire(releve.id, releve.quantite);
     } else {
         artisan.ajouter_objet2(releve.id);
@@ -31,11 +31,11 @@ std::shared_ptr<Objet> ajouter(Artisan& artisan, const releves::Objet& releve)
     return artisan.objets.size() > nombre ? artisan.objets.back() : nullptr;
 }
 
-void rendre_objets(Artisan& artisan, const std::vector<releves::Objet>& releves)
+void rendre_objets(Artisan& artisan, const std::vector<releves::Possession>& releves)
 {
     // Each item comes off again as soon as it is gained, or the next one could displace it, and spend it.
-    std::vector<std::pair<std::shared_ptr<Objet>, const releves::Objet*>> rendus;
-    for (const releves::Objet& releve : releves) {
+    std::vector<std::pair<std::shared_ptr<Objet>, const releves::Possession*>> rendus;
+    for (const releves::Possession& releve : releves) {
         if (auto objet = ajouter(artisan, releve)) {
             if (auto* equipement = dynamic_cast<ObjetEquipe*>(objet.get())) {
                 equipement->equipe = false;
@@ -54,7 +54,7 @@ void rendre_objets(Artisan& artisan, const std::vector<releves::Objet>& releves)
     artisan.actualiser_apparence();
 
     for (const auto& [objet, releve] : rendus) {
-        if (objet->donnees->maxQuantity && releve->sorte != releves::Objet::TEMPORAIRE) {
+        if (objet->donnees->maxQuantity && releve->sorte != releves::Possession::TEMPORAIRE) {
             objet->definir_quantite(std::max(releve->quantite, 0));
         }
     }
@@ -68,7 +68,7 @@ void rendre_jauges(Artisan& artisan, const releves::Villageois& releve)
         artisan.succomber();
     }
     for (CaracteristiquePrimaire& jauge : artisan.caracteristiquesPrimaires) {
-        const auto entamee = std::ranges::find(releve.jauges, jauge.id, &releves::Jauge::id);
+        const auto entamee = std::ranges::find(releve.jauges, jauge.id, &releves::PartJauge::id);
         double coef = entamee != releve.jauges.end() ? bounded(entamee->coef, 0.0, 1.0) : 1;
         if (&jauge == artisan.vie.get()) {
             // Today's hero may have a smaller maximum, of which the saved share is less than a point.

@@ -49,16 +49,16 @@ releves::Poste poste_de(const Serviteur& perso)
     return {{perso.ordre}, perso.origineX, perso.origineY, perso.origineOrientation, perso.revenirPositionOrigine};
 }
 
-releves::Objet relever(const Objet& objet)
+releves::Possession relever(const Objet& objet)
 {
     if (const auto* temporaire = dynamic_cast<const ObjetTemporaire*>(&objet)) {
-        return {releves::Objet::TEMPORAIRE, objet.id, temporaire->tempsRestant(), temporaire->equipe,
+        return {releves::Possession::TEMPORAIRE, objet.id, temporaire->tempsRestant(), temporaire->equipe,
                 temporaire->gauche};
     }
     if (const auto* equipement = dynamic_cast<const ObjetEquipe*>(&objet)) {
-        return {releves::Objet::EQUIPEMENT, objet.id, objet.quantite(), equipement->equipe, equipement->gauche};
+        return {releves::Possession::EQUIPEMENT, objet.id, objet.quantite(), equipement->equipe, equipement->gauche};
     }
-    return {releves::Objet::SIMPLE, objet.id, objet.quantite()};
+    return {releves::Possession::SIMPLE, objet.id, objet.quantite()};
 }
 
 /// One overload for each class that has a record code of its own.
@@ -127,9 +127,9 @@ private:
                 .avancement = perso.tempsConstruction};
     }
 
-    static releves::Caserne de(const BatimentCaserne& perso)
+    static releves::Baraquement de(const BatimentCaserne& perso)
     {
-        releves::Caserne releve{vie_de(perso), stock_de(perso)};
+        releves::Baraquement releve{vie_de(perso), stock_de(perso)};
         for (const Fiche* recrue : perso.garnison) {
             releve.garnison.push_back(recrue->id);
         }
@@ -153,7 +153,7 @@ private:
         return {de(static_cast<const Projectile&>(perso)), perso.vitesseRotationBase};
     }
 
-    static releves::Intermediaire de(const Intermediaire& perso)
+    static releves::Transition de(const Intermediaire& perso)
     {
         return {perso.creation->id, perso.secondes_restantes(), perso.bonusCreation, perso.equipe, perso.anim};
     }
@@ -163,26 +163,26 @@ private:
         return {vie_de(perso), marche_de(perso), {perso.ordre}, perso.revenirPositionOrigine};
     }
 
-    static releves::Guerisseur de(const Guerisseur& perso)
+    static releves::Soigneur de(const Guerisseur& perso)
     {
         return {vie_de(perso), marche_de(perso), poste_de(perso), perso.scoreGuerison};
     }
 
-    static releves::Soldat de(const Soldat& perso) { return {vie_de(perso), marche_de(perso), poste_de(perso)}; }
+    static releves::Sentinelle de(const Soldat& perso) { return {vie_de(perso), marche_de(perso), poste_de(perso)}; }
     static releves::Monstre de(const Combattant& perso) { return {vie_de(perso), marche_de(perso)}; }
-    static releves::Animal de(const Animal& perso) { return {vie_de(perso), marche_de(perso), perso.bonusCreation}; }
+    static releves::Bete de(const Animal& perso) { return {vie_de(perso), marche_de(perso), perso.bonusCreation}; }
     static releves::Troupeau de(const RessourceMobile& perso)
     {
         return {vie_de(perso), marche_de(perso), stock_de(perso)};
     }
     static releves::Gisement de(const RessourceTerrain& perso) { return {stock_de(perso)}; }
-    static releves::Atelier de(const Atelier& perso) { return {vie_de(perso), stock_de(perso)}; }
+    static releves::Manufacture de(const Atelier& perso) { return {vie_de(perso), stock_de(perso)}; }
     static releves::Donjon de(const BatimentDonjon& perso) { return {vie_de(perso), perso.nbMonstresParVagues}; }
     static releves::Tour de(const BatimentOffensif& perso) { return {vie_de(perso)}; }
     static releves::Sanctuaire de(const BatimentResurrection& perso) { return {vie_de(perso), perso.resurrection}; }
-    releves::Maison de(const Maison& perso) const { return {vie_de(perso), rang_de(perso.proprietaire)}; }
-    static releves::Mur de(const Mur& perso) { return {vie_de(perso)}; }
-    static releves::Tresor de(const Tresor& perso) { return {perso.quantite}; }
+    releves::Logis de(const Maison& perso) const { return {vie_de(perso), rang_de(perso.proprietaire)}; }
+    static releves::Rempart de(const Mur& perso) { return {vie_de(perso)}; }
+    static releves::Butin de(const Tresor& perso) { return {perso.quantite}; }
 
     std::vector<int> _ids; ///< In file order.
 };

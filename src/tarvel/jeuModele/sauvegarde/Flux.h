@@ -50,9 +50,9 @@ bool choisir(std::variant<Sortes...>& corps, std::string_view code)
 } // namespace flux
 
 /// Always writes the newest version, every field included.
-class Ecrivain {
+class EcrivainReleves {
 public:
-    Ecrivain(ByteWriter& octets, int villes) : nbVilles(villes), _octets(octets) {}
+    EcrivainReleves(ByteWriter& octets, int villes) : nbVilles(villes), _octets(octets) {}
 
     void operator()(auto&... valeurs) { (ecrire(valeurs), ...); }
     void exiger(bool /*condition*/) {}
@@ -80,7 +80,7 @@ private:
         flux::champs(*this, entite);
     }
 
-    void ecrire(Ville& ville)
+    void ecrire(Bourg& ville)
     {
         (*this)(ville.x, ville.y, ville.epoque);
         if (ville.ticksEcoules) {
@@ -101,9 +101,9 @@ private:
 };
 
 /// Reads a file of any version that the head accepts: a field newer than the file takes the value it stands for.
-class Lecteur {
+class LecteurReleves {
 public:
-    Lecteur(ByteReader& octets, const Cadre& cadre)
+    LecteurReleves(ByteReader& octets, const Cadre& cadre)
         : nbVilles(static_cast<int>(cadre.villesADecompte.size())), _octets(octets), _cadre(cadre)
     {
     }
@@ -156,11 +156,11 @@ private:
         flux::champs(*this, entite);
     }
 
-    void lire(std::vector<Ville>& villes)
+    void lire(std::vector<Bourg>& villes)
     {
         exiger(_octets.read_i32() == nbVilles);
         for (const bool decompte : _cadre.villesADecompte) {
-            Ville& ville = villes.emplace_back();
+            Bourg& ville = villes.emplace_back();
             (*this)(ville.x, ville.y, ville.epoque);
             exiger(ville.epoque >= 0 && ville.epoque < std::max(_cadre.nbEpoques, 1));
             if (decompte) {

@@ -6,14 +6,14 @@ namespace tarvel::jeuModele::releves {
 
 void ecrire(ByteWriter& octets, Population population)
 {
-    Ecrivain ecrivain(octets, static_cast<int>(population.villes.size()));
+    EcrivainReleves ecrivain(octets, static_cast<int>(population.villes.size()));
     ecrivain(population.entites, population.villes, population.monstresEnAttente);
 }
 
 Result<Population> lire(ByteReader& octets, const Cadre& cadre)
 {
     Population population;
-    Lecteur lecteur(octets, cadre);
+    LecteurReleves lecteur(octets, cadre);
     lecteur(population.entites, population.villes, population.monstresEnAttente);
     if (!octets.ok()) {
         return Error{"the world's entities or towns are damaged"};

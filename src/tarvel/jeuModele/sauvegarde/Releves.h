@@ -79,7 +79,7 @@ struct Poste {
     }
 };
 
-struct Jauge {
+struct PartJauge {
     std::string id;
     double coef = 0;
 
@@ -93,7 +93,7 @@ struct Reserve {
     void champs(auto& flux) { flux(id, quantite); }
 };
 
-struct Objet {
+struct Possession {
     static constexpr int SIMPLE = 0;
     static constexpr int EQUIPEMENT = 1;
     static constexpr int TEMPORAIRE = 2;
@@ -120,9 +120,9 @@ struct Villageois {
     Vie vie;
     Marche marche;
     messages::Apparence apparence;
-    std::vector<Jauge> jauges; ///< Only those that are not full.
+    std::vector<PartJauge> jauges; ///< Only those that are not full.
     std::vector<Reserve> reserves;
-    std::vector<Objet> objets;
+    std::vector<Possession> objets;
 
     void champs(auto& flux) { flux(vie, marche, apparence, jauges, reserves, objets); }
 };
@@ -145,7 +145,7 @@ struct Troupeau {
     void champs(auto& flux) { flux(vie, marche, stock); }
 };
 
-struct Animal {
+struct Bete {
     static constexpr std::string_view CODE = "anim";
 
     Vie vie;
@@ -173,7 +173,7 @@ struct Chantier {
     }
 };
 
-struct Caserne {
+struct Baraquement {
     static constexpr std::string_view CODE = "barr";
 
     Vie vie;
@@ -183,7 +183,7 @@ struct Caserne {
     void champs(auto& flux) { flux(vie, stock, garnison); }
 };
 
-struct Atelier {
+struct Manufacture {
     static constexpr std::string_view CODE = "work";
 
     Vie vie;
@@ -234,7 +234,7 @@ struct Sanctuaire {
     void champs(auto& flux) { flux(vie, resurrections); }
 };
 
-struct Maison {
+struct Logis {
     static constexpr std::string_view CODE = "hous";
 
     Vie vie;
@@ -243,7 +243,7 @@ struct Maison {
     void champs(auto& flux) { flux(vie, proprietaire); }
 };
 
-struct Mur {
+struct Rempart {
     static constexpr std::string_view CODE = "wall";
 
     Vie vie;
@@ -251,7 +251,7 @@ struct Mur {
     void champs(auto& flux) { flux(vie); }
 };
 
-struct Intermediaire {
+struct Transition {
     static constexpr std::string_view CODE = "inte";
 
     std::string creation;
@@ -263,7 +263,7 @@ struct Intermediaire {
     void champs(auto& flux) { flux(creation, secondes, bonus, equipe, anim); }
 };
 
-struct Guerisseur {
+struct Soigneur {
     static constexpr std::string_view CODE = "heal";
 
     Vie vie;
@@ -274,7 +274,7 @@ struct Guerisseur {
     void champs(auto& flux) { flux(vie, marche, poste, soins); }
 };
 
-struct Soldat {
+struct Sentinelle {
     static constexpr std::string_view CODE = "sold";
 
     Vie vie;
@@ -293,7 +293,7 @@ struct Monstre {
     void champs(auto& flux) { flux(vie, marche); }
 };
 
-struct Tresor {
+struct Butin {
     static constexpr std::string_view CODE = "loot";
 
     int quantite = 0;
@@ -329,8 +329,8 @@ struct MissileGuide {
 };
 
 using Corps =
-    std::variant<Villageois, Gisement, Troupeau, Animal, Chantier, Caserne, Atelier, Donjon, Tour, Golem, Sanctuaire,
-                 Maison, Mur, Intermediaire, Guerisseur, Soldat, Monstre, Tresor, MissileGuide, Missile>;
+    std::variant<Villageois, Gisement, Troupeau, Bete, Chantier, Baraquement, Manufacture, Donjon, Tour, Golem,
+                 Sanctuaire, Logis, Rempart, Transition, Soigneur, Sentinelle, Monstre, Butin, MissileGuide, Missile>;
 
 struct Entite {
     std::string race;
@@ -339,7 +339,7 @@ struct Entite {
     Corps corps;
 };
 
-struct Ville {
+struct Bourg {
     int x = 0;
     int y = 0;
     int epoque = 0;
@@ -349,7 +349,7 @@ struct Ville {
 /// The "char" section of a world file.
 struct Population {
     std::vector<Entite> entites; ///< The player's hero comes first.
-    std::vector<Ville> villes;
+    std::vector<Bourg> villes;
     std::vector<VaguesCreerPerso> monstresEnAttente;
 };
 

@@ -132,7 +132,7 @@ Perso* Restaurateur::operator()(const releves::Troupeau& releve) const
     return creer<RessourceMobile>(Type::animal, {.equipe = releve.vie.equipe}, releve.marche, releve.stock, releve.vie);
 }
 
-Perso* Restaurateur::operator()(const releves::Animal& releve) const
+Perso* Restaurateur::operator()(const releves::Bete& releve) const
 {
     auto* animal = creer<Animal>(Type::animal, {.equipe = releve.vie.equipe}, releve.marche, releve.vie);
     if (animal) {
@@ -157,7 +157,7 @@ Perso* Restaurateur::operator()(const releves::Chantier& releve) const
     return &chantier;
 }
 
-Perso* Restaurateur::operator()(const releves::Intermediaire& releve) const
+Perso* Restaurateur::operator()(const releves::Transition& releve) const
 {
     const Fiche* creation = _monde.donnees().trouver(releve.creation);
     if (!creation || fiches::est_batiment(creation->type)) {
@@ -167,7 +167,7 @@ Perso* Restaurateur::operator()(const releves::Intermediaire& releve) const
         {_fiche, *creation, static_cast<double>(releve.secondes), releve.bonus, _position, releve.equipe, releve.anim});
 }
 
-Perso* Restaurateur::operator()(const releves::Caserne& releve) const
+Perso* Restaurateur::operator()(const releves::Baraquement& releve) const
 {
     auto* caserne = creer<BatimentCaserne>(Type::barrack, {.equipe = releve.vie.equipe}, releve.stock, releve.vie);
     if (!caserne) {
@@ -181,7 +181,7 @@ Perso* Restaurateur::operator()(const releves::Caserne& releve) const
     return caserne;
 }
 
-Perso* Restaurateur::operator()(const releves::Atelier& releve) const
+Perso* Restaurateur::operator()(const releves::Manufacture& releve) const
 {
     return creer<Atelier>(Type::workshop, {.equipe = releve.vie.equipe}, releve.stock, releve.vie);
 }
@@ -220,25 +220,25 @@ Perso* Restaurateur::operator()(const releves::Sanctuaire& releve) const
     return sanctuaire;
 }
 
-Perso* Restaurateur::operator()(const releves::Maison& releve) const
+Perso* Restaurateur::operator()(const releves::Logis& releve) const
 {
     return creer<Maison>(Type::house, {.equipe = releve.vie.equipe}, releve.vie);
 }
 
-Perso* Restaurateur::operator()(const releves::Mur& releve) const
+Perso* Restaurateur::operator()(const releves::Rempart& releve) const
 {
     return creer<Mur>(Type::wall, {.equipe = releve.vie.equipe}, releve.vie);
 }
 
-Perso* Restaurateur::operator()(const releves::Soldat& releve) const
+Perso* Restaurateur::operator()(const releves::Sentinelle& releve) const
 {
     return creer<Soldat>(Type::monster, {.equipe = releve.vie.equipe, .ia = releve.marche.ia, .soldat = true},
                          releve.marche, releve.poste, releve.vie);
 }
 
-Perso* Restaurateur::operator()(const releves::Guerisseur& releve) const
+Perso* Restaurateur::operator()(const releves::Soigneur& releve) const
 {
-    Perso* soldat = (*this)(releves::Soldat{releve.vie, releve.marche, releve.poste});
+    Perso* soldat = (*this)(releves::Sentinelle{releve.vie, releve.marche, releve.poste});
     if (auto* guerisseur = soldat ? soldat->comme<Guerisseur>() : nullptr) {
         guerisseur->scoreGuerison = releve.soins;
     }
@@ -251,7 +251,7 @@ Perso* Restaurateur::operator()(const releves::Monstre& releve) const
                              releve.marche, releve.vie);
 }
 
-Perso* Restaurateur::operator()(const releves::Tresor& releve) const
+Perso* Restaurateur::operator()(const releves::Butin& releve) const
 {
     if (_fiche.type != Type::item && _fiche.type != Type::ressource) {
         return nullptr;

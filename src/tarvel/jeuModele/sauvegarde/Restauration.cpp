@@ -65,7 +65,7 @@ void relier(Perso& perso, const releves::Corps& corps, const Restaures& restaure
         return rang >= 0 && rang < std::ssize(restaures) ? restaures[rang] : nullptr;
     };
     Perso* habitant = nullptr;
-    if (const auto* maison = std::get_if<releves::Maison>(&corps)) {
+    if (const auto* maison = std::get_if<releves::Logis>(&corps)) {
         habitant = designe(maison->proprietaire);
     } else if (const auto* releve = std::get_if<releves::Chantier>(&corps)) {
         Fondations& chantier = *perso.comme<Fondations>();
@@ -102,7 +102,7 @@ void charger_persos(Monde& monde, const Configuration& config, const releves::Po
 {
     Persos& persos = monde.persos();
     for (std::size_t no = 0; no < persos.villes.size(); ++no) {
-        const releves::Ville& releve = population.villes[no];
+        const releves::Bourg& releve = population.villes[no];
         Ville& ville = *persos.villes[no];
         ville.x = releve.x;
         ville.y = releve.y;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
-#include "tarvel/jeuModele/perso/composants/Progression.h"
+#include "tarvel/jeuModele/perso/composants/Niveaux.h"
 
 namespace tarvel::jeuModele {
 
@@ -15,7 +15,7 @@ public:
     void definir_scoreMaxBase(int scoreMaxBase) override;
     void chargerCoef() override;
 
-    const Progression& progression() const { return _progression; }
+    const Niveaux& progression() const { return _progression; }
     double xp() const { return _progression.xp(); }
     /// Each level reached adds a point to the score and to both maxima.
     void definir_xp(double xp);
@@ -28,7 +28,7 @@ private:
     void recuperer_un_pas() override;
     void annoncer_seuils();
 
-    Progression _progression;
+    Niveaux _progression;
 };
 
 } // namespace tarvel::jeuModele

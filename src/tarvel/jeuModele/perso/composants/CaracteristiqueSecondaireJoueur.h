@@ -2,7 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiqueSecondaire.h"
-#include "tarvel/jeuModele/perso/composants/Progression.h"
+#include "tarvel/jeuModele/perso/composants/Niveaux.h"
 
 namespace tarvel::jeuModele {
 
@@ -16,7 +16,7 @@ public:
     void definir_score(int score) override;
     void definir_scoreBase(int scoreBase) override;
 
-    const Progression& progression() const { return _progression; }
+    const Niveaux& progression() const { return _progression; }
     double xp() const { return _progression.xp(); }
     void definir_xp(double xp);
 
@@ -27,7 +27,7 @@ private:
     void annoncer(const CaracteristiqueSecondaireEvent::Type& type, int valeur) { emit(type, {id, valeur}); }
     void annoncer_seuils();
 
-    Progression _progression;
+    Niveaux _progression;
 };
 
 } // namespace tarvel::jeuModele

@@ -3,7 +3,7 @@
 #include "platform/core/Json.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiqueSecondaire.h"
 #include "tarvel/jeuModele/perso/composants/Competence.h"
-#include "tarvel/jeuModele/perso/composants/Progression.h"
+#include "tarvel/jeuModele/perso/composants/Niveaux.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ public:
     int score_affichage() const { return scoreBase() + _bonus; }
     int scoreSansBonus() const override { return score_acquis() + _bonus; }
 
-    const Progression& progression() const { return _progression; }
+    const Niveaux& progression() const { return _progression; }
     double xp() const { return _progression.xp(); }
     void definir_xp(double xp);
 
@@ -41,7 +41,7 @@ private:
     void annoncer_scores();
     void annoncer_seuils();
 
-    Progression _progression;
+    Niveaux _progression;
     int _modificateur;
     int _bonusCarac; ///< The governing characteristic's last score.
     int _bonus = 0;

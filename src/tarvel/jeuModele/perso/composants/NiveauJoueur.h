@@ -2,7 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "tarvel/Plateforme.h"
-#include "tarvel/jeuModele/perso/composants/Progression.h"
+#include "tarvel/jeuModele/perso/composants/Niveaux.h"
 
 namespace tarvel::jeuModele {
 
@@ -22,7 +22,7 @@ public:
     void definir_xp(double xp);
 
 private:
-    Progression _progression{xpPremierNivSuivant, 1};
+    Niveaux _progression{xpPremierNivSuivant, 1};
 };
 
 } // namespace tarvel::jeuModele

@@ -1,4 +1,4 @@
-#include "tarvel/ecrans/Prechargement.h"
+#include "tarvel/ecrans/AttenteChargement.h"
 
 #include "tarvel/commun/MainEvent.h"
 
@@ -6,20 +6,20 @@
 
 namespace tarvel::ecrans {
 
-Prechargement::Prechargement(const commun::Services& services, std::function<void()> construire)
+AttenteChargement::AttenteChargement(const commun::Services& services, std::function<void()> construire)
     : _loop(services.loop), _bus(services.bus), _affiche(_bus), _construire(std::move(construire))
 {
     _bus.emit(commun::MainEvent::AFFICHER_PRECHARGEMENT);
-    _loop.on(FrameEvent::FRAME, *this, &Prechargement::compter_image);
+    _loop.on(FrameEvent::FRAME, *this, &AttenteChargement::compter_image);
 }
 
-void Prechargement::finir()
+void AttenteChargement::finir()
 {
     if (std::exchange(_affiche, {}))
         _bus.emit(commun::MainEvent::EFFACER_PRECHARGEMENT);
 }
 
-void Prechargement::compter_image()
+void AttenteChargement::compter_image()
 {
     if (--_imagesRestantes > 0)
         return;

@@ -1,4 +1,4 @@
-#include "tarvel/ecrans/missions/Progression.h"
+#include "tarvel/ecrans/missions/AvanceeCampagne.h"
 
 #include "platform/core/Numbers.h"
 
@@ -6,7 +6,7 @@
 
 namespace tarvel::ecrans {
 
-Progression::Progression(const std::vector<Mission>& missions, const Json& scoresHeros, bool campagneTerminee)
+AvanceeCampagne::AvanceeCampagne(const std::vector<Mission>& missions, const Json& scoresHeros, bool campagneTerminee)
 {
     for (const Mission& mission : missions)
         scores.push_back(bounded(json::integer(scoresHeros, mission.id), 0, SCORE_MAX));

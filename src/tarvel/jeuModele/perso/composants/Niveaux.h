@@ -5,11 +5,11 @@
 namespace tarvel::jeuModele {
 
 /// Experience and the levels that it earns. Each level costs the first one's price plus a little more.
-class Progression {
+class Niveaux {
 public:
     static constexpr int xpNivSup = 5;
 
-    explicit Progression(int xpPremierNivSuivant = 100, int niveau = 0);
+    explicit Niveaux(int xpPremierNivSuivant = 100, int niveau = 0);
 
     int niveau() const { return _niveau; }
     double xp() const { return _xp; }

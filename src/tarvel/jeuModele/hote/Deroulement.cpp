@@ -1,4 +1,4 @@
-#include "tarvel/jeuModele/hote/Scenario.h"
+#include "tarvel/jeuModele/hote/Deroulement.h"
 
 #include "tarvel/Plateforme.h"
 #include "tarvel/jeuModele/Configuration.h"
@@ -17,14 +17,14 @@
 
 namespace tarvel::jeuModele {
 
-Scenario::Scenario(Monde& monde, messages::Protocole& protocole, Informations& informations)
+Deroulement::Deroulement(Monde& monde, messages::Protocole& protocole, Informations& informations)
     : _monde(monde), _protocole(protocole), _informations(informations)
 {
 }
 
-Scenario::~Scenario() = default;
+Deroulement::~Deroulement() = default;
 
-void Scenario::adopter_vagues(std::unique_ptr<Vagues> vagues)
+void Deroulement::adopter_vagues(std::unique_ptr<Vagues> vagues)
 {
     _vagues = std::move(vagues);
     if (_vagues) {
@@ -32,7 +32,7 @@ void Scenario::adopter_vagues(std::unique_ptr<Vagues> vagues)
     }
 }
 
-void Scenario::init(const Configuration& config)
+void Deroulement::init(const Configuration& config)
 {
     if (!_vagues && config.nbVagues > 0) {
         creer_vagues(config);
@@ -45,8 +45,8 @@ void Scenario::init(const Configuration& config)
 
     Persos& persos = _monde.persos();
     _finPartie.emplace(_vagues.get(), persos);
-    persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_gagne);
-    persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_perdu);
+    persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
+    persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_perdu);
     // A last wave that brings nobody kills nobody either, and the registry would have nothing to tell.
     if (_vagues) {
         _vagues->on(VaguesActualiserEvent::DERNIERE_VAGUE, *this,
@@ -54,7 +54,7 @@ void Scenario::init(const Configuration& config)
     }
 }
 
-void Scenario::lancer_evenements(const Configuration& config)
+void Deroulement::lancer_evenements(const Configuration& config)
 {
     if (!json::truthy(config.json, "events")) {
         return;
@@ -65,7 +65,7 @@ void Scenario::lancer_evenements(const Configuration& config)
     brancher_causes();
 }
 
-void Scenario::envoyer_vague(const Configuration& config, int nombre)
+void Deroulement::envoyer_vague(const Configuration& config, int nombre)
 {
     if (!_vagues) {
         creer_vagues(config);
@@ -73,34 +73,34 @@ void Scenario::envoyer_vague(const Configuration& config, int nombre)
     _vagues->envoyer_supplementaire(nombre);
 }
 
-void Scenario::pause()
+void Deroulement::pause()
 {
     if (_vagues) {
         _vagues->pause();
     }
 }
 
-void Scenario::reprendre()
+void Deroulement::reprendre()
 {
     if (_vagues) {
         _vagues->reprendre();
     }
 }
 
-void Scenario::terminer()
+void Deroulement::terminer()
 {
     if (_vagues) {
         _vagues->detruire();
     }
 }
 
-void Scenario::creer_vagues(const Configuration& config)
+void Deroulement::creer_vagues(const Configuration& config)
 {
     adopter_vagues(std::make_unique<Vagues>(_monde));
     _vagues->init_data(config.json);
 }
 
-void Scenario::suivre_ville_du_heros()
+void Deroulement::suivre_ville_du_heros()
 {
     Ville* ville = _monde.persos().ville_de(_monde.persos().joueur->equipe);
     if (!ville) {
@@ -115,7 +115,7 @@ void Scenario::suivre_ville_du_heros()
     ville->recuperer_infos();
 }
 
-void Scenario::brancher_causes()
+void Deroulement::brancher_causes()
 {
     const auto brancher = [this](Cause cause, EventDispatcher& source, const auto& type, auto verifier) {
         if (_evenements.besoin_verifier(cause)) {
@@ -138,19 +138,19 @@ void Scenario::brancher_causes()
     }
 }
 
-void Scenario::verifier_gagne()
+void Deroulement::verifier_gagne()
 {
     if (_finPartie->verifier_gagne()) {
         _protocole.messageJeuTerminee.send({.gagne = true});
-        _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_gagne);
+        _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
     }
 }
 
-void Scenario::verifier_perdu()
+void Deroulement::verifier_perdu()
 {
     if (_finPartie->verifier_perdu()) {
         _protocole.messageJeuTerminee.send({.gagne = false});
-        _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Scenario::verifier_perdu);
+        _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_perdu);
     }
 }
 

@@ -20,10 +20,10 @@ struct Configuration;
 
 /// What happens to a world, as opposed to what is in it: it owns the waves, the mission's scripted events and the judge
 /// of the game's end, and ties them to the registry, the hero and the interface.
-class Scenario : public platform::Object {
+class Deroulement : public platform::Object {
 public:
-    Scenario(Monde& monde, messages::Protocole& protocole, Informations& informations);
-    ~Scenario() override;
+    Deroulement(Monde& monde, messages::Protocole& protocole, Informations& informations);
+    ~Deroulement() override;
 
     /// Takes over the waves of a saved world, if it had any. Call it before `init`.
     void adopter_vagues(std::unique_ptr<Vagues> vagues);

@@ -1,4 +1,4 @@
-#include "tarvel/jeuModele/perso/composants/Progression.h"
+#include "tarvel/jeuModele/perso/composants/Niveaux.h"
 
 #include "platform/core/Numbers.h"
 
@@ -13,19 +13,19 @@ constexpr double PLAFOND = 1e6;
 
 } // namespace
 
-Progression::Progression(int xpPremierNivSuivant, int niveau)
+Niveaux::Niveaux(int xpPremierNivSuivant, int niveau)
     : _xpPremierNivSuivant(xpPremierNivSuivant), _niveau(niveau), _xpNivSuivant(xpPremierNivSuivant)
 {
 }
 
-void Progression::definir_xp(double xp)
+void Niveaux::definir_xp(double xp)
 {
     if (std::isfinite(xp)) {
         _xp = platform::bounded(xp, 0.0, PLAFOND * _xpPremierNivSuivant);
     }
 }
 
-bool Progression::monter()
+bool Niveaux::monter()
 {
     if (_xp < static_cast<double>(_xpNivSuivant)) {
         return false;

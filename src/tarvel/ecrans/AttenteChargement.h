@@ -8,11 +8,11 @@
 namespace tarvel::ecrans {
 
 /// Keeps the loading picture up while a screen reads its files: until `finir`, or until the screen is gone.
-class Prechargement : public Object {
+class AttenteChargement : public Object {
 public:
     /// `construire` is called on the second frame from now, once the picture has been seen.
-    Prechargement(const commun::Services& services, std::function<void()> construire);
-    ~Prechargement() override { finir(); }
+    AttenteChargement(const commun::Services& services, std::function<void()> construire);
+    ~AttenteChargement() override { finir(); }
 
     void finir();
 
