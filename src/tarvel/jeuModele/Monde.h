@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Arena.h"
+#include "tarvel/jeuModele/perso/Classe.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -35,11 +37,17 @@ public:
 
     /// Where the entities live.
     const std::shared_ptr<platform::Arena>& memoire() const { return _memoire; }
-    /// Makes an entity, or a part of one that its timers and blows reach, in the memory kept for them.
+    /// Makes an entity, or a part of one that its timers and blows reach, in the memory kept for them. An entity gets
+    /// the bits of its class and of its bases here, where its type is known, so that no class can forget its own.
     template <class T, class... Arguments>
     std::shared_ptr<T> creer(Arguments&&... arguments) const
     {
-        return std::allocate_shared<T>(platform::ArenaAllocator<T>(_memoire), std::forward<Arguments>(arguments)...);
+        auto objet =
+            std::allocate_shared<T>(platform::ArenaAllocator<T>(_memoire), std::forward<Arguments>(arguments)...);
+        if constexpr (std::is_base_of_v<Perso, T>) {
+            objet->_classes = classes_de<T>();
+        }
+        return objet;
     }
 
     /// A uniform draw in [0, 1).

@@ -72,7 +72,7 @@ public:
     template <class T = jeuModele::Perso>
     T& creer(std::string_view id, const jeuModele::Naissance& naissance)
     {
-        return static_cast<T&>(creer(id, naissance, T::CLASSE));
+        return static_cast<T&>(creer(id, naissance, jeuModele::classe_de<T>()));
     }
 
     /// The entities of that class, in id order.

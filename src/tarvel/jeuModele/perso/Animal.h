@@ -5,11 +5,9 @@
 namespace tarvel::jeuModele {
 
 /// A wandering animal that is hunted for what its death leaves.
-class Animal : public Mobile {
+class Animal final : public Mobile {
 public:
-    static constexpr Classe CLASSE = Classe::Animal;
-
-    explicit Animal(Monde& sonMonde) : Mobile(sonMonde) { ajouter_classe(CLASSE); }
+    explicit Animal(Monde& sonMonde) : Mobile(sonMonde) {}
 
     void ajouter_bonus(double bonus) { bonusCreation = bonus; }
 

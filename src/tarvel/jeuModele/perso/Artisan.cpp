@@ -32,7 +32,6 @@ Artisan::Artisan(Monde& sonMonde)
     : Aventurier(sonMonde), _deplacementTravailTimer(*this, INTERVAL_DEPLACEMENT, [this] { deplacer_travail(); }),
       _travailTimer(*this, 0, [this] { std::invoke(_tache, *this); })
 {
-    ajouter_classe(CLASSE);
 }
 
 void Artisan::init(const Fiche& donnee)

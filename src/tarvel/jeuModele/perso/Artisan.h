@@ -21,8 +21,6 @@ class Ressource;
 /// tick. Death does not destroy it: it stays as a ghost until a shrine revives it.
 class Artisan : public Aventurier {
 public:
-    static constexpr Classe CLASSE = Classe::Artisan;
-
     explicit Artisan(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

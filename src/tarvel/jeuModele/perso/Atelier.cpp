@@ -4,10 +4,7 @@
 
 namespace tarvel::jeuModele {
 
-Atelier::Atelier(Monde& sonMonde) : Batiment(sonMonde), Producteur(static_cast<Perso&>(*this))
-{
-    ajouter_classe(CLASSE);
-}
+Atelier::Atelier(Monde& sonMonde) : Batiment(sonMonde), Producteur(static_cast<Perso&>(*this)) {}
 
 void Atelier::init(const Fiche& donnee)
 {

@@ -8,8 +8,6 @@ namespace tarvel::jeuModele {
 /// A building where townsfolk make things.
 class Atelier : public Batiment, public Producteur {
 public:
-    static constexpr Classe CLASSE = Classe::Atelier;
-
     explicit Atelier(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

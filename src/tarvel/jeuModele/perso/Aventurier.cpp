@@ -44,7 +44,6 @@ Replique manque_munition(const Objet* munition, int nombre)
 Aventurier::Aventurier(Monde& sonMonde)
     : CombattantAvance(sonMonde), rechargement(std::make_shared<Rechargements>(sonMonde.boucle()))
 {
-    ajouter_classe(CLASSE);
 }
 
 Aventurier::~Aventurier() = default;

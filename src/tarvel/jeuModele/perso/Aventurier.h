@@ -32,7 +32,6 @@ struct ObjetTemporaireEvent;
 /// An item's number is its place in `objets`, and a number outside it is ignored.
 class Aventurier : public CombattantAvance {
 public:
-    static constexpr Classe CLASSE = Classe::Aventurier;
     static constexpr std::string_view CARAC_ATTAQUE = "attack";
     static constexpr std::string_view CARAC_DEFENSE = "defense";
     static constexpr int ABSENT = -1;

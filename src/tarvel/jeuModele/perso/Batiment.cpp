@@ -4,10 +4,7 @@
 
 namespace tarvel::jeuModele {
 
-Batiment::Batiment(Monde& sonMonde) : Vivant(sonMonde), Reparable(static_cast<Vivant&>(*this))
-{
-    ajouter_classe(CLASSE);
-}
+Batiment::Batiment(Monde& sonMonde) : Vivant(sonMonde), Reparable(static_cast<Vivant&>(*this)) {}
 
 void Batiment::init(const Fiche& donnee)
 {

@@ -8,8 +8,6 @@ namespace tarvel::jeuModele {
 /// A finished building. Its ruins leave loot.
 class Batiment : public Vivant, public Reparable {
 public:
-    static constexpr Classe CLASSE = Classe::Batiment;
-
     explicit Batiment(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

@@ -7,11 +7,9 @@
 namespace tarvel::jeuModele {
 
 /// A workshop that recruits soldiers.
-class BatimentCaserne : public Atelier {
+class BatimentCaserne final : public Atelier {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentCaserne;
-
-    explicit BatimentCaserne(Monde& sonMonde) : Atelier(sonMonde) { ajouter_classe(CLASSE); }
+    explicit BatimentCaserne(Monde& sonMonde) : Atelier(sonMonde) {}
 
     /// The recruits that wait for room under the town's cap, oldest first.
     std::deque<const Fiche*> garnison;

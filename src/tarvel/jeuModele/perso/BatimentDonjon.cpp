@@ -13,7 +13,6 @@ BatimentDonjon::BatimentDonjon(Monde& sonMonde)
     : BatimentOffensif(sonMonde), _timerRegeneration(*this, Minuteur::SECONDE, [this] { regenerer(); }),
       _timerVagues(*this, Minuteur::SECONDE)
 {
-    ajouter_classe(CLASSE);
     _timerVagues.a_la_fin([this] { envoyer_groupe(); });
 }
 

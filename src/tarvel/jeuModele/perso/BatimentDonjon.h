@@ -7,10 +7,8 @@
 namespace tarvel::jeuModele {
 
 /// A lair: a tower that heals itself and sends out groups of monsters.
-class BatimentDonjon : public BatimentOffensif {
+class BatimentDonjon final : public BatimentOffensif {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentDonjon;
-
     explicit BatimentDonjon(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

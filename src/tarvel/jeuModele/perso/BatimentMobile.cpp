@@ -11,7 +11,6 @@ namespace tarvel::jeuModele {
 BatimentMobile::BatimentMobile(Monde& sonMonde)
     : Serviteur(sonMonde, ORDRE_ATTAQUE), Reparable(static_cast<Vivant&>(*this))
 {
-    ajouter_classe(CLASSE);
 }
 
 void BatimentMobile::init(const Fiche& donnee)

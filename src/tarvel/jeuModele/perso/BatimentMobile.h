@@ -6,10 +6,8 @@
 namespace tarvel::jeuModele {
 
 /// A golem: it fights and obeys like a soldier, but is built, repaired and plundered like a building.
-class BatimentMobile : public Serviteur, public Reparable {
+class BatimentMobile final : public Serviteur, public Reparable {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentMobile;
-
     explicit BatimentMobile(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

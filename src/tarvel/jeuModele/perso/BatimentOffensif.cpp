@@ -10,7 +10,6 @@ namespace tarvel::jeuModele {
 BatimentOffensif::BatimentOffensif(Monde& sonMonde)
     : Batiment(sonMonde), _gestionIA(*this, intervalAttaques, [this] { gerer_ia(); })
 {
-    ajouter_classe(CLASSE);
 }
 
 void BatimentOffensif::init(const Fiche& donnee)

@@ -13,7 +13,6 @@ namespace tarvel::jeuModele {
 /// A defence tower: at each tick it shoots at its target, or at the nearest enemy once the target is out of reach.
 class BatimentOffensif : public Batiment, public Attaquant {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentOffensif;
     /// Milliseconds between two ticks, unless the kind has its own time.
     static constexpr int intervalAttaques = 1000;
 

@@ -6,10 +6,7 @@
 
 namespace tarvel::jeuModele {
 
-BatimentResurrection::BatimentResurrection(Monde& sonMonde) : Batiment(sonMonde)
-{
-    ajouter_classe(CLASSE);
-}
+BatimentResurrection::BatimentResurrection(Monde& sonMonde) : Batiment(sonMonde) {}
 
 void BatimentResurrection::init(const Fiche& donnee)
 {

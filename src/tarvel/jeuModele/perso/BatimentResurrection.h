@@ -7,10 +7,8 @@ namespace tarvel::jeuModele {
 class Artisan;
 
 /// A shrine, where ghosts come back to life.
-class BatimentResurrection : public Batiment {
+class BatimentResurrection final : public Batiment {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentResurrection;
-
     explicit BatimentResurrection(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

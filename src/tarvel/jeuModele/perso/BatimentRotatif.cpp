@@ -9,7 +9,6 @@ BatimentRotatif::BatimentRotatif(Monde& sonMonde)
     : BatimentOffensif(sonMonde), _rotationTimer(*this, INTERVAL_ROTATION, [this] { tourner(); }),
       _timerAttaque(*this, 0, {}, 1)
 {
-    ajouter_classe(CLASSE);
 }
 
 void BatimentRotatif::init(const Fiche& donnee)

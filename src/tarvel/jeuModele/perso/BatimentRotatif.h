@@ -5,9 +5,8 @@
 namespace tarvel::jeuModele {
 
 /// A turret: its gun turns towards the target at a fixed rate, and fires when it is on it and has reloaded.
-class BatimentRotatif : public BatimentOffensif {
+class BatimentRotatif final : public BatimentOffensif {
 public:
-    static constexpr Classe CLASSE = Classe::BatimentRotatif;
     static constexpr int INTERVAL_ROTATION = 80;
 
     explicit BatimentRotatif(Monde& sonMonde);

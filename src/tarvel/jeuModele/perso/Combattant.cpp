@@ -46,7 +46,6 @@ Combattant::Combattant(Monde& sonMonde)
     : Mobile(sonMonde), attaque(sonMonde.boucle(), sonMonde.memoire()),
       _deplacementAttaqueTimer(*this, INTERVAL_DEPLACEMENT, [this] { approcher(); })
 {
-    ajouter_classe(CLASSE);
     ecouter(attaque);
 }
 

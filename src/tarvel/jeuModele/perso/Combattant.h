@@ -14,8 +14,6 @@ namespace tarvel::jeuModele {
 /// through the damage rule, from afar by asking for a missile.
 class Combattant : public Mobile, public Attaquant {
 public:
-    static constexpr Classe CLASSE = Classe::Combattant;
-
     /// How `verifier_peut_attaquer` treats the costs.
     enum class Controle {
         ESSAI,      ///< Trying a weapon out: nothing is paid and nothing is said.

@@ -11,7 +11,6 @@ namespace tarvel::jeuModele {
 CombattantAvance::CombattantAvance(Monde& sonMonde)
     : Combattant(sonMonde), _attaqueTimer(*this, INTERVAL_DEPLACEMENT, [this] { frapper(); })
 {
-    ajouter_classe(CLASSE);
 }
 
 void CombattantAvance::init(const Fiche& donnee)

@@ -11,8 +11,6 @@ namespace tarvel::jeuModele {
 /// that a short one strikes as soon as the target comes near.
 class CombattantAvance : public Combattant {
 public:
-    static constexpr Classe CLASSE = Classe::CombattantAvance;
-
     explicit CombattantAvance(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

@@ -17,7 +17,6 @@ Fondations::Fondations(Monde& sonMonde, double temps, const Fiche& batiment, dou
     : Vivant(sonMonde), travailDuree(to_int(temps * Minuteur::SECONDE)), creation(&batiment), bonusCreation(bonus),
       anim(std::move(animation)), createur(fondateur ? share(*fondateur) : nullptr)
 {
-    ajouter_classe(CLASSE);
     equipe = camp;
     if (!batiment.build) {
         return;

@@ -10,10 +10,8 @@ namespace tarvel::jeuModele {
 
 /// A building site. Townsfolk bring it one unit of resource after another, its life grows with them, and at the last it
 /// asks for its building and goes. Its own kind is the stage kind, which gives the footprint and the defence.
-class Fondations : public Vivant {
+class Fondations final : public Vivant {
 public:
-    static constexpr Classe CLASSE = Classe::Fondations;
-
     /// What is still owed of one resource.
     struct Dette {
         std::string nom;

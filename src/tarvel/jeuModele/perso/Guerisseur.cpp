@@ -10,10 +10,7 @@
 
 namespace tarvel::jeuModele {
 
-Guerisseur::Guerisseur(Monde& sonMonde) : Soldat(sonMonde)
-{
-    ajouter_classe(CLASSE);
-}
+Guerisseur::Guerisseur(Monde& sonMonde) : Soldat(sonMonde) {}
 
 void Guerisseur::ajouter_bonus(double bonus)
 {

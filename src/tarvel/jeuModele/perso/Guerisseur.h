@@ -5,10 +5,8 @@
 namespace tarvel::jeuModele {
 
 /// A soldier whose blows heal its own side. It heals from a pool, and dies once it has given more than it had.
-class Guerisseur : public Soldat {
+class Guerisseur final : public Soldat {
 public:
-    static constexpr Classe CLASSE = Classe::Guerisseur;
-
     explicit Guerisseur(Monde& sonMonde);
 
     void ajouter_bonus(double bonus);

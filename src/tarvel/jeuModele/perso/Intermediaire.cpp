@@ -12,7 +12,6 @@ Intermediaire::Intermediaire(Monde& sonMonde, double temps, const Fiche& resulta
     : Perso(sonMonde), creation(&resultat), bonusCreation(bonus), anim(std::move(animation)),
       _timer(*this, Minuteur::SECONDE)
 {
-    ajouter_classe(CLASSE);
     equipe = camp;
     _timer.definir_nombre(to_int(temps));
     _timer.a_la_fin([this] { finir(); });

@@ -8,10 +8,8 @@
 namespace tarvel::jeuModele {
 
 /// A placeholder, such as a sapling, that turns into another entity after some seconds.
-class Intermediaire : public Perso {
+class Intermediaire final : public Perso {
 public:
-    static constexpr Classe CLASSE = Classe::Intermediaire;
-
     /// The countdown starts at once, and lasts at least one second.
     Intermediaire(Monde& sonMonde, double temps, const Fiche& resultat, double bonus, int camp, std::string animation);
 

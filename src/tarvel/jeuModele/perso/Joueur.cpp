@@ -43,7 +43,6 @@ Joueur::Joueur(Monde& sonMonde)
       _marqueur(std::make_unique<MarqueurCible>(*this)), _jauge(std::make_unique<JaugeTravail>(*this)),
       _avisObjets(std::make_unique<AvisObjets>(*this)), _experience(std::make_unique<ExperienceJoueur>(*this))
 {
-    ajouter_classe(CLASSE);
     rechargement = std::make_shared<RechargementsJoueur>(sonMonde.boucle());
 }
 

@@ -17,10 +17,8 @@ struct CaracteristiqueSecondaireEvent;
 
 /// A hero: a townsperson who learns from all that it does, keeps that from one game to the next, and tells the
 /// interface what it is after, what it carries and how its work is going.
-class Joueur : public Artisan {
+class Joueur final : public Artisan {
 public:
-    static constexpr Classe CLASSE = Classe::Joueur;
-
     explicit Joueur(Monde& sonMonde);
     ~Joueur() override;
 

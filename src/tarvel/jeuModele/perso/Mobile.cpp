@@ -48,7 +48,6 @@ Mobile::Mobile(Monde& sonMonde)
       _inertieTimer(*this, INTERVAL_INERTIE, [this] { gerer_inertie(); }),
       _volantTimer(*this, INTERVAL_DEPLACEMENT, [this] { voler(); }), _timerDemarrerIA(*this, INTERVAL_IA, {}, 1)
 {
-    ajouter_classe(CLASSE);
     _timerDemarrerIA.a_la_fin([this] { demarrer_ia(); });
     penalites->on(PenalitesEvent::CHANGE, *this, &Mobile::appliquer_penalites);
 }

@@ -12,8 +12,6 @@ class Penalites;
 /// An entity that walks in straight lines, is knocked back, and asks the behaviour rules what to do every few seconds.
 class Mobile : public Vivant {
 public:
-    static constexpr Classe CLASSE = Classe::Mobile;
-
     // In milliseconds.
     static constexpr int INTERVAL_DEPLACEMENT = 80;
     static constexpr int INTERVAL_IA = 3000;

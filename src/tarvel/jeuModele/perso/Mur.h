@@ -5,11 +5,9 @@
 namespace tarvel::jeuModele {
 
 /// A piece of wall: a plain building that fighters and builders tell from the others.
-class Mur : public Batiment {
+class Mur final : public Batiment {
 public:
-    static constexpr Classe CLASSE = Classe::Mur;
-
-    explicit Mur(Monde& sonMonde) : Batiment(sonMonde) { ajouter_classe(CLASSE); }
+    explicit Mur(Monde& sonMonde) : Batiment(sonMonde) {}
 };
 
 } // namespace tarvel::jeuModele

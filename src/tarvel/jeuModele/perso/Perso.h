@@ -31,8 +31,6 @@ struct EffetEvent;
 /// after its destruction.
 class Perso : public EventDispatcher {
 public:
-    static constexpr Classe CLASSE = Classe::Perso;
-
     explicit Perso(Monde& sonMonde);
 
     /// Takes the kind's figures. The side and the place are set first.
@@ -47,7 +45,7 @@ public:
     template <class T>
     bool est() const
     {
-        return est(T::CLASSE);
+        return est(classe_de<T>());
     }
 
     /// Itself as a `T`, or null.
@@ -113,8 +111,6 @@ public:
     int equipe = 0; ///< Means nothing for a land resource or loot.
 
 protected:
-    void ajouter_classe(Classe classe) { _classes = _classes | classe; }
-
     // Every `Minuteur` is already dealt with: these are for the timers of components and for references to others.
     virtual void apres_pause() {}
     virtual void apres_reprise() {}
@@ -122,11 +118,12 @@ protected:
 
 private:
     friend class GrilleSpatiale;
+    friend class Monde;
     friend class Minuteur;
 
     Vec2 _position;
     Place _place;
-    Classe _classes = CLASSE;
+    Classe _classes = Classe::Perso; ///< Given their due by `Monde::creer`.
     bool _enPause = false;
     bool _detruit = false;
     Minuteur* _minuteurs = nullptr;

@@ -16,7 +16,6 @@ Projectile::Projectile(Monde& sonMonde)
                            *this, INTERVAL_DEPLACEMENT, [this] { deplacer(); }, 1),
       _delaiTimer(*this, 0, {}, 1)
 {
-    ajouter_classe(CLASSE);
     _deplacementTimer.a_la_fin([this] { finir_deplacement(); });
     _delaiTimer.a_la_fin([this] { _deplacementTimer.demarrer(); });
 }

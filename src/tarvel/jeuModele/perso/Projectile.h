@@ -14,7 +14,6 @@ class Vivant;
 /// A missile that flies straight for one and a half times its range, and hits the first enemy that it touches.
 class Projectile : public Perso {
 public:
-    static constexpr Classe CLASSE = Classe::Projectile;
     static constexpr int INTERVAL_DEPLACEMENT = 80;
 
     explicit Projectile(Monde& sonMonde);

@@ -9,10 +9,7 @@
 
 namespace tarvel::jeuModele {
 
-ProjectileAutoguide::ProjectileAutoguide(Monde& sonMonde) : Projectile(sonMonde)
-{
-    ajouter_classe(CLASSE);
-}
+ProjectileAutoguide::ProjectileAutoguide(Monde& sonMonde) : Projectile(sonMonde) {}
 
 void ProjectileAutoguide::lancer(Vivant& visee, int score, int portee, double angle, double virage, double delai)
 {

@@ -8,10 +8,8 @@ namespace tarvel::jeuModele {
 
 /// A missile that steers towards its target, and takes the nearest other one when that is gone. It does no damage
 /// without a launcher.
-class ProjectileAutoguide : public Projectile {
+class ProjectileAutoguide final : public Projectile {
 public:
-    static constexpr Classe CLASSE = Classe::ProjectileAutoguide;
-
     explicit ProjectileAutoguide(Monde& sonMonde);
 
     /// Leaves after `delai` seconds with the heading `angle`, and turns by `virage` radians a step at most.

@@ -10,7 +10,6 @@ namespace tarvel::jeuModele {
 ProjectileRetour::ProjectileRetour(Monde& sonMonde, fiches::Quantites objets)
     : Projectile(sonMonde), idObjet(std::move(objets))
 {
-    ajouter_classe(CLASSE);
 }
 
 void ProjectileRetour::deplacer()

@@ -5,10 +5,8 @@
 namespace tarvel::jeuModele {
 
 /// A missile that flies back along its own line when it has hit nothing. A launcher who catches it gets items back.
-class ProjectileRetour : public Projectile {
+class ProjectileRetour final : public Projectile {
 public:
-    static constexpr Classe CLASSE = Classe::ProjectileRetour;
-
     ProjectileRetour(Monde& sonMonde, fiches::Quantites objets);
 
     fiches::Quantites idObjet;

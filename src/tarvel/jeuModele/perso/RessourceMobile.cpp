@@ -2,10 +2,7 @@
 
 namespace tarvel::jeuModele {
 
-RessourceMobile::RessourceMobile(Monde& sonMonde) : Mobile(sonMonde), Producteur(static_cast<Perso&>(*this))
-{
-    ajouter_classe(CLASSE);
-}
+RessourceMobile::RessourceMobile(Monde& sonMonde) : Mobile(sonMonde), Producteur(static_cast<Perso&>(*this)) {}
 
 void RessourceMobile::init(const Fiche& donnee)
 {

@@ -6,10 +6,8 @@
 namespace tarvel::jeuModele {
 
 /// An animal that is milked, shorn or tamed rather than hunted. It wanders, but stands still while it is worked.
-class RessourceMobile : public Mobile, public Producteur {
+class RessourceMobile final : public Mobile, public Producteur {
 public:
-    static constexpr Classe CLASSE = Classe::RessourceMobile;
-
     explicit RessourceMobile(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

@@ -2,10 +2,7 @@
 
 namespace tarvel::jeuModele {
 
-RessourceTerrain::RessourceTerrain(Monde& sonMonde) : Perso(sonMonde), Producteur(static_cast<Perso&>(*this))
-{
-    ajouter_classe(CLASSE);
-}
+RessourceTerrain::RessourceTerrain(Monde& sonMonde) : Perso(sonMonde), Producteur(static_cast<Perso&>(*this)) {}
 
 void RessourceTerrain::init(const Fiche& donnee)
 {

@@ -6,10 +6,8 @@
 namespace tarvel::jeuModele {
 
 /// A tree, a rock or a carcass: it has no life and no side, and goes when its stock is used up.
-class RessourceTerrain : public Perso, public Producteur {
+class RessourceTerrain final : public Perso, public Producteur {
 public:
-    static constexpr Classe CLASSE = Classe::RessourceTerrain;
-
     explicit RessourceTerrain(Monde& sonMonde);
 
     void init(const Fiche& donnee) override;

@@ -8,10 +8,7 @@
 
 namespace tarvel::jeuModele {
 
-Serviteur::Serviteur(Monde& sonMonde, int ordreInitial) : CombattantAvance(sonMonde), ordre(ordreInitial)
-{
-    ajouter_classe(CLASSE);
-}
+Serviteur::Serviteur(Monde& sonMonde, int ordreInitial) : CombattantAvance(sonMonde), ordre(ordreInitial) {}
 
 void Serviteur::definir_origine(int posteX, int posteY, double referenceX, double referenceY)
 {

@@ -7,8 +7,6 @@ namespace tarvel::jeuModele {
 /// What soldiers and golems share: a standing order, and a guard post to which they go back when idle.
 class Serviteur : public CombattantAvance {
 public:
-    static constexpr Classe CLASSE = Classe::Serviteur;
-
     static constexpr int ORDRE_ATTAQUE = 0;
     static constexpr int ORDRE_DEFENSE = 1;
     static constexpr int ORDRE_PATROUILLE = 2;

@@ -6,10 +6,7 @@
 
 namespace tarvel::jeuModele {
 
-Soldat::Soldat(Monde& sonMonde) : Serviteur(sonMonde, ORDRE_PATROUILLE)
-{
-    ajouter_classe(CLASSE);
-}
+Soldat::Soldat(Monde& sonMonde) : Serviteur(sonMonde, ORDRE_PATROUILLE) {}
 
 void Soldat::gerer_creation()
 {

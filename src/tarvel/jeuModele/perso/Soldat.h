@@ -7,8 +7,6 @@ namespace tarvel::jeuModele {
 /// A fighter recruited by a town.
 class Soldat : public Serviteur {
 public:
-    static constexpr Classe CLASSE = Classe::Soldat;
-
     explicit Soldat(Monde& sonMonde);
 
     /// Walks to the rally point of its kind, if there is one, and takes it as its post.

@@ -101,10 +101,7 @@ void piller_ruine(Perso& ruine, const Fiche& batiment, double avancement)
 
 } // namespace
 
-Tresor::Tresor(Monde& sonMonde) : Perso(sonMonde)
-{
-    ajouter_classe(CLASSE);
-}
+Tresor::Tresor(Monde& sonMonde) : Perso(sonMonde) {}
 
 void Tresor::piller_perso(Artisan& victime, Perso& tueur)
 {

@@ -8,9 +8,8 @@ class Artisan;
 class Fondations;
 
 /// A pile of one item or resource on the ground, and the rules by which the dead and the ruined drop such piles.
-class Tresor : public Perso {
+class Tresor final : public Perso {
 public:
-    static constexpr Classe CLASSE = Classe::Tresor;
     static constexpr int TAILLE = 24;
 
     explicit Tresor(Monde& sonMonde);

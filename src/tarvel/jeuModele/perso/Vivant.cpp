@@ -8,10 +8,7 @@
 
 namespace tarvel::jeuModele {
 
-Vivant::Vivant(Monde& sonMonde) : Perso(sonMonde)
-{
-    ajouter_classe(CLASSE);
-}
+Vivant::Vivant(Monde& sonMonde) : Perso(sonMonde) {}
 
 void Vivant::init(const Fiche& donnee)
 {

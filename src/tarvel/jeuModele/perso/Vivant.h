@@ -12,7 +12,6 @@ class CaracteristiquePrimaire;
 /// An entity that has life, and so can be hurt and killed.
 class Vivant : public Perso {
 public:
-    static constexpr Classe CLASSE = Classe::Vivant;
     static constexpr std::string_view CARAC_VIE = "health";
 
     explicit Vivant(Monde& sonMonde);

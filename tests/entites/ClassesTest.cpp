@@ -1,0 +1,80 @@
+#include "Scene.h"
+
+#include "tarvel/jeuModele/perso/Animal.h"
+#include "tarvel/jeuModele/perso/BatimentCaserne.h"
+#include "tarvel/jeuModele/perso/BatimentDonjon.h"
+#include "tarvel/jeuModele/perso/BatimentMobile.h"
+#include "tarvel/jeuModele/perso/BatimentResurrection.h"
+#include "tarvel/jeuModele/perso/BatimentRotatif.h"
+#include "tarvel/jeuModele/perso/Fondations.h"
+#include "tarvel/jeuModele/perso/Guerisseur.h"
+#include "tarvel/jeuModele/perso/Intermediaire.h"
+#include "tarvel/jeuModele/perso/Joueur.h"
+#include "tarvel/jeuModele/perso/Maison.h"
+#include "tarvel/jeuModele/perso/Mur.h"
+#include "tarvel/jeuModele/perso/ProjectileAutoguide.h"
+#include "tarvel/jeuModele/perso/ProjectileRetour.h"
+#include "tarvel/jeuModele/perso/RessourceMobile.h"
+#include "tarvel/jeuModele/perso/RessourceTerrain.h"
+#include "tarvel/jeuModele/perso/Tresor.h"
+
+#include <string>
+
+namespace tarvel::jeuModele {
+namespace {
+
+/// A follower is only ever made as one of its kinds.
+class ServiteurSeul final : public Serviteur {
+public:
+    explicit ServiteurSeul(Monde& monde) : Serviteur(monde, ORDRE_ARRET) {}
+};
+
+template <class T>
+std::shared_ptr<Perso> construire(Scene& scene)
+{
+    Monde& monde = scene.monde;
+    const Fiche& fiche = *scene.fiche("dummy");
+    if constexpr (std::is_same_v<T, Fondations>) {
+        return monde.creer<T>(monde, 1, fiche, 1, 0, "", nullptr);
+    } else if constexpr (std::is_same_v<T, Intermediaire>) {
+        return monde.creer<T>(monde, 1, fiche, 1, 0, "");
+    } else if constexpr (std::is_same_v<T, ProjectileRetour>) {
+        return monde.creer<T>(monde, fiches::Quantites{});
+    } else if constexpr (std::is_same_v<T, Serviteur>) {
+        return monde.creer<ServiteurSeul>(monde);
+    } else {
+        return monde.creer<T>(monde);
+    }
+}
+
+/// Whether an entity made as a `T` is, by its bits, exactly the classes that `T` derives from.
+template <class T, class... Classes>
+void verifier_bits(Scene& scene, ListeTypes<Classes...> /*liste*/)
+{
+    if constexpr (!std::is_abstract_v<T>) {
+        const std::shared_ptr<Perso> perso = construire<T>(scene);
+        const auto verifier = [&]<class B>() {
+            EXPECT_EQ(perso->est<B>(), (std::is_base_of_v<B, T>))
+                << testing::internal::GetTypeName<T>() << " as " << testing::internal::GetTypeName<B>();
+        };
+        (verifier.template operator()<Classes>(), ...);
+        perso->detruire();
+    }
+}
+
+template <class... Classes>
+void verifier_toutes(Scene& scene, ListeTypes<Classes...> liste)
+{
+    (verifier_bits<Classes>(scene, liste), ...);
+}
+
+TEST(Classes, EveryEntityCarriesTheBitsOfItsClassAndOfItsBasesAndNoOthers)
+{
+    Scene scene;
+    verifier_toutes(scene, ClassesEntites{});
+    EXPECT_TRUE(scene.habitante().est(Classe::Mur | Classe::Aventurier));
+    EXPECT_FALSE(scene.habitante().est(Classe::Mur | Classe::Joueur));
+}
+
+} // namespace
+} // namespace tarvel::jeuModele
