@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/Numbers.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +20,21 @@ using Quantites = Table<int>;
 
 /// Skill (or characteristic) id to the factor by which its score is multiplied.
 using Formule = Table<double>;
+
+/// Adds to `depart` each term of the formula: the score that `score(id)` gives times its factor, the sum cut to a
+/// whole number after every term. An id with no score (`std::nullopt`) adds nothing. The gear, the carrying limits
+/// and the tooltips all count this way, so that what the player is shown is what the simulation gets.
+template <typename Score>
+int sommer(const Formule& formule, int depart, Score&& score)
+{
+    int total = depart;
+    for (const auto& [id, facteur] : formule) {
+        if (const std::optional<int> valeur = score(id)) {
+            total = platform::to_int(total + facteur * *valeur);
+        }
+    }
+    return total;
+}
 
 /// The value under a key, or null.
 template <typename T>

@@ -1,6 +1,7 @@
 #include "tarvel/jeuModele/perso/Aventurier.h"
 
 #include "platform/core/Numbers.h"
+#include "tarvel/fiches/Table.h"
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/ia/IA.h"
@@ -14,6 +15,8 @@
 #include "tarvel/jeuModele/perso/evenements/BulleEvent.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tarvel::jeuModele {
@@ -119,12 +122,10 @@ std::shared_ptr<ObjetTemporaire> Aventurier::creer_objet_temporaire(const Fiche&
 
 int Aventurier::cumuler(const fiches::Formule& formule, int total) const
 {
-    for (const auto& [idCompetence, facteur] : formule) {
-        if (const Competence* competence = competences.trouver(idCompetence)) {
-            total = to_int(total + facteur * competence->score());
-        }
-    }
-    return total;
+    return fiches::sommer(formule, total, [&](std::string_view id) -> std::optional<int> {
+        const Competence* competence = competences.trouver(id);
+        return competence ? std::optional(competence->score()) : std::nullopt;
+    });
 }
 
 void Aventurier::initialiser_apparence(int couleurEquipe)

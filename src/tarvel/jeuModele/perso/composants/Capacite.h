@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/core/Numbers.h"
 #include "tarvel/fiches/Table.h"
+
+#include <optional>
+#include <string_view>
 
 namespace tarvel::jeuModele {
 
@@ -10,13 +12,10 @@ namespace tarvel::jeuModele {
 template <typename Competences>
 int capacite(const fiches::Formule& maxQuantity, const Competences& competences)
 {
-    int total = 0;
-    for (const auto& [id, facteur] : maxQuantity) {
-        if (const auto* competence = competences.trouver(id)) {
-            total = platform::to_int(total + facteur * competence->scoreSansBonus());
-        }
-    }
-    return total;
+    return fiches::sommer(maxQuantity, 0, [&](std::string_view id) -> std::optional<int> {
+        const auto* competence = competences.trouver(id);
+        return competence ? std::optional(competence->scoreSansBonus()) : std::nullopt;
+    });
 }
 
 } // namespace tarvel::jeuModele

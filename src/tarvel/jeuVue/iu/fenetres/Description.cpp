@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarvel::jeuVue::iu {
@@ -129,15 +131,12 @@ private:
         });
     }
 
-    /// The fraction is dropped after each term, as the simulation does.
     static int total(const fiches::Formule& formule, const Progressions& progressions)
     {
-        int somme = 0;
-        for (const auto& [id, facteur] : formule) {
-            if (const Progression* progression = trouver(progressions, id))
-                somme = to_int(somme + facteur * progression->score);
-        }
-        return somme;
+        return fiches::sommer(formule, 0, [&](std::string_view id) -> std::optional<int> {
+            const Progression* progression = trouver(progressions, id);
+            return progression ? std::optional(progression->score) : std::nullopt;
+        });
     }
 
     /// What the characteristic behind a skill adds to it.
