@@ -130,14 +130,25 @@ TEST_F(PersosTest, ARiderSitsOnOneMountThatCoversItOnlyWhenFacingDown)
     EXPECT_TRUE(looks(pixel(100, 298), C::cellule(1, 0)));
 }
 
-TEST_F(PersosTest, ARiderSeatedLowerThanTheWaterWadesAsOnFoot)
+TEST_F(PersosTest, ARiderSinksWithItsMountUntilTheWaterPassesTheSeatAndIsThenKeptWholeAboveIt)
 {
     ecrire(p->monture, {0, "stick"});
-    ecrire(p->decalageY, {0, 8});
-    EXPECT_TRUE(looks(pixel(100, 256), C::HERBE));
-    EXPECT_TRUE(looks(pixel(100, 260), C::cellule(0, 0))) << "six deep";
-    EXPECT_TRUE(looks(pixel(100, 295), C::cellule(0, 0)));
-    EXPECT_TRUE(looks(pixel(100, 299), C::HERBE)) << "and cut half as much again above its feet, as the mount is";
+    struct Cas {
+        int profondeur;
+        int haut; ///< the rider's first row
+        int bas;  ///< its last
+    };
+    for (const auto& [profondeur, haut, bas] : {Cas{1, 251, 298}, Cas{8, 254, 301}}) {
+        SCOPED_TRACE(profondeur);
+        ecrire(p->decalageY, {0, profondeur});
+        const Bitmap ecran = screenshot();
+        EXPECT_TRUE(looks(ecran.rgb(100, haut - 2), C::HERBE));
+        EXPECT_TRUE(looks(ecran.rgb(100, haut + 1), C::cellule(0, 0)));
+        EXPECT_TRUE(looks(ecran.rgb(100, bas), C::cellule(0, 0))) << "the rider is not cut";
+        EXPECT_FALSE(looks(ecran.rgb(100, bas + 1), C::cellule(0, 0)));
+    }
+    EXPECT_TRUE(looks(pixel(122, 290), C::PONEY));
+    EXPECT_TRUE(looks(pixel(122, 298), C::HERBE)) << "the mount is";
 }
 
 TEST_F(PersosTest, RecordsThatComeBeforeACreationAreHeldForIt)

@@ -4,9 +4,14 @@
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Services.h"
 
-#include <algorithm>
-
 namespace tarvel::jeuVue {
+
+namespace {
+
+/// How far into the saddle a rider sinks when the ground has swallowed the mount's legs.
+constexpr int ENFONCEMENT_SELLE = 4;
+
+} // namespace
 
 void Monture::definir_monture(std::string_view idObjet)
 {
@@ -82,13 +87,12 @@ void Monture::decalerY(int decalage)
 
 void Monture::asseoir(int decalage)
 {
-    // How deep the rider's feet are: above the ground on a real mount, in it when the seat is lower than the water
-    // (a hobby horse), where the rider wades as on foot.
-    const int pieds = decalage + _fiche->y;
-    const int dessous = std::max(pieds, 0);
-    enfoncer(dessous);
-    _decalage1 = to_int((pieds - dessous) * qualite);
-    _decalage2 = to_int((pieds - dessous + _fiche->stepY) * qualite);
+    // Ground deeper than the seat sinks the mount alone: the rider stays just above the seat, whole.
+    const bool profond = decalage + _fiche->y > 0;
+    const int hauteur = profond ? _fiche->y + ENFONCEMENT_SELLE : decalage + _fiche->y;
+    enfoncer(0);
+    _decalage1 = to_int(hauteur * qualite);
+    _decalage2 = to_int((hauteur + _fiche->stepY) * qualite);
     figure().set_y(_decalage1);
 }
 
