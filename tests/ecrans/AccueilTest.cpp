@@ -3,6 +3,7 @@
 #include "platform/display/TextField.h"
 #include "platform/net/TcpServer.h"
 #include "tarvel/commun/MainEvent.h"
+#include "tarvel/ecrans/options/EcranOptions.h"
 
 #include <thread>
 
@@ -65,9 +66,13 @@ TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
                 EXPECT_FALSE(champ->text().starts_with("screens.") || champ->text().starts_with("options."))
                     << champ->text();
 
+            // The settings window stands over the home screen: it is what must fit.
+            const std::vector<EcranOptions*> fenetres = m.find_all<EcranOptions>();
+            const Container& vue = fenetres.empty() ? *m.find_all<Screen>().at(0) : fenetres.at(0)->fenetre();
+            EXPECT_EQ(ecran.starts_with("options-"), !fenetres.empty());
             std::vector<Rect> places;
-            for (const auto& controle : m.find_all<Screen>().at(0)->children()) {
-                if (!dynamic_cast<const Control*>(controle.get()))
+            for (const auto& controle : vue.children()) {
+                if (!dynamic_cast<const Control*>(controle.get()) || !controle->visible())
                     continue;
                 const Rect place = controle->bounds_in(m.stage).inflated(-0.5, -0.5);
                 EXPECT_EQ(place.united(m.stage.local_bounds()), m.stage.local_bounds());
@@ -76,6 +81,24 @@ TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
                 places.push_back(place);
             }
         });
+    }
+}
+
+TEST(Accueil, APlayButtonStandsHigherThanTheWindowsFoot)
+{
+    for (const auto& [largeur, hauteur] : {std::pair{1280, 720}, {640, 400}, {1920, 1080}}) {
+        Menus m;
+        m.preparer_heros();
+        m.ajouter_monde("w", CONFIG_MINIMALE);
+        m.demarrer();
+        m.resize(largeur, hauteur);
+        const double echelle = std::max(1.5 * largeur / 1280, 1.0);
+        for (const std::string bouton : {"Custom game", "Campaign", "Load a world"}) {
+            m.toucher(bouton);
+            const Rect jouer = m.bouton("Play")->bounds_in(m.stage);
+            EXPECT_DOUBLE_EQ(jouer.y, hauteur - 64 * echelle - 88) << largeur << ' ' << bouton;
+            m.retour();
+        }
     }
 }
 

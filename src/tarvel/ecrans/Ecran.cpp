@@ -14,6 +14,8 @@ constexpr double LARGEUR_DE_REFERENCE = 1280;
 constexpr double MARGE = 8;
 constexpr double LARGEUR_BOUTON_PRINCIPAL = 256;
 constexpr double HAUTEUR_PIED = 64;
+/// Under a play button, which stands well clear of the window's bottom edge.
+constexpr double ESPACE_SOUS_JOUER = 88;
 constexpr double ECHELLE_ENTETE_MIN = 0.65;
 constexpr double ECHELLE_ENTETE_MAX = 1.5;
 
@@ -66,8 +68,9 @@ Button& Ecran::creer_entete()
     return add_back_button(texte("backButton"));
 }
 
-Button& Ecran::creer_bouton_principal(std::string libelle, Skin style)
+Button& Ecran::creer_bouton_principal(std::string libelle, Skin style, Pied pied)
 {
+    _pied = pied;
     _boutonPrincipal = add<Button>(theme(), std::move(libelle), style);
     _boutonPrincipal->set_width(LARGEUR_BOUTON_PRINCIPAL);
     invalidate();
@@ -99,7 +102,8 @@ Rect Ecran::colonne(double gauche, double droite) const
 Rect Ecran::pied() const
 {
     const double k = echelle_bouton_principal();
-    return {2 * marge(), size().y - HAUTEUR_PIED * k - marge(), size().x - 4 * marge(), Theme::CONTROL_HEIGHT * k};
+    return {2 * marge(), size().y - HAUTEUR_PIED * k - (_pied == Pied::JOUER ? ESPACE_SOUS_JOUER : marge()),
+            size().x - 4 * marge(), Theme::CONTROL_HEIGHT * k};
 }
 
 void Ecran::validate()

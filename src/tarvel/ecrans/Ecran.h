@@ -38,8 +38,11 @@ protected:
     void relier(Button& bouton, const Destination& destination);
     /// The "title" and the "backButton" of the screen's texts.
     Button& creer_entete();
+    /// Where the main button stands: a play button higher than a confirm button, clear of the window's foot.
+    enum class Pied { VALIDER, JOUER };
+
     /// The wide button at the bottom: play, or confirm.
-    Button& creer_bouton_principal(std::string libelle, Skin style = Skin::MAIN_BUTTON);
+    Button& creer_bouton_principal(std::string libelle, Skin style = Skin::MAIN_BUTTON, Pied pied = Pied::VALIDER);
     Button* bouton_principal() const { return _boutonPrincipal.get(); }
     /// Where that button stands across the screen, from 0 (left) to 1 (right).
     void aligner_bouton_principal(double alignement) { _alignement = alignement; }
@@ -61,6 +64,7 @@ private:
     std::string _textes;
     std::shared_ptr<Button> _boutonPrincipal;
     double _alignement = 0.5;
+    Pied _pied = Pied::VALIDER;
 };
 
 } // namespace tarvel::ecrans

@@ -15,7 +15,8 @@ void EcranDepart::creer_cadre()
 {
     relier(creer_entete(), EcranEvent::ACCUEIL);
     relier(add_action_button(services().langues.texte("screens.customGame.optionButton")), EcranEvent::OPTIONS);
-    creer_bouton_principal(texte("playButton")).on(ControlEvent::TRIGGERED, *this, &EcranDepart::jouer);
+    creer_bouton_principal(texte("playButton"), Skin::MAIN_BUTTON, Pied::JOUER)
+        .on(ControlEvent::TRIGGERED, *this, &EcranDepart::jouer);
 }
 
 ListItem EcranDepart::element_heros() const

@@ -24,6 +24,9 @@ public:
 
     explicit EcranOptions(const commun::Services& services);
 
+    /// The window itself, without the shade over what lies beneath.
+    const Container& fenetre() const { return *_fenetre; }
+
 private:
     void creer_textes();
     void creer_onglets();
