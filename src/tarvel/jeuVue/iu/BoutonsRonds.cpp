@@ -5,7 +5,7 @@
 
 namespace tarvel::jeuVue::iu {
 
-BoutonsRonds::BoutonsRonds(const Contexte& contexte) : _contexte(contexte)
+BoutonsRonds::BoutonsRonds(const Contexte& contexte, Container& dessus) : _contexte(contexte), _dessus(dessus)
 {
     boutonAttaque = add<BoutonAttaque>(contexte);
     boutonAttaque->cleTexte = "game.attack";
@@ -78,8 +78,8 @@ void BoutonsRonds::appliquer(std::string_view changement)
 
 void BoutonsRonds::pointer(BoutonCercle& bouton, bool gauche)
 {
+    _dessus.add_child(flecheAide);
     flecheAide->afficher(bouton, _echelle, gauche);
-    add_child(flecheAide);
 }
 
 void BoutonsRonds::actualiser()

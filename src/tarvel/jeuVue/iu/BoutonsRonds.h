@@ -13,12 +13,13 @@ class BoutonAttaque;
 class BoutonCercle;
 class FlecheAide;
 
-/// The round buttons along the edges of the screen, and the help arrow that points at them. Which of them show is
+/// The round buttons along the edges of the screen, and the help arrow that points at them from the top of `dessus`,
+/// over every window and message shown before it, in the buttons' own coordinates. Which of them show is
 /// always derived from the whole state (the mission's switches, the house, the selection, the hero's death), so no
 /// change of one can undo another. What a press does is the root's business.
 class BoutonsRonds : public Container {
 public:
-    explicit BoutonsRonds(const Contexte& contexte);
+    BoutonsRonds(const Contexte& contexte, Container& dessus);
 
     void definir_fantome(bool fantome);
     void definir_maison(bool maison);
@@ -58,6 +59,7 @@ private:
     void actualiser();
 
     Contexte _contexte;
+    Container& _dessus;
     /// From the bottom up.
     std::array<Construction, 4> _constructions;
     double _echelle = 1;

@@ -37,7 +37,7 @@ void FlecheAide::recadrer(double echelle)
         return;
 
     _echelle = echelle_widget(echelle);
-    const Rect cible = _boutonCible->bounds();
+    const Rect cible = parent() ? _boutonCible->bounds_in(*parent()) : _boutonCible->bounds();
     const Vec2 moitie = local_bounds().size() * _echelle / 2;
     set_position(_gauche ? cible.right() + moitie.x : cible.x - moitie.x, cible.y - moitie.y);
     set_rotation(_gauche ? std::numbers::pi / 2 : 0);

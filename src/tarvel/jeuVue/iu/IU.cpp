@@ -130,7 +130,7 @@ void IU::detruire()
 void IU::construire(const ImagesIU& images)
 {
     construire_compteurs();
-    boutonsRonds = add<BoutonsRonds>(_contexte);
+    boutonsRonds = add<BoutonsRonds>(_contexte, *this);
     boutonAttaque = boutonsRonds->boutonAttaque;
     boutonRevivre = boutonsRonds->boutonRevivre;
     choixEmplacement->init();
