@@ -30,8 +30,11 @@ TEST_F(BarresTest, ABuildBarOffersWhatTheGameAllowsEvenWithoutAPicture)
     config["forbidden"] = {"tent"};
     demarrer();
     iu->actualiser_ressource_quantite("wood", 1);
+    toucher(*ronds().boutonPerso);
     iu->barres->basculer(Barres::MAISONS);
     iu->barres->basculer(Barres::MAISONS); // While it loads.
+    iu->recadrer();                        // which cuts every slide short
+    EXPECT_FALSE(iu->barres->barrePerso->affichee()) << "the open bar left before the new one had its pictures";
     ecran.advance(600);
     BarreConstruction& barre = *iu->barres->constructions[Barres::MAISONS];
     ASSERT_TRUE(barre.affichee());

@@ -57,7 +57,7 @@ void Barre::afficher(bool forcer)
 
 void Barre::effacer()
 {
-    if (affichee())
+    if (affichee() && !_sortante)
         disparaitre();
 }
 

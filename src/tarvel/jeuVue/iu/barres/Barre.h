@@ -26,6 +26,7 @@ public:
 
     /// Shows a hidden bar and hides a shown one. With `forcer` it always slides in anew.
     void afficher(bool forcer = false);
+    /// Slides a shown bar out. One already leaving keeps its course.
     void effacer();
     /// True from the start of the slide in to the end of the slide out.
     bool affichee() const { return parent() != nullptr; }

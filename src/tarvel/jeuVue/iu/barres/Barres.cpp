@@ -82,8 +82,9 @@ void Barres::basculer(Construction genre)
     if (!constructions[genre])
         creer(genre);
     BarreConstruction& barre = *constructions[genre];
+    // The bar that was open goes at once, not when this one's pictures have come.
     if (!barre.prete())
-        return;
+        return effacer_autres(barre);
     barre.actualiser_tout(_caracteristiques, _ressources);
     basculer(barre);
 }
