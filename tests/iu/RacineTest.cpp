@@ -49,6 +49,22 @@ TEST_F(RacineTest, WhatComesBeforeTheBuildIsAppliedAfterTheMissionsSwitches)
     EXPECT_TRUE(!champ_de(ecran, "Goal : Live") && champ_de(ecran, "Dusk"));
 }
 
+TEST_F(RacineTest, TheHelpArrowComesOverWhatTheOverlayShowsAlreadyAndStaysByItsButton)
+{
+    demarrer();
+    toucher(*ronds().boutonInventaire);
+    iu->afficher_evenements(Json::parse(R"({"message": ["Strike"], "ui": [["arrow_attack"]]})"));
+    const FlecheAide& fleche = *ronds().flecheAide;
+    EXPECT_EQ(iu->children().back().get(), &fleche);
+    for (const auto& [largeur, hauteur] : {std::pair{1280, 720}, {640, 400}}) {
+        ecran.resize(largeur, hauteur);
+        iu->recadrer();
+        const Rect bouton = ronds().boutonAttaque->bounds_in(*iu);
+        EXPECT_NEAR(fleche.x(), bouton.right() + fleche.bounds().width / 2, 1) << largeur;
+        EXPECT_NEAR(fleche.y(), bouton.y - fleche.bounds().height / 2, 1) << largeur;
+    }
+}
+
 TEST_F(RacineTest, OrdersAndTheHouseNeverBringBackADisabledButton)
 {
     config["ui"] = {"disable_landResources", "disable_houses"};
@@ -79,7 +95,9 @@ TEST_F(RacineTest, ThePausePanelSavesThenResumesAndTheEndPanelAnswersAtEachShowi
     for (const bool gagne : {true, false}) {
         iu->afficher_fin(gagne);
         ecran.advance(600);
-        EXPECT_TRUE(champ_de(ecran, gagne ? "Victory!" : "Defeat"));
+        const TextField* titre = champ_de(ecran, gagne ? "Victory!" : "Defeat");
+        ASSERT_TRUE(titre);
+        EXPECT_EQ(titre->format().color, WHITE);
         toucher_texte(ecran, "Play on");
         ecran.advance(600);
         EXPECT_FALSE(iu->finPartie->parent());

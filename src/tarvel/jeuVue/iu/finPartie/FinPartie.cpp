@@ -23,7 +23,7 @@ FinPartie::FinPartie(const Contexte& contexte)
       _sousTitre(contexte.champ({0, 76, LARGEUR, 120}, {.font = commun::Polices::MENUS, .size = 32}))
 {
     add<Plaque>(Plaque::BOIS_SOMBRE, 2.5, true)->placer(CADRE);
-    _titre->set_color(Theme::TITLE);
+    _titre->set_color(WHITE);
     add_child(_titre);
     add_child(_sousTitre);
     creer_bouton("game.end.quitButton", 0, &FinPartie::quitter);
