@@ -277,8 +277,8 @@
     },
     "character": {
       "level": "Level",
-      "race": "Race:",
-      "gender": "Sex:",
+      "race": "Race",
+      "gender": "Sex",
       "attack": "Attack",
       "defense": "Defence",
       "speed": "Speed"

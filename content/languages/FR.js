@@ -277,8 +277,8 @@
     },
     "character": {
       "level": "Niveau",
-      "race": "Race :",
-      "gender": "Sexe :",
+      "race": "Race",
+      "gender": "Sexe",
       "attack": "Attaque",
       "defense": "Défense",
       "speed": "Vitesse"

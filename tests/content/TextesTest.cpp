@@ -88,6 +88,18 @@ TEST(Textes, RecordsAndMissionsSpeakBothLanguages)
     }
 }
 
+TEST(Textes, TheSheetsLabelsTakeTheirValueAfterABlankAndNoColon)
+{
+    for (const char* langue : {"EN", "FR"}) {
+        const Json table = Contenu::livre().json("languages/" + std::string(langue) + ".js");
+        const Json& fiche = json::get(json::get(table, "game"), "character");
+        for (const char* cle : {"level", "race", "gender", "attack", "defense", "speed"}) {
+            const std::string texte = json::text(fiche, cle);
+            EXPECT_FALSE(texte.empty() || texte.ends_with(':') || texte.ends_with(' ')) << langue << ' ' << cle;
+        }
+    }
+}
+
 TEST(Textes, TheKeysThatTheSourcesNameExistInBothLanguages)
 {
     const std::set<std::string> cles = chemins(Contenu::livre().json("languages/EN.js"));
