@@ -5,6 +5,7 @@
 #include "tarvel/jeuVue/iu/fenetres/FenetreInfos.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
+#include "tarvel/jeuVue/iu/fenetres/menuObjet/EtiquetteMenuObjet.h"
 #include "tarvel/jeuVue/iu/fenetres/menuObjet/MenuObjet.h"
 
 namespace tarvel::jeuVue::iu {
@@ -50,6 +51,14 @@ TEST_F(FenetresTest, AnItemsMenuFollowsItsRecordAndState)
     EXPECT_EQ(menu_de(0), (Textes{"Use", "Recycle", "Recycle all", "Destroy", "Pie"}));
     EXPECT_EQ(menu_de(2), (Textes{"Use", "Recycle", "Destroy", "Pie"}));
     EXPECT_EQ(menu_de(1), (Textes{"Right hand", "Left hand", "Upgrade", "Destroy", "Sword"}));
+    double largeurTexte = 0;
+    const std::vector<EtiquetteMenuObjet*> lignes = ecran.find_all<EtiquetteMenuObjet>();
+    for (const EtiquetteMenuObjet* ligne : lignes)
+        largeurTexte = std::max(largeurTexte, ligne->largeur_texte());
+    for (const EtiquetteMenuObjet* ligne : lignes) {
+        EXPECT_DOUBLE_EQ(ligne->bounds().width, largeurTexte + 24) << "the widest row's text and a margin";
+        EXPECT_DOUBLE_EQ(ligne->x(), -ligne->bounds().width / 2);
+    }
     toucher_texte(ecran, "Left hand");
     EXPECT_EQ(demandes(), Textes{"action 0 on 1 left"});
 

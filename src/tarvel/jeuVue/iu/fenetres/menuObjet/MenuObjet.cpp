@@ -18,7 +18,7 @@ namespace {
 using Action = messages::MessageJoueurUtiliserObjet;
 
 constexpr double HAUTEUR = EtiquetteMenuObjet::HAUTEUR;
-constexpr double MARGE_TEXTE = 32;
+constexpr double MARGE_TEXTE = 24;
 constexpr double MARGE_FOND = 16;
 constexpr double LARGEUR_NOM_MAX = 560;
 
@@ -99,19 +99,21 @@ void MenuObjet::encadrer(std::string nom)
     etiquette->set_y(HAUTEUR / 8);
     add_child(etiquette);
 
-    double largeur = etiquette->text_bounds().width;
+    double largeur = 0;
     for (const auto& ligne : _lignes)
-        largeur = std::max(largeur, ligne->largeur_texte() + MARGE_TEXTE);
+        largeur = std::max(largeur, ligne->largeur_texte());
+    largeur += MARGE_TEXTE;
     for (const auto& ligne : _lignes) {
         ligne->definir_largeur(largeur);
         ligne->set_x(-largeur / 2);
     }
 
-    // On a board of its own, or the name would be lost among the items around.
+    // On a board of its own, or the name would be lost among the items around. A long name widens the board only.
     const double haut = etiquette->bounds().y;
+    const double largeurFond = std::max(largeur, etiquette->text_bounds().width);
     const auto fond = std::make_shared<Plaque>(Plaque::BOIS_SOMBRE, 4, true);
-    fond->placer(
-        Rect{-largeur / 2, haut, largeur, _lignes.back()->y() + HAUTEUR - haut}.inflated(MARGE_FOND, MARGE_FOND));
+    fond->placer(Rect{-largeurFond / 2, haut, largeurFond, _lignes.back()->y() + HAUTEUR - haut}.inflated(MARGE_FOND,
+                                                                                                          MARGE_FOND));
     add_child_at(fond, 0);
 }
 
