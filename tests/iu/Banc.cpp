@@ -30,7 +30,8 @@ constexpr const char* FICHES = R"({
   "hedge": {"type": "wall", "width": 32, "height": 32, "build": {"locationStep": 15}},
   "oven": {"type": "workshop", "title": "Oven", "produce": [
     {"gainItem": {"pie": 3}, "costRessource": {"wood": 20}, "bonusSkill": "cooking", "bonusTimeSkill": "cooking"},
-    {"gainItem": {"wood": 1}}, {"gainItem": {"unknown": 1}}, {"gainRessource": {"stone": 1}}]},
+    {"gainItem": {"wood": 1}}, {"gainItem": {"unknown": 1}}, {"gainRessource": {"stone": 1}},
+    {"costRessource": {"stone": 2}}, {"costRessource": {"stone": 1}, "age": 9}]},
   "sword": {"type": "item", "name": "sword", "category": "weapon", "equip": true, "oneHand": true, "range": 150,
             "bonus": {"attack": {"cooking": 0.29}, "speed": 0.5, "wits": -2}, "upgrade": [{"gainItem": {"pie": 1}}]},
   "pie": {"type": "item", "name": "pie", "category": "edible", "maxQuantity": {"cooking": 1}, "recycle": {"quantity": 5},

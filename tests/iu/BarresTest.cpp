@@ -66,10 +66,14 @@ TEST_F(BarresTest, TheProductionBarReportsItsTargetAndTheOptionsOwnNumber)
     for (const int atelier : {4, 7}) {
         iu->choisir_fabricationObjet(atelier, fiche("oven"));
         ecran.advance(600);
-        ASSERT_EQ(barre.boutons.size(), 2U);
+        ASSERT_EQ(barre.boutons.size(), 3U);
         toucher(*barre.boutons[1]);
     }
     EXPECT_EQ(demandes(), (Textes{"make 3 at 4", "make 3 at 7"}));
+    EXPECT_TRUE(barre.prete()) << "an option that only costs completes too";
+    EXPECT_EQ(textes_dans(ecran, *barre.boutons[2]), Textes{"2"});
+    toucher(*barre.boutons[2]);
+    EXPECT_EQ(demandes(), Textes{"make 4 at 7"});
     EXPECT_EQ(champ_de(ecran, "20")->format().color, COULEUR_MANQUE);
     iu->actualiser_ressource_quantite("wood", 20);
     EXPECT_EQ(champ_de(ecran, "20")->format().color, WHITE);

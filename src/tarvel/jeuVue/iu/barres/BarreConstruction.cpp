@@ -33,7 +33,7 @@ void BarreConstruction::proposer_constructions(const commun::TablesDonnees::List
     std::vector<BoutonCreer2::Offre> offres;
     for (const auto& fiche : table) {
         if (_catalogue.permet(*fiche))
-            offres.push_back({static_cast<int>(offres.size()), *fiche, *fiche->build});
+            offres.push_back({static_cast<int>(offres.size()), fiche.get(), *fiche->build});
     }
     proposer(offres, _catalogue.boutonDefaut, false);
 }

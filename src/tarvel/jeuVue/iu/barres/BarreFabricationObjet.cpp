@@ -6,7 +6,7 @@ namespace tarvel::jeuVue::iu {
 
 namespace {
 
-/// What an option is shown as giving; empty when it gives nothing.
+/// What an option is shown as giving; empty when it only costs.
 const fiches::Quantites& gain_de(const fiches::Production& option)
 {
     if (!option.gainItem.empty())
@@ -40,8 +40,11 @@ void BarreFabricationObjet::afficher_choix(int cible, const fiches::Fiche& fiche
     int no = 0;
     for (const fiches::Production& option : amelioration ? fiche.upgrade : fiche.produce) {
         if (permise(option)) {
-            const auto& [produit, quantite] = gain_de(option).front();
-            offres.push_back({no, *contexte().fiche(produit), option, quantite, option.age});
+            const fiches::Quantites& gain = gain_de(option);
+            if (gain.empty())
+                offres.push_back({no, nullptr, option, 0, option.age});
+            else
+                offres.push_back({no, contexte().fiche(gain.front().first), option, gain.front().second, option.age});
         }
         ++no;
     }
@@ -57,7 +60,7 @@ bool BarreFabricationObjet::permise(const fiches::Production& option) const
             return produit && catalogue().permet(*produit) && (!objets || produit->type == fiches::Type::item);
         });
     };
-    return option.age <= catalogue().derniereEpoque && !gain_de(option).empty() && permis(option.gainItem, true) &&
+    return option.age <= catalogue().derniereEpoque && permis(option.gainItem, true) &&
            permis(option.gainRessource, false) && permis(option.createCharacter, false);
 }
 

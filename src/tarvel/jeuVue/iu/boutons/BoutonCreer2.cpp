@@ -41,20 +41,24 @@ double ajustement(Vec2 taille, Vec2 place)
 } // namespace
 
 BoutonCreer2::BoutonCreer2(const Contexte& contexte, const Offre& offre, Texture texture, bool commerce)
-    : Bouton(contexte, std::move(texture)), no(offre.no), id(offre.produit.id),
-      epoque(offre.epoque != 0 ? offre.epoque : offre.produit.age), _commerce(commerce),
+    : Bouton(contexte, std::move(texture)), no(offre.no), id(offre.produit ? offre.produit->id : ""),
+      epoque(offre.epoque != 0 || !offre.produit ? offre.epoque : offre.produit->age), _commerce(commerce),
       _zoneImage(commerce ? ZONE_IMAGE_COMMERCE : ZONE_IMAGE), _icone(add<AvecLegende<Image>>())
 {
     cliquesLongs = true;
     _icone->idFiche = id;
     afficher_quantite(offre.quantite);
     afficher_couts(offre);
-    ajouter_aide(id);
+    if (!offre.produit) {
+        contexte.loop().post(*this, [this] { finir({}, 1); });
+        return;
+    }
 
-    if (offre.produit.picture.file.ends_with(".atf"))
-        contexte.loop().post(*this, [this, &produit = offre.produit] { charger_texture_compressee(produit); });
+    ajouter_aide(id);
+    if (offre.produit->picture.file.ends_with(".atf"))
+        contexte.loop().post(*this, [this, &produit = *offre.produit] { charger_texture_compressee(produit); });
     else
-        charger_image(offre.produit);
+        charger_image(*offre.produit);
 }
 
 void BoutonCreer2::charger_image(const fiches::Fiche& produit)
@@ -111,7 +115,7 @@ void BoutonCreer2::afficher_couts(const Offre& offre)
     });
 
     // A building is paid for as it rises: one unit is enough to begin.
-    const bool batiment = fiches::est_batiment(offre.produit.type);
+    const bool batiment = offre.produit && fiches::est_batiment(offre.produit->type);
     const int nbLignes = static_cast<int>(couts.size());
     int rang = nbLignes;
     for (const auto& [idCout, montant] : couts) {

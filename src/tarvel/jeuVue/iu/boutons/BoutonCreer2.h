@@ -12,12 +12,13 @@
 namespace tarvel::jeuVue::iu {
 
 /// Something that can be built or made: its picture, its costs and a help button. It is locked until its epoch has
-/// come, and raises `ChargementEvent::COMPLETE` on a later turn, once its picture has arrived or failed.
+/// come, and raises `ChargementEvent::COMPLETE` on a later turn, once its picture has arrived or failed. An option that
+/// makes nothing shows its costs alone.
 class BoutonCreer2 : public Bouton {
 public:
     struct Offre {
-        int no = 0; ///< Its place among the options of its producer.
-        const fiches::Fiche& produit;
+        int no = 0;                   ///< Its place among the options of its producer.
+        const fiches::Fiche* produit; ///< null for an option that only costs
         const fiches::Work& travail;
         int quantite = 0;
         int epoque = 0; ///< 0 leaves it to the product.
