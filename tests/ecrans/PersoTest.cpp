@@ -157,7 +157,8 @@ TEST(Perso, NoGameStartsWithoutAHeroWhoseRaceExists)
     EXPECT_FALSE(m.config);
 }
 
-/// A race whose shown layer "a" (three pictures) leads the hidden "b" (two), which leads the hidden "c" (three).
+/// A race whose shown layer "a" (three pictures) leads the hidden "b" (two), which leads the hidden "c" (three). Its
+/// groups hold two layers each.
 class Personnalisation : public testing::Test {
 protected:
     static constexpr int ROUGE = 0xFF0000;
@@ -165,10 +166,8 @@ protected:
     void ouvrir(Json visage)
     {
         m.contenu().put("data/doll/doll.js", R"({"doll": {"type": "playable", "no": 99, "sex": "F", "pictures": [
-            {"c": {"folder": "c/", "visible": false}},
-            {"b": {"folder": "b/", "visible": false, "linkShape": "c"}},
-            {"bare": {"colors": [1]}},
-            {"a": {"folder": "a/", "colors": [0, 16711680], "linkShape": "b", "linkColor": "b"}}]}})");
+            {"c": {"folder": "c/", "visible": false}, "b": {"folder": "b/", "visible": false, "linkShape": "c"}},
+            {"bare": {"colors": [1]}, "a": {"folder": "a/", "colors": [0, 16711680], "linkShape": "b", "linkColor": "b"}}]}})");
         const Bytes planche = *Bitmap(96, 192, opaque(WHITE)).encode_png();
         for (const std::string image : {"a/0", "a/1", "a/2", "b/0", "b/1", "c/0", "c/1", "c/2"})
             m.contenu().put("data/doll/" + image + ".png", as_text(planche));

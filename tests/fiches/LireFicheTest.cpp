@@ -57,7 +57,7 @@ TEST(LireFiche, ReadsARaceAndItsTexts)
 {
     const Fiche race = lire(R"({"type": "playable", "mining": -5, "title": "Any", "name": {"EN": "elf"},
         "zero": {"EN": {"D": ["a", "b"], "F": "c"}},
-        "pictures": [{"body": {"visible": false}}, {"hair": {"folder": "hair/", "colors": [255]}}]})");
+        "pictures": [{"body": {"visible": false}}, {"hair": {"folder": "hair/", "colors": [255]}, "hat": {}}, {}]})");
     EXPECT_EQ(race.score("mining"), -5);
     EXPECT_EQ(race.title.en("FR"), "Any");
     EXPECT_EQ(race.name.en("FR"), "");
@@ -65,7 +65,10 @@ TEST(LireFiche, ReadsARaceAndItsTexts)
     EXPECT_EQ(race.zero.lignes("EN", false).size(), 2U);
     EXPECT_FALSE(race.pictures.at(0).visible);
     EXPECT_TRUE(race.pictures.at(1).visible);
-    EXPECT_EQ(race.pictures.at(1).id, "hair");
+    std::vector<std::string> couches;
+    for (const Layer& couche : race.pictures)
+        couches.push_back(couche.id);
+    EXPECT_EQ(couches, (std::vector<std::string>{"body", "hair", "hat"})) << "every layer, group after group";
 }
 
 TEST(LireFiche, AFaultNamesItsKey)
@@ -77,7 +80,8 @@ TEST(LireFiche, AFaultNamesItsKey)
         {R"({"rate": 999999})", "\"rate\""},
         {R"({"build": [1]})", "\"build\""},
         {R"({"produce": [{}, {"costRessource": {"wood": 0}}]})", "\"produce.1.costRessource.wood\""},
-        {R"({"pictures": [{"a": {}, "b": {}}]})", "\"pictures.0\""},
+        {R"({"pictures": [{"a": {}, "b": {"folder": "hair"}}]})", "\"pictures.0.b.folder\""},
+        {R"({"pictures": [[]]})", "\"pictures.0\""},
         {R"({"pictures": [{"a": {"folder": "hair"}}]})", "\"pictures.0.a.folder\""},
         {R"({"maxQuantity": "lots"})", "\"maxQuantity\""},
         {R"({"type": "ground"})", "\"speed\""},

@@ -23,7 +23,8 @@ struct Picture {
     const std::string& pour_qualite(double qualite) const;
 };
 
-/// One layer of a race's look. Each group of `pictures` holds exactly one, so a race keeps a plain list of them.
+/// One layer of a race's look. A race keeps the layers of all the groups of its `pictures` in one list, in order: the
+/// look's entries, the rows that dress a character and the drawing order all follow it.
 struct Layer {
     std::string id;
     Texte name;

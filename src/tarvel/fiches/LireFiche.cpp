@@ -40,7 +40,7 @@ void lire_images(const Lecteur& l, Fiche& fiche)
     fiche.scale = l["scale"].reel(0, TAILLE_MAX);
     fiche.scaleX = l["scaleX"].reel(0, TAILLE_MAX);
     fiche.scaleY = l["scaleY"].reel(0, TAILLE_MAX);
-    fiche.pictures = l["pictures"].liste(lire_layer);
+    fiche.pictures = lire_layers(l["pictures"]);
     fiche.appearance = l["appearance"].table(lire_appearance);
     fiche.mount = l["mount"].option(lire_mount);
     fiche.picture = lire_picture(l["picture"]);

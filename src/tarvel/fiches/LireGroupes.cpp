@@ -238,26 +238,25 @@ Picture lire_picture(const Lecteur& l)
     return picture;
 }
 
-Layer lire_layer(const Lecteur& groupe)
+std::vector<Layer> lire_layers(const Lecteur& groupes)
 {
-    const Table<Lecteur> membres = groupe.membres();
-    groupe.exiger(membres.size() == 1, "must hold exactly one layer");
-    if (membres.empty()) {
-        return {};
+    std::vector<Layer> layers;
+    for (const Lecteur& groupe : groupes.elements()) {
+        for (const auto& [id, l] : groupe.membres()) {
+            Layer& layer = layers.emplace_back();
+            layer.id = id;
+            layer.name = l["name"].traduit();
+            layer.folder = l["folder"].texte();
+            layer.linkShape = l["linkShape"].texte();
+            layer.linkColor = l["linkColor"].texte();
+            layer.colors = l["colors"].liste(&Lecteur::couleur);
+            layer.fichiers = l["fichiers"].textes();
+            layer.nb = l["nb"].entier(0);
+            layer.visible = !l["visible"].ecrit() || l["visible"].present();
+            l["folder"].exiger(layer.folder.empty() || layer.folder.ends_with('/'), "must end with \"/\"");
+        }
     }
-    const auto& [id, l] = membres.front();
-    Layer layer;
-    layer.id = id;
-    layer.name = l["name"].traduit();
-    layer.folder = l["folder"].texte();
-    layer.linkShape = l["linkShape"].texte();
-    layer.linkColor = l["linkColor"].texte();
-    layer.colors = l["colors"].liste(&Lecteur::couleur);
-    layer.fichiers = l["fichiers"].textes();
-    layer.nb = l["nb"].entier(0);
-    layer.visible = !l["visible"].ecrit() || l["visible"].present();
-    l["folder"].exiger(layer.folder.empty() || layer.folder.ends_with('/'), "must end with \"/\"");
-    return layer;
+    return layers;
 }
 
 Appearance lire_appearance(const Lecteur& l)

@@ -27,7 +27,8 @@ Repair lire_repair(const Lecteur& l);
 Use lire_use(const Lecteur& l);
 
 Picture lire_picture(const Lecteur& l);
-Layer lire_layer(const Lecteur& groupe);
+/// Every layer of every group of a race's `pictures`, in order.
+std::vector<Layer> lire_layers(const Lecteur& groupes);
 Appearance lire_appearance(const Lecteur& l);
 Mount lire_mount(const Lecteur& l);
 Decor lire_decor(const Lecteur& l);
