@@ -19,7 +19,7 @@ WIDTH, HEIGHT = 1280, 720
 PATIENCE = 60
 
 # Where things are at that size.
-CUSTOM_GAME, LOAD_WORLD, MAIN_ACTION = (640, 342), (640, 530), (640, 662)
+CUSTOM_GAME, LOAD_WORLD, MAIN_ACTION, PLAY = (640, 342), (640, 530), (640, 662), (640, 582)
 COG, SAVE, LEAVE = (1243, 35), (640, 399), (640, 480)
 GROUND = [(840, 460), (440, 260), (840, 260), (440, 460)]
 
@@ -63,8 +63,9 @@ class Screen:
         return all(self.wooden((540, y - 8, 580, y + 8)) for y in (301, 348, 395))
 
     def form(self):
-        """A menu screen at rest, with its big button at the bottom."""
-        return self.gold((464, 640, 480, 685)) and self.gold((800, 640, 816, 685))
+        """A menu screen at rest, with its big button at the bottom: a play button stands higher than the others."""
+        return any(self.gold((464, y - 22, 480, y + 23)) and self.gold((800, y - 22, 816, y + 23))
+                   for y in (MAIN_ACTION[1], PLAY[1]))
 
     def game(self):
         health = self.share((8, 20, 62, 56), lambda r, g, b: r > 130 and g < 100 and b < 100, 2) > 0.1
@@ -113,7 +114,7 @@ class Player:
         self.wait_still()
 
     def play(self):
-        self.click(MAIN_ACTION)
+        self.click(PLAY)
         wait_for("the game", self.screen.game)
 
     def walk(self):
