@@ -8,6 +8,7 @@
 #include "tarvel/jeuModele/perso/Joueur.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
 #include "tarvel/jeuModele/perso/composants/Ressource.h"
+#include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/Protocole.h"
 
 #include <fmt/core.h>
@@ -25,10 +26,11 @@ constexpr double MINUTES_PAR_MISSION = 90;
 
 class Campagne : public testing::TestWithParam<int> {
 protected:
-    void lancer(int difficulte)
+    void lancer(int difficulte, std::uint64_t graine = 1)
     {
         const auto fichier = fmt::format("missions/campaign1/mission{}/mission.js", GetParam());
         Lancement lancement = *Lancement::lire(support::application_folder() / fichier, difficulte);
+        lancement.graine = graine;
         config = lancement.config;
         partie.emplace(contenu, std::move(lancement));
         ASSERT_TRUE(partie->demarrer());
@@ -50,6 +52,28 @@ protected:
             construire("furnace");
             recolter("iron", 10);
         }
+    }
+
+    /// Plays on as a player who keeps the hero in the town and presses the attack button whenever he stands idle with
+    /// a monster at hand, until the game is decided. Tells whether the hero lived through it.
+    bool defendre()
+    {
+        constexpr double A_PORTEE = 150;
+        const jeuModele::Ville& ville = *partie->monde().persos().ville_de(heros().equipe);
+        ordres().messageJoueurDeplacer.send({0, static_cast<double>(ville.x), static_cast<double>(ville.y)});
+        const auto monstre_a_portee = [this] {
+            return std::ranges::any_of(partie->monde().persos().persos, [this](const Perso& perso) {
+                return perso.fiche->type == fiches::Type::monster &&
+                       distance(perso.position(), heros().position()) < A_PORTEE;
+            });
+        };
+        bool survit = true;
+        while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < MINUTES_PAR_MISSION) {
+            survit = survit && !heros().fantome;
+            if (!heros().fantome && heros().enAttente() && monstre_a_portee())
+                ordres().messageJoueurAttaquerEnnemiProche.send({0});
+        }
+        return survit && partie->bilan().issue != Issue::PERDUE;
     }
 
     void automatique(bool actif) { ordres().messageJoueurModeAuto.send({0, actif}); }
@@ -171,12 +195,36 @@ TEST_P(Campagne, IsWonAtTheFirstDifficultyThroughEveryGoal)
 TEST_P(Campagne, IsLostAtTheLastByAPlayerWhoLeavesTheFightingToOthers)
 {
     lancer(Lancement::DIFFICULTE_MAX);
-    if (GetParam() <= 2)
-        suivre_objectifs();
+    suivre_objectifs();
     EXPECT_EQ(partie->jouer(MINUTES_PAR_MISSION), Issue::PERDUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), testing::PrintToStringParamName());
+
+/// The first two missions teach fighting: a player who follows the goals and fights what reaches the town keeps the
+/// hero alive at the first difficulty, and is still beaten at the last.
+using PremiersCombats = Campagne;
+
+TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
+{
+    constexpr int NB_GRAINES = 10;
+    int survies = 0;
+    int victoires = 0;
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+        lancer(1, graine);
+        suivre_objectifs();
+        survies += defendre() ? 1 : 0;
+
+        lancer(Lancement::DIFFICULTE_MAX, graine);
+        suivre_objectifs();
+        defendre();
+        victoires += partie->bilan().issue == Issue::GAGNEE ? 1 : 0;
+    }
+    EXPECT_GE(survies, NB_GRAINES - 1);
+    EXPECT_EQ(victoires, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(1, 2), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tarvel::headless

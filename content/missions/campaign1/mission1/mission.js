@@ -11,9 +11,9 @@
       "towns": [
         {"characters": 4, "startingAge": 0, "endingAge": 0, "startingRessources": {"berries": 15, "apples": 10}}
       ],
-      "waves": {"first": 0.3, "count": 2, "timer": 1, "nbMonsters": 2, "supMonsters": 2, "direction": 4},
+      "waves": {"first": 0.3, "count": 2, "timer": 1, "nbMonsters": 1, "supMonsters": 1, "direction": 4},
       "land": {"ressources": 30},
-      "forbidden": ["mossback"],
+      "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_houses", "disable_towers", "disable_workshops", "disable_landResources"],
       "characters": [
         {
@@ -264,6 +264,21 @@
               }
             }
           ]
+        },
+        {
+          "causes": [{"aliveMonsters": {"=": 0}}],
+          "events": [
+            {
+              "message": {
+                "EN": "One pack down. Eat some berries while you can: the next one is bigger.",
+                "FR": "Une bande de moins. Mangez quelques baies tant qu'il est temps : la prochaine est plus grosse."
+              }
+            }
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {">": 1}}],
+          "events": [{"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]}]
         }
       ]
     }

@@ -17,8 +17,9 @@
           "startingItems": {"club": 1}
         }
       ],
-      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 5, "supMonsters": 2, "direction": 3},
+      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 3, "direction": 3},
       "land": {"ressources": 70},
+      "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_towers", "disable_landResources"],
       "characters": [
         {
@@ -217,6 +218,66 @@
               ]
             },
             {"goal": {"EN": "Hold the ford against three waves", "FR": "Tenez le gué contre trois vagues"}}
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {">=": 1}}],
+          "events": [
+            {
+              "actions": [
+                {"attackNearest": 1},
+                {"attackNearest": 2},
+                {"attackNearest": 3},
+                {"attackNearest": 4},
+                {"attackNearest": 5},
+                {"attackNearest": 6},
+                {"attackNearest": 7}
+              ]
+            },
+            {"message": {"EN": "To the ford, everyone!", "FR": "Tous au gué !"}}
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {"=": 0}}],
+          "events": [
+            {
+              "message": {
+                "EN": "The ford is ours, for now. Eat some berries before the next pack.",
+                "FR": "Le gué est à nous, pour l'instant. Mangez quelques baies avant la prochaine bande."
+              }
+            }
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {">": 2}}],
+          "events": [
+            {
+              "actions": [
+                {"attackNearest": 1},
+                {"attackNearest": 2},
+                {"attackNearest": 3},
+                {"attackNearest": 4},
+                {"attackNearest": 5},
+                {"attackNearest": 6},
+                {"attackNearest": 7}
+              ]
+            }
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {">": 4}}],
+          "events": [
+            {
+              "actions": [
+                {"attackNearest": 1},
+                {"attackNearest": 2},
+                {"attackNearest": 3},
+                {"attackNearest": 4},
+                {"attackNearest": 5},
+                {"attackNearest": 6},
+                {"attackNearest": 7}
+              ]
+            }
           ]
         },
         {

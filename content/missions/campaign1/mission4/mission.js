@@ -85,7 +85,7 @@
         {
           "causes": [],
           "events": [
-            {"game": ["disable_age"]},
+            {"game": ["disable_age", "disable_wave"]},
             {"actions": [{"attack": {"nb": 16, "to": 2}}, {"attack": {"nb": 2, "to": 16}}]},
             {
               "speech": [
@@ -136,7 +136,7 @@
         {
           "causes": [{"playerResource": {"iron": 10}}],
           "events": [
-            {"game": ["enable_age"]},
+            {"game": ["enable_age", "enable_wave"]},
             {
               "speech": [
                 {

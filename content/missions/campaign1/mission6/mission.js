@@ -30,7 +30,7 @@
         },
         {"characters": 2, "equip": 0, "faction": 0, "x": 18, "y": 66, "startingAge": 2, "endingAge": 3}
       ],
-      "waves": {"first": 7, "count": 4, "timer": 4, "nbMonsters": 10, "supMonsters": 4, "direction": 2},
+      "waves": {"first": 7, "count": 4, "timer": 4, "nbMonsters": 12, "supMonsters": 5, "direction": 2},
       "land": {"ressources": 230},
       "characters": [
         {
