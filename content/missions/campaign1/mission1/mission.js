@@ -214,10 +214,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "It only wobbles a little. Click it to see what it makes, and whittle a club out of six logs. It goes straight into your hand."
+                      "D": "It only wobbles a little. The bench ate your logs, so cut six more first. Then click it to see what it makes, and whittle a club. It goes straight into your hand."
                     },
                     "FR": {
-                      "D": "Il ne boite qu'un peu. Clique dessus pour voir ce qu'il fabrique, et taille un gourdin dans six bûches. Il ira tout droit dans ta main."
+                      "D": "Il ne boite qu'un peu. L'établi a mangé tes bûches, alors coupes-en d'abord six autres. Puis clique dessus pour voir ce qu'il fabrique, et taille un gourdin. Il ira tout droit dans ta main."
                     }
                   },
                   "bubble": 2,
@@ -225,7 +225,12 @@
                 }
               ]
             },
-            {"goal": {"EN": "Make a club at the workbench (6 wood)", "FR": "Fabriquez un gourdin à l'établi (6 bois)"}}
+            {
+              "goal": {
+                "EN": "Gather 6 more wood and make a club at the workbench",
+                "FR": "Récoltez encore 6 bois et fabriquez un gourdin à l'établi"
+              }
+            }
           ]
         },
         {

@@ -164,10 +164,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "There. It will do the same for you, a dozen times. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                      "D": "Now watch: his ghost walks to the stone and gets up again. It will do the same for you, a dozen times. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
                     },
                     "FR": {
-                      "D": "Voilà. Elle en fera autant pour toi, une douzaine de fois. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                      "D": "Regarde : son fantôme marche jusqu'à la pierre et se relève. Elle en fera autant pour toi, une douzaine de fois. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
                     }
                   },
                   "bubble": 1,
