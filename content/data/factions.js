@@ -2,7 +2,7 @@
   "townsfolk": {
     "type": "faction",
     "no": 0,
-    "name": {"EN": "townsfolk", "FR": "villageois"},
+    "name": {"EN": "Bellwick League", "FR": "Ligue de Clochemont"},
     "playableCharacters": true
   },
   "grumbles": {

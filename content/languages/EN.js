@@ -110,7 +110,7 @@
       "startingRessources": "Resources",
       "startingAge": "First epoch",
       "endingAge": "Last epoch",
-      "speedAge": "Speed"
+      "speedAge": "Epoch speed"
     },
     "settingLand": {
       "title": "Land",
@@ -135,7 +135,7 @@
       "noExpertise": "None",
       "startingCharacteristics": "Starting characteristics",
       "startingSkills": "Starting skills",
-      "notifications": "Trade and expertise are a head start: every skill grows with use.",
+      "notifications": "A trade and an expertise each start their skill at level 20; every skill grows with use.",
       "validateButton": "Create",
       "backButton": "Back",
       "errName": "Type a name for your hero: not too long, without / \\ : * ? \" < > | and not ending with a space or a full stop.",
@@ -187,7 +187,7 @@
     "default": "Default qualities",
     "soundEffects": "Sound effects",
     "musics": "Music",
-    "notifications": "Applies to the next game, or when Tarvel is next started.",
+    "notifications": "Game: from the next game. Qualities, language: at the next start. The rest: at once.",
     "saveWorld": {
       "label": "Automatic save",
       "off": "Never",

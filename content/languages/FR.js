@@ -110,7 +110,7 @@
       "startingRessources": "Ressources",
       "startingAge": "Première époque",
       "endingAge": "Dernière époque",
-      "speedAge": "Vitesse"
+      "speedAge": "Vitesse des époques"
     },
     "settingLand": {
       "title": "Terrain",
@@ -135,7 +135,7 @@
       "noExpertise": "Aucune",
       "startingCharacteristics": "Caractéristiques de départ",
       "startingSkills": "Compétences de départ",
-      "notifications": "Métier et expertise donnent de l'avance : toute compétence progresse à l'usage.",
+      "notifications": "Métier et expertise font chacun commencer leur compétence au niveau 20 ; toute compétence progresse à l'usage.",
       "validateButton": "Créer",
       "backButton": "Retour",
       "errName": "Donnez un nom à votre héros : pas trop long, sans / \\ : * ? \" < > | et sans espace ni point à la fin.",
@@ -187,7 +187,7 @@
     "default": "Qualités par défaut",
     "soundEffects": "Bruitages",
     "musics": "Musique",
-    "notifications": "S'applique à la prochaine partie ou au prochain lancement de Tarvel.",
+    "notifications": "Jeu : à la prochaine partie. Qualités, langue : au prochain lancement. Le reste : aussitôt.",
     "saveWorld": {
       "label": "Sauvegarde automatique",
       "off": "Jamais",
