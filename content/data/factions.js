@@ -2,7 +2,7 @@
   "townsfolk": {
     "type": "faction",
     "no": 0,
-    "name": {"EN": "Bellwick League", "FR": "Ligue de Clochemont"},
+    "name": {"EN": "Bellwickers", "FR": "Clochemontois"},
     "playableCharacters": true
   },
   "grumbles": {
