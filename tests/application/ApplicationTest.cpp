@@ -354,7 +354,7 @@ TEST(Parties, AnAutosavePeriodOnlyTheFileHoldsIsNotTaken)
     lancer_partie(jeu);
     jeu.advance(2 * MINUTE);
     EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(), testing::IsEmpty());
-    EXPECT_EQ(jeu.services().sauvegardes.options.periode_sauvegarde(), 10);
+    EXPECT_EQ(jeu.services().sauvegardes.options.periode_sauvegarde(), 0);
 }
 
 TEST(Demarrage, ClearsWhatASaveCutShortLeft)

@@ -44,9 +44,9 @@ TEST_F(SauvegardesTest, SettingsKeepWhatIsUsableAndUnknownKeys)
 
 TEST_F(SauvegardesTest, TheAutosavePeriodIsOneThatTheSettingsOffer)
 {
-    const std::pair<const char*, int> periodes[] = {{"1e-300", 10}, {"0.001", 10}, {"7", 10},    {"-5", 10},
-                                                    {"1e308", 10},  {"\"5\"", 10}, {"null", 10}, {"0", 0},
-                                                    {"5", 5},       {"20", 20},    {"20.0", 20}};
+    const std::pair<const char*, int> periodes[] = {{"1e-300", 0}, {"0.001", 0},  {"7", 0},     {"-5", 0},
+                                                    {"1e308", 0},  {"\"5\"", 10}, {"null", 10}, {"0", 0},
+                                                    {"5", 5},      {"20", 20},    {"20.0", 20}};
     for (const auto& [stockee, lue] : periodes) {
         racine.put(SauvegardeOptions::FICHIER, fmt::format(R"({{"game":{{"saveWorld":{}}}}})", stockee));
         s.options.charger(true, "en");

@@ -25,12 +25,14 @@ void completer_qualite(Json& graphismes, const char* cle, double defaut)
         graphismes[cle] = defaut;
 }
 
+/// A number that the settings do not offer is shown there as none, and so taken as none.
 int periode_offerte(const Json& minutes)
 {
     const std::optional<double> valeur = json::as_number(minutes);
-    const auto offerte = std::ranges::find_if(SauvegardeOptions::PERIODES_SAUVEGARDE,
-                                              [&valeur](int periode) { return valeur == periode; });
-    return offerte == SauvegardeOptions::PERIODES_SAUVEGARDE.end() ? SauvegardeOptions::PERIODE_PAR_DEFAUT : *offerte;
+    if (!valeur)
+        return SauvegardeOptions::PERIODE_PAR_DEFAUT;
+    const auto offerte = std::ranges::find(SauvegardeOptions::PERIODES_SAUVEGARDE, *valeur);
+    return offerte == SauvegardeOptions::PERIODES_SAUVEGARDE.end() ? 0 : *offerte;
 }
 
 } // namespace

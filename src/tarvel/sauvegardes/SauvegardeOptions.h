@@ -14,8 +14,8 @@ namespace tarvel::sauvegardes {
 class SauvegardeOptions {
 public:
     static constexpr const char* FICHIER = "saves/options.sav";
-    /// The minutes between two automatic saves of the world that the settings offer; 0 is none. Any other stored value
-    /// reads as the default.
+    /// The minutes between two automatic saves of the world that the settings offer; 0 is none. A missing value reads
+    /// as the default, and any other number as none, which is what the settings screen shows for it.
     static constexpr std::array PERIODES_SAUVEGARDE{0, 5, 10, 20};
     static constexpr int PERIODE_PAR_DEFAUT = 10;
 
