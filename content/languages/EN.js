@@ -242,7 +242,9 @@
       "savedWorld": "This saved world is damaged, or needs content that is no longer installed.",
       "interface": "The game's interface could not be loaded.",
       "saveWorld": "The world could not be saved!",
-      "saveCharacter": "Your hero could not be saved!"
+      "saveCharacter": "Your hero could not be saved!",
+      "saveSettings": "Your settings could not be saved!",
+      "saveSetUp": "Your choices for the game could not be saved!"
     },
     "end": {
       "victory": "Victory!",

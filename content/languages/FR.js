@@ -242,7 +242,9 @@
       "savedWorld": "Ce monde sauvegardé est endommagé, ou demande un contenu qui n'est plus installé.",
       "interface": "Impossible de charger l'interface du jeu.",
       "saveWorld": "Le monde n'a pas pu être sauvegardé !",
-      "saveCharacter": "Votre personnage n'a pas pu être sauvegardé !"
+      "saveCharacter": "Votre personnage n'a pas pu être sauvegardé !",
+      "saveSettings": "Vos réglages n'ont pas pu être sauvegardés !",
+      "saveSetUp": "Vos choix de partie n'ont pas pu être sauvegardés !"
     },
     "end": {
       "victory": "Victoire !",

@@ -90,6 +90,32 @@ std::map<std::string, Bytes> contenus(const std::filesystem::path& dossier)
     return fichiers;
 }
 
+/// Lays a small folder in memory over the folder, holding a copy of what it held, and fills it to the last byte until
+/// this dies.
+class DisquePlein {
+public:
+    explicit DisquePlein(std::filesystem::path dossier) : _dossier(std::move(dossier))
+    {
+        const std::map<std::string, Bytes> avant = contenus(_dossier);
+        _pose = mount("tarvel-test", _dossier.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
+        for (const auto& [chemin, octets] : avant)
+            _pose = _pose && write_file(_dossier / chemin, octets);
+        std::ofstream lest(_dossier / "lest", std::ios::binary);
+        const std::string bloc(4096, 'x');
+        while (_pose && lest.write(bloc.data(), static_cast<std::streamsize>(bloc.size())) && lest.flush()) {
+        }
+    }
+    DisquePlein(const DisquePlein&) = delete;
+    DisquePlein& operator=(const DisquePlein&) = delete;
+    ~DisquePlein() { umount2(_dossier.c_str(), MNT_DETACH); }
+
+    bool pose() const { return _pose; }
+
+private:
+    std::filesystem::path _dossier;
+    bool _pose = false;
+};
+
 /// Whether a message ending in the text under that key is on show.
 bool dit(Application& jeu, std::string_view cle)
 {
@@ -287,6 +313,62 @@ TEST(Parties, AReadOnlyStorageFolderChangesNoFileAndSaysSo)
     jeu.window.exit();
     jeu.programme().terminer();
     EXPECT_EQ(contenus(jeu.stockage.path()), avant);
+}
+
+TEST(Parties, AFullStorageFolderIsToldOfEvenOnceTheGameIsGone)
+{
+    if (!montages_a_soi())
+        GTEST_SKIP() << "This machine gives no mount table of one's own, where a small folder can be filled.";
+    Application jeu;
+    lancer_partie(jeu);
+    const DisquePlein plein(jeu.stockage.path());
+    ASSERT_TRUE(plein.pose());
+    const std::map<std::string, Bytes> avant = contenus(jeu.stockage.path());
+
+    const std::pair<const char*, const char*> essais[] = {
+        {"game.options.quitGame", "game.errors.saveCharacter"},
+        {"screens.settingWaves.validateButton", "game.errors.saveSetUp"},
+        {"options.validateButton", "game.errors.saveSettings"},
+    };
+    for (const auto& [bouton, erreur] : essais) {
+        if (jeu.en_jeu()) {
+            jeu.choisir_en_pause(bouton);
+            jeu.attendre_menus();
+        } else {
+            jeu.toucher(std::string_view(bouton).starts_with("options") ? "screens.customGame.optionButton"
+                                                                        : "screens.customGame.settingWaves");
+            jeu.toucher(bouton);
+            jeu.advance(1000);
+        }
+        EXPECT_TRUE(dit(jeu, erreur)) << bouton;
+        jeu.key(Key::BACK);
+        jeu.advance(1000);
+    }
+    EXPECT_EQ(contenus(jeu.stockage.path()), avant);
+}
+
+TEST(Parties, AnAutosavePeriodOnlyTheFileHoldsIsNotTaken)
+{
+    Application jeu;
+    jeu.stockage.put("saves/options.sav", R"({"game": {"saveWorld": 0.001}})");
+    lancer_partie(jeu);
+    jeu.advance(2 * MINUTE);
+    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(), testing::IsEmpty());
+    EXPECT_EQ(jeu.services().sauvegardes.options.periode_sauvegarde(), 0);
+}
+
+TEST(Demarrage, ClearsWhatASaveCutShortLeft)
+{
+    Application jeu;
+    const char* restes[] = {"saves/worlds/2026-1-1 (9'5'7).wld.tmp", "saves/characters/Ada.cha.tmp"};
+    for (const char* reste : restes)
+        jeu.stockage.put(reste, "cut");
+    jeu.stockage.put("saves/worlds/2026-1-1 (9'5'7).png", "a picture without its world");
+    jeu.demarrer();
+    for (const char* reste : restes)
+        EXPECT_FALSE(std::filesystem::exists(jeu.stockage.path() / reste)) << reste;
+    EXPECT_FALSE(jeu.services().sauvegardes.mondes.peut_charger());
+    EXPECT_TRUE(jeu.services().sauvegardes.persos.existe("Ada"));
 }
 
 TEST(Parties, OnlyOffTheDesktopDoFocusAndASecondFingerCount)

@@ -3,6 +3,7 @@
 #include "platform/core/VirtualClock.h"
 #include "platform/graphics/Bitmap.h"
 #include "support/Folders.h"
+#include "tarvel/sauvegardes/Fichiers.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,19 @@ TEST_F(SauvegardesTest, SettingsKeepWhatIsUsableAndUnknownKeys)
         "mine":1, "game":{"townsfolkLimit":36,"monstersLimit":50,"soldiersLimit":10,"saveWorld":10}, "language":"fr",
         "audio":{"musics":0.2,"soundEffects":1},
         "graphics":{"night":0,"landQuality":0.25,"characterQuality":1,"fullScreen":1}})"));
+}
+
+TEST_F(SauvegardesTest, TheAutosavePeriodIsOneThatTheSettingsOffer)
+{
+    const std::pair<const char*, int> periodes[] = {{"1e-300", 0}, {"0.001", 0},  {"7", 0},     {"-5", 0},
+                                                    {"1e308", 0},  {"\"5\"", 10}, {"null", 10}, {"0", 0},
+                                                    {"5", 5},      {"20", 20},    {"20.0", 20}};
+    for (const auto& [stockee, lue] : periodes) {
+        racine.put(SauvegardeOptions::FICHIER, fmt::format(R"({{"game":{{"saveWorld":{}}}}})", stockee));
+        s.options.charger(true, "en");
+        EXPECT_EQ(s.options.data["game"]["saveWorld"], lue) << stockee;
+        EXPECT_EQ(s.options.periode_sauvegarde(), lue) << stockee;
+    }
 }
 
 TEST_F(SauvegardesTest, AnUnreadableFileGivesTheDefaultsAndIsKeptAside)
@@ -99,8 +113,7 @@ TEST_F(SauvegardesTest, HeroesAreCreatedListedAndDeleted)
 TEST_F(SauvegardesTest, WorldsComeBackWholeOrNotAtAll)
 {
     const Bytes entier = monde();
-    s.mondes.sauver("w", entier);
-    s.mondes.sauver_apercu("w", Bitmap(2, 2));
+    s.mondes.sauver("w", entier, Bitmap(2, 2));
     EXPECT_EQ(*s.mondes.charger_sauvegarde("w"), entier);
     EXPECT_THAT(s.mondes.charger_carte("w")->cases, ElementsAre(0, 1));
     EXPECT_TRUE(s.mondes.charger_config("w")->contains("towns"));
@@ -113,15 +126,47 @@ TEST_F(SauvegardesTest, WorldsComeBackWholeOrNotAtAll)
     EXPECT_FALSE(s.mondes.peut_charger());
 }
 
+TEST_F(SauvegardesTest, AWorldShowsOnlyItsOwnPicture)
+{
+    // What a save cut short between the two leaves is a newer picture beside the world, or a picture alone.
+    s.mondes.sauver("w", monde(), Bitmap(2, 2));
+    ASSERT_TRUE(s.mondes.apercu_valide("w"));
+    racine.put(SauvegardeMonde::apercu("cut"), "a picture without its world");
+    EXPECT_FALSE(s.mondes.apercu_valide("cut"));
+    EXPECT_THAT(s.mondes.lister(), ElementsAre("w"));
+
+    const std::filesystem::path image = racine.path() / SauvegardeMonde::apercu("w");
+    std::filesystem::last_write_time(image, std::filesystem::last_write_time(image) + std::chrono::seconds(1));
+    EXPECT_FALSE(s.mondes.apercu_valide("w"));
+}
+
+TEST_F(SauvegardesTest, PicturesAreWrittenAndReadWithinABound)
+{
+    s.persos.sauver_apercu("Bob", Bitmap(3 * COTE_IMAGE_MAX, 30));
+    s.mondes.sauver("w", monde(), Bitmap(20, 2 * COTE_IMAGE_MAX));
+    const std::pair<std::string, Vec2> ecrites[] = {{SauvegardePerso::image("Bob"), {COTE_IMAGE_MAX, 10}},
+                                                    {SauvegardeMonde::apercu("w"), {10, COTE_IMAGE_MAX}}};
+    for (const auto& [fichier, taille] : ecrites) {
+        const Result<Bitmap> image = Bitmap::decode_bounded(*stockage.read(fichier), COTE_IMAGE_MAX);
+        ASSERT_TRUE(image) << fichier;
+        EXPECT_EQ(Vec2(image->width(), image->height()), taille) << fichier;
+    }
+    const Bytes grande = *Bitmap(COTE_IMAGE_MAX + 1, 1).encode_png();
+    EXPECT_TRUE(Bitmap::decode(grande));
+    EXPECT_FALSE(Bitmap::decode_bounded(grande, COTE_IMAGE_MAX));
+}
+
 TEST_F(SauvegardesTest, AFailedWriteIsReported)
 {
     racine.put("saves", "a file where the folder should be");
     int echecs = 0;
     const auto compter = [&](const Result<>& ecrit) { echecs += ecrit ? 0 : 1; };
-    s.mondes.sauver("w", monde(), compter);
+    s.mondes.sauver("w", monde(), {}, compter);
     s.persos.sauver("Bob", Json::object(), compter);
+    s.options.sauver(compter);
+    s.partie.sauver(compter);
     clock.settle();
-    EXPECT_EQ(echecs, 2);
+    EXPECT_EQ(echecs, 4);
     EXPECT_FALSE(s.persos.creer("Bob", "nain", "", ""));
     EXPECT_THAT(s.mondes.lister(), IsEmpty());
 }

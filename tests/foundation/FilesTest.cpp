@@ -1,10 +1,14 @@
 #include "platform/files/Files.h"
+#include "platform/files/WriteQueue.h"
 
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -114,6 +118,42 @@ TEST_F(FilesThreads, AFullDiskLeavesTheOldFileWholeAndSaysSo)
     EXPECT_EQ(written, false);
     EXPECT_EQ(*files.storage.read_text("f"), "old");
     EXPECT_EQ(files.storage.list("").size(), 1U);
+}
+
+TEST(FilesThreadsQueue, AFullQueueHoldsItsWriterBackUntilThereIsRoom)
+{
+    WriteQueue queue;
+    std::promise<void> disk;
+    const std::shared_future<void> slow = disk.get_future().share();
+    for (std::size_t i = 0; i < WriteQueue::MAX_JOBS; ++i)
+        queue.push([slow] { slow.wait(); });
+
+    std::atomic<bool> pushed = false;
+    std::thread writer([&] {
+        queue.push([] {});
+        pushed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(pushed);
+    disk.set_value();
+    writer.join();
+    queue.wait();
+    EXPECT_TRUE(pushed);
+}
+
+TEST_F(FilesThreads, WhatCutWritesLeftIsRemovedAndNothingElse)
+{
+    const char* kept[] = {"saves/worlds/w.wld", "saves/worlds/w.png", "notes.tmp.txt", "saves/tmp/f"};
+    const char* left[] = {"saves/worlds/2026-1-1 (9'5'7).wld.tmp", "saves/options.sav.tmp", "x.tmp"};
+    for (const char* path : kept)
+        root.put(fs::path("home") / path, "x");
+    for (const char* path : left)
+        root.put(fs::path("home") / path, "x");
+    files.storage.remove_unfinished();
+    for (const char* path : kept)
+        EXPECT_TRUE(files.storage.exists(path)) << path;
+    for (const char* path : left)
+        EXPECT_FALSE(files.storage.exists(path)) << path;
 }
 
 TEST(FilesKilled, DuringASaveLeavesOneVersionWhole)

@@ -87,6 +87,9 @@ public:
     Result<> rename(std::string_view from, std::string_view to);
     /// Waits for the writes under way.
     void flush() const;
+    /// Removes what writes cut short by a crash or a kill left behind: every file of the folder that ends with
+    /// `TEMPORARY_ENDING`. This folder is the program's own, so no such file is anyone else's.
+    void remove_unfinished();
 
 private:
     void settle() const override { flush(); }
@@ -107,7 +110,9 @@ struct Files {
 
 /// Whole-file access that bypasses the gate: for the folders above, and for tools given a file on their command line.
 Result<Bytes> read_file(const std::filesystem::path& path);
-/// Temporary file, flush, rename.
+/// Temporary file beside it (its name and `TEMPORARY_ENDING`), flush, rename, then the folder synced so that the
+/// rename survives a power cut.
 Result<> write_file(const std::filesystem::path& path, ByteSpan bytes);
+inline constexpr std::string_view TEMPORARY_ENDING = ".tmp";
 
 } // namespace platform

@@ -85,6 +85,18 @@ Result<> StorageFolder::rename(std::string_view from, std::string_view to)
     return outcome("rename", from, error);
 }
 
+void StorageFolder::remove_unfinished()
+{
+    for (const FileEntry& file : walk("")) {
+        if (!file.name.ends_with(TEMPORARY_ENDING))
+            continue;
+        if (const Result<> removed = remove(file.path); removed)
+            log::warn("Removed {}, left by a write that was cut short", file.path);
+        else
+            log::warn("{}", removed.error().message);
+    }
+}
+
 void StorageFolder::flush() const
 {
     _writes->wait();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -39,6 +40,18 @@ Result<> write_to_disk(const fs::path& path, ByteSpan bytes)
     return {};
 }
 
+/// Makes a rename in `folder` last through a power cut. Some file systems cannot sync a folder, and say so.
+Result<> sync_folder(const fs::path& folder)
+{
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return failure("open", folder);
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const Error reason = failure("sync", folder);
+    close(descriptor);
+    return synced ? Result<>() : reason;
+}
+
 } // namespace
 
 Result<Bytes> read_file(const fs::path& path)
@@ -69,15 +82,17 @@ Result<> write_file(const fs::path& path, ByteSpan bytes)
     if (error)
         return failure("write", path, error);
 
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = path.string() + std::string(TEMPORARY_ENDING);
     Result<> outcome = write_to_disk(temporary, bytes);
     if (outcome)
         fs::rename(temporary, path, error);
     if (error)
         outcome = failure("replace", path, error);
-    if (!outcome)
+    if (!outcome) {
         fs::remove(temporary, error);
-    return outcome;
+        return outcome;
+    }
+    return sync_folder(path.parent_path());
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ WriteQueue::~WriteQueue()
 
 void WriteQueue::push(std::function<void()> job)
 {
-    const std::lock_guard lock(_mutex);
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _jobs.size() < MAX_JOBS; });
     _jobs.push_back(std::move(job));
     if (!_thread.joinable())
         _thread = std::thread(&WriteQueue::run, this);

@@ -39,7 +39,9 @@ public:
     Bitmap(int width, int height, Argb fill = 0);
 
     /// Reads the content of a PNG, JPEG or SVG file. A vector picture is drawn at its own size.
-    static Result<Bitmap> decode(ByteSpan file);
+    static Result<Bitmap> decode(ByteSpan file) { return decode_bounded(file, MAX_SIDE); }
+    /// The same, refusing undecoded a file that claims a side longer than `largestSide`.
+    static Result<Bitmap> decode_bounded(ByteSpan file, int largestSide);
     /// Draws an SVG document at `scale` times its own size.
     static Result<Bitmap> from_svg(std::string_view document, double scale = 1);
     Result<Bytes> encode_png() const;

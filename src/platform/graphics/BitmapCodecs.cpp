@@ -73,11 +73,11 @@ std::optional<Vec2> svg_size(std::string_view text)
     return size;
 }
 
-Result<void> check_size(std::optional<Vec2> size)
+Result<void> check_size(std::optional<Vec2> size, int largestSide = Bitmap::MAX_SIDE)
 {
     if (!size || !(size->x >= 1 && size->y >= 1))
         return Error{"not a PNG, JPEG or SVG picture"};
-    if (std::max(size->x, size->y) > Bitmap::MAX_SIDE || size->x * size->y > Bitmap::MAX_PIXELS)
+    if (std::max(size->x, size->y) > std::min(largestSide, Bitmap::MAX_SIDE) || size->x * size->y > Bitmap::MAX_PIXELS)
         return Error{fmt::format("picture too large ({} x {})", size->x, size->y)};
     return {};
 }
@@ -117,14 +117,17 @@ Stream stream_into(Bytes& bytes)
 
 } // namespace
 
-Result<Bitmap> Bitmap::decode(ByteSpan file)
+Result<Bitmap> Bitmap::decode_bounded(ByteSpan file, int largestSide)
 {
     const std::string_view text = as_text(file);
     const bool png = text.starts_with(PNG_SIGNATURE);
-    if (!png && !text.starts_with(JPEG_SIGNATURE))
+    if (!png && !text.starts_with(JPEG_SIGNATURE)) {
+        if (const auto size = check_size(svg_size(text), largestSide); !size)
+            return size.error();
         return from_svg(text);
+    }
 
-    if (const auto size = check_size(png ? png_size(file) : jpeg_size(file)); !size)
+    if (const auto size = check_size(png ? png_size(file) : jpeg_size(file), largestSide); !size)
         return size.error();
     const Stream stream = stream_over(text);
     return adopt(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));

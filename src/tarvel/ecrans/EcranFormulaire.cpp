@@ -1,5 +1,6 @@
 #include "tarvel/ecrans/EcranFormulaire.h"
 
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
 namespace tarvel::ecrans {
@@ -19,7 +20,7 @@ void EcranFormulaire::recadrer()
 void EcranFormulaire::valider()
 {
     enregistrer();
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
     emit(EcranEvent::PARTIE);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "tarvel/commun/Langues.h"
 #include "tarvel/commun/Polices.h"
 
 namespace tarvel::ecrans {
@@ -17,6 +18,14 @@ constexpr double MARGE = 24;
 void Erreur::afficher(const commun::Services& services, std::string texte, double tailleTexte)
 {
     services.stage.add<Erreur>(services, std::move(texte), tailleTexte);
+}
+
+StorageFolder::Done Erreur::si_echec(const commun::Services& services, std::string cle)
+{
+    return guarded(services.stage, [&services, cle = std::move(cle)](const Result<>& ecriture) {
+        if (!ecriture)
+            afficher(services, services.langues.texte(cle));
+    });
 }
 
 Erreur::Erreur(const commun::Services& services, std::string texte, double tailleTexte)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "platform/files/Files.h"
 #include "tarvel/commun/Services.h"
 
 #include <string>
@@ -19,6 +20,9 @@ public:
 
     /// Puts a box on top of the stage and returns at once.
     static void afficher(const commun::Services& services, std::string texte, double tailleTexte = TAILLE_TEXTE);
+    /// The answer to a write that tells the player of its failure with the text under `cle`, whatever screen is gone
+    /// by then.
+    static StorageFolder::Done si_echec(const commun::Services& services, std::string cle);
 
     Erreur(const commun::Services& services, std::string texte, double tailleTexte);
 

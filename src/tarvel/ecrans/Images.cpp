@@ -7,11 +7,11 @@ namespace tarvel::ecrans {
 
 namespace {
 
-Bitmap decoder(const std::string& fichier, const Result<Bytes>& octets)
+Bitmap decoder(const std::string& fichier, const Result<Bytes>& octets, int coteMax = Bitmap::MAX_SIDE)
 {
     if (!octets)
         return {};
-    Result<Bitmap> image = Bitmap::decode(*octets);
+    Result<Bitmap> image = Bitmap::decode_bounded(*octets, coteMax);
     if (!image) {
         log::warn("{}: {}", fichier, image.error().message);
         return {};
@@ -22,10 +22,11 @@ Bitmap decoder(const std::string& fichier, const Result<Bytes>& octets)
 } // namespace
 
 void charger_image(const Folder& dossier, const std::string& fichier, const Object& demandeur,
-                   std::function<void(Bitmap)> suite)
+                   std::function<void(Bitmap)> suite, int coteMax)
 {
-    dossier.load(fichier, demandeur,
-                 [fichier, suite = std::move(suite)](const Result<Bytes>& octets) { suite(decoder(fichier, octets)); });
+    dossier.load(fichier, demandeur, [fichier, suite = std::move(suite), coteMax](const Result<Bytes>& octets) {
+        suite(decoder(fichier, octets, coteMax));
+    });
 }
 
 Bitmap lire_image(const Folder& dossier, const std::string& fichier)

@@ -13,10 +13,10 @@ class Folder;
 
 namespace tarvel::ecrans {
 
-/// Answers on a later turn, and not at all once `demandeur` is gone. A picture that cannot be had is empty: the menus
-/// do without it.
+/// Answers on a later turn, and not at all once `demandeur` is gone. A picture that cannot be had, or that claims a
+/// side longer than `coteMax`, is empty: the menus do without it.
 void charger_image(const Folder& dossier, const std::string& fichier, const Object& demandeur,
-                   std::function<void(Bitmap)> suite);
+                   std::function<void(Bitmap)> suite, int coteMax = Bitmap::MAX_SIDE);
 
 /// The same at once.
 Bitmap lire_image(const Folder& dossier, const std::string& fichier);

@@ -257,10 +257,24 @@ void Jeu::quitter()
 void Jeu::sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde)
 {
     // A start that failed changes no file.
-    if (_sauvegarde && _echec.empty() && sauvegarde.donnees.is_object())
-        _sauvegarde->sauvegarder_perso(sauvegarde);
-    if (sauvegarde.quitter)
-        attendre(0, [this] { detruire(); });
+    const bool aEcrire = _sauvegarde && _echec.empty() && sauvegarde.donnees.is_object();
+    if (!sauvegarde.quitter) {
+        if (aEcrire)
+            _sauvegarde->sauvegarder_perso(sauvegarde);
+        return;
+    }
+    if (!aEcrire)
+        return attendre(0, [this] { detruire(); });
+
+    // The teardown waits for the write, so that its failure reaches the menus; a disk that never answers is given up.
+    attendre(DELAI_QUITTER, [this] { detruire(); });
+    _sauvegarde->sauvegarder_perso(sauvegarde, guarded(*this, [this](const Result<>& ecriture) {
+                                       if (!_scene)
+                                           return;
+                                       if (!ecriture)
+                                           _echec = _services.langues.texte("game.errors.saveCharacter");
+                                       attendre(0, [this] { detruire(); });
+                                   }));
 }
 
 void Jeu::attendre(double delai, Timer::Callback suite)

@@ -40,7 +40,8 @@ public:
     /// Has the hero saved, then tears the game down. May be called at any stage, and gives up on a silent simulation.
     void quitter();
 
-    /// Why the game could not start, in words for the player; empty for a game that was played.
+    /// What the menus must tell the player once the game is gone, in words for the player: why it could not start, or
+    /// that the hero's last save failed. Empty when all went well.
     const std::string& echec() const { return _echec; }
     /// What is on show; null after the teardown.
     Scene* scene() const { return _scene.get(); }

@@ -65,7 +65,12 @@ Bytes octets_json(const Json& valeur)
 
 void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image)
 {
-    stockage.write_produced(fichier, [image = std::move(image)] { return image.encode_png(); });
+    stockage.write_produced(fichier, [image = std::move(image)] {
+        const int cote = std::max(image.width(), image.height());
+        if (cote <= COTE_IMAGE_MAX)
+            return image.encode_png();
+        return image.scaled(static_cast<double>(COTE_IMAGE_MAX) / cote).encode_png();
+    });
 }
 
 void completer_nombre(Json& groupe, const char* cle, Json defaut)

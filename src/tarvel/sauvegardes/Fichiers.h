@@ -15,6 +15,10 @@ class Bitmap;
 /// What the stores have in common.
 namespace tarvel::sauvegardes {
 
+/// The longest side of a picture that the stores write: a larger one is scaled down first. One read back from the
+/// folder with a longer side is refused undecoded, since only a damaged or foreign file holds one.
+constexpr int COTE_IMAGE_MAX = 2048;
+
 /// Whether a name chosen by the player can serve as a file name on any system the files may be copied to.
 bool nom_valide(std::string_view nom);
 
@@ -27,7 +31,7 @@ Json lire_preferences(StorageFolder& stockage, const std::string& fichier);
 
 Bytes octets_json(const Json& valeur);
 
-/// Compresses and writes in the background.
+/// Scales down to `COTE_IMAGE_MAX`, compresses and writes, all in the background.
 void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image);
 
 /// Gives `cle` its default unless it holds a finite number.

@@ -8,18 +8,29 @@
 
 namespace tarvel::sauvegardes {
 
-void SauvegardeMonde::sauver(std::string_view nom, Bytes monde, StorageFolder::Done fin)
+void SauvegardeMonde::sauver(std::string_view nom, Bytes monde, Bitmap image, StorageFolder::Done fin)
 {
-    if (nom_valide(nom))
-        _stockage.write(fichier(nom), std::move(monde), std::move(fin));
-    else if (fin)
-        fin(Error{"Not a world's name"});
+    if (!nom_valide(nom)) {
+        if (fin)
+            fin(Error{"Not a world's name"});
+        return;
+    }
+    if (!image.empty())
+        ecrire_image(_stockage, apercu(nom), std::move(image));
+    _stockage.write(fichier(nom), std::move(monde), std::move(fin));
 }
 
-void SauvegardeMonde::sauver_apercu(std::string_view nom, Bitmap image)
+bool SauvegardeMonde::apercu_valide(std::string_view nom) const
 {
-    if (nom_valide(nom))
-        ecrire_image(_stockage, apercu(nom), std::move(image));
+    if (!nom_valide(nom))
+        return false;
+    const std::vector<FileEntry> entrees = _stockage.list(DOSSIER);
+    const auto trouver = [&entrees](const std::string& chemin) {
+        return std::ranges::find(entrees, chemin, &FileEntry::path);
+    };
+    const auto monde = trouver(fichier(nom));
+    const auto image = trouver(apercu(nom));
+    return monde != entrees.end() && image != entrees.end() && image->modified <= monde->modified;
 }
 
 void SauvegardeMonde::effacer(std::string_view nom)
@@ -89,7 +100,7 @@ std::vector<std::string> SauvegardeMonde::lister() const
 
 bool SauvegardeMonde::peut_charger() const
 {
-    return !_stockage.list(DOSSIER).empty();
+    return !lister().empty();
 }
 
 std::string SauvegardeMonde::fichier(std::string_view nom)

@@ -25,10 +25,12 @@ public:
 
     explicit SauvegardeMonde(StorageFolder& stockage) : _stockage(stockage) {}
 
-    /// In the background; any later read sees it. `fin` learns how it went.
-    void sauver(std::string_view nom, Bytes monde, StorageFolder::Done fin = {});
-    void sauver_apercu(std::string_view nom, Bitmap image);
+    /// In the background; any later read sees it. `fin` learns how the world's write went. The picture is written
+    /// first, so that one cut short leaves no world beside an older picture; an empty picture is none.
+    void sauver(std::string_view nom, Bytes monde, Bitmap apercu, StorageFolder::Done fin = {});
     void effacer(std::string_view nom);
+    /// Whether the world has a picture of its own: not one written for a later save that was cut short.
+    bool apercu_valide(std::string_view nom) const;
 
     bool version_valide(std::string_view nom) const;
     /// These two fail on a file that is damaged anywhere up to the end of its ground.
@@ -39,7 +41,7 @@ public:
     bool existe(std::string_view nom) const;
     /// Oldest first.
     std::vector<std::string> lister() const;
-    /// Whether the folder holds anything at all.
+    /// Whether there is a world to load.
     bool peut_charger() const;
 
     /// Paths in the storage folder.

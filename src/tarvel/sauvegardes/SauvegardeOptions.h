@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "tarvel/Plateforme.h"
 
+#include <array>
 #include <string_view>
 
 namespace tarvel::sauvegardes {
@@ -13,6 +14,10 @@ namespace tarvel::sauvegardes {
 class SauvegardeOptions {
 public:
     static constexpr const char* FICHIER = "saves/options.sav";
+    /// The minutes between two automatic saves of the world that the settings offer; 0 is none. A missing value reads
+    /// as the default, and any other number as none, which is what the settings screen shows for it.
+    static constexpr std::array PERIODES_SAUVEGARDE{0, 5, 10, 20};
+    static constexpr int PERIODE_PAR_DEFAUT = 10;
 
     explicit SauvegardeOptions(StorageFolder& stockage) : _stockage(stockage) {}
 
@@ -20,7 +25,10 @@ public:
 
     /// Reads the file and fills in the defaults, in memory only.
     void charger(bool versionOrdinateur, std::string_view langueSysteme);
-    void sauver();
+    /// In the background; `fin` learns how it went, on a later turn.
+    void sauver(StorageFolder::Done fin = {});
+    /// Minutes, one of `PERIODES_SAUVEGARDE`.
+    int periode_sauvegarde() const;
 
 private:
     StorageFolder& _stockage;

@@ -69,9 +69,9 @@ void SauvegardePartie::charger(bool ondrak, int nbEpoques)
     completer_terrain(json::group(data, "land"));
 }
 
-void SauvegardePartie::sauver()
+void SauvegardePartie::sauver(StorageFolder::Done fin)
 {
-    _stockage.write(_fichier, octets_json(data));
+    _stockage.write(_fichier, octets_json(data), std::move(fin));
 }
 
 } // namespace tarvel::sauvegardes

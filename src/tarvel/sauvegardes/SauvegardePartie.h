@@ -18,7 +18,8 @@ public:
 
     /// Reads the edition's file, fills in the defaults and bounds the epochs, in memory only.
     void charger(bool ondrak, int nbEpoques);
-    void sauver();
+    /// In the background; `fin` learns how it went, on a later turn.
+    void sauver(StorageFolder::Done fin = {});
     const std::string& fichier() const { return _fichier; }
 
     static Json ville_par_defaut(int nbEpoques);

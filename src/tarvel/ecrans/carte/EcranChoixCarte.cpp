@@ -1,6 +1,7 @@
 #include "tarvel/ecrans/carte/EcranChoixCarte.h"
 
 #include "platform/files/Files.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/carte/ApercuCarte.h"
 #include "tarvel/ecrans/partie/Configurations.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
@@ -57,7 +58,7 @@ void EcranChoixCarte::finir_chargement_carte(ApercuCarte& carte)
 void EcranChoixCarte::choisir_carte(const ApercuCarte& carte)
 {
     retenir_carte(reglages(), _nbVilles, carte.nom());
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
     emit(EcranEvent::PARTIE);
 }
 

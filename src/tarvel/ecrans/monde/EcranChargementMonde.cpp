@@ -1,9 +1,11 @@
 #include "tarvel/ecrans/monde/EcranChargementMonde.h"
 
 #include "platform/files/Files.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/ImageEncadree.h"
 #include "tarvel/ecrans/Images.h"
 #include "tarvel/ecrans/partie/Configurations.h"
+#include "tarvel/sauvegardes/Fichiers.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
 namespace tarvel::ecrans {
@@ -53,13 +55,16 @@ void EcranChargementMonde::afficher_apercu()
         return;
 
     _liste->reveal_row(_liste->selected_index());
+    if (!sauvegardes().mondes.apercu_valide(*monde))
+        return;
     const std::string fichier = sauvegardes::SauvegardeMonde::apercu(*monde);
-    charger_image(services().files.storage, fichier, *_chargementApercu, [this](Bitmap image) {
+    const auto suite = [this](Bitmap image) {
         if (image.empty())
             return;
         _apercu = add<ImageEncadree>(std::move(image));
         invalidate();
-    });
+    };
+    charger_image(services().files.storage, fichier, *_chargementApercu, suite, sauvegardes::COTE_IMAGE_MAX);
 }
 
 void EcranChargementMonde::effacer()
@@ -89,7 +94,7 @@ void EcranChargementMonde::jouer()
         return;
     }
     reglages()["world"] = *monde;
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
     lancer(configurer_monde(*std::move(config), *monde, nom()));
 }
 

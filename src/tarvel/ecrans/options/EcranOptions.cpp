@@ -8,6 +8,7 @@
 #include "tarvel/commun/Langues.h"
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/commun/Polices.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/options/OngletAudio.h"
 #include "tarvel/ecrans/options/OngletGraphismes.h"
 #include "tarvel/ecrans/options/OngletJeu.h"
@@ -109,7 +110,7 @@ void EcranOptions::valider()
 {
     for (const auto& onglet : _onglets)
         onglet->enregistrer();
-    _services.sauvegardes.options.sauver();
+    _services.sauvegardes.options.sauver(Erreur::si_echec(_services, "game.errors.saveSettings"));
     quitter();
 }
 

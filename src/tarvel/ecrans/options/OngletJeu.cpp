@@ -1,6 +1,7 @@
 #include "tarvel/ecrans/options/OngletJeu.h"
 
 #include "platform/controls/Label.h"
+#include "tarvel/sauvegardes/SauvegardeOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,7 @@ struct Limites {
 
 constexpr Limites LIMITES_ORDINATEUR{{30, 100}, {50, 200}, {25, 100}};
 constexpr Limites LIMITES_AILLEURS{{30, 50}, {20, 100}, {10, 50}};
-/// Minutes between two automatic saves; 0 is never.
-constexpr std::array PERIODES{0, 5, 10, 20};
+constexpr const auto& PERIODES = sauvegardes::SauvegardeOptions::PERIODES_SAUVEGARDE;
 
 const Limites& limites(const commun::Services& services)
 {

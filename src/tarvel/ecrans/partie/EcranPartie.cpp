@@ -3,6 +3,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/SkinShape.h"
 #include "tarvel/commun/Langues.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/carte/ApercuCarte.h"
 #include "tarvel/ecrans/partie/Configurations.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
@@ -76,7 +77,7 @@ void EcranPartie::changer_nb_villes()
 {
     reglages()["nbTowns"] = nb_villes();
     _apercu->afficher(carte_choisie(reglages(), nb_villes()));
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
 }
 
 void EcranPartie::finir_chargement_carte()

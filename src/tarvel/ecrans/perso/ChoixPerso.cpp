@@ -2,8 +2,10 @@
 
 #include "platform/controls/Label.h"
 #include "platform/files/Files.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/Images.h"
 #include "tarvel/ecrans/partie/Modes.h"
+#include "tarvel/sauvegardes/Fichiers.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
 #include <algorithm>
@@ -37,7 +39,7 @@ ChoixPerso::ChoixPerso(const commun::Services& services)
 void ChoixPerso::charger_portrait()
 {
     const std::string& nom = _noms[_lignes.size()];
-    charger_image(services().files.storage, sauvegardes::SauvegardePerso::image(nom), *this, [this, nom](Bitmap image) {
+    const auto suite = [this, nom](Bitmap image) {
         ListItem& ligne = _lignes.emplace_back(ListItem{.label = nom, .icon = Texture(std::move(image))});
         if (ligne.icon)
             ligne.accessory = std::make_shared<Label>(theme(), texte("level") + " " + niveau(nom));
@@ -45,7 +47,9 @@ void ChoixPerso::charger_portrait()
             charger_portrait();
         else
             afficher();
-    });
+    };
+    charger_image(services().files.storage, sauvegardes::SauvegardePerso::image(nom), *this, suite,
+                  sauvegardes::COTE_IMAGE_MAX);
 }
 
 std::string ChoixPerso::niveau(const std::string& nom) const
@@ -73,7 +77,7 @@ const std::string* ChoixPerso::selection() const
 void ChoixPerso::retenir(const std::string& nom)
 {
     sauvegardes().persos.definir_persoCourant(nom);
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
 }
 
 void ChoixPerso::valider()

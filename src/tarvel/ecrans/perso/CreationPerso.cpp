@@ -3,6 +3,7 @@
 #include "platform/controls/Label.h"
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Langues.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/Libelles.h"
 #include "tarvel/sauvegardes/Fichiers.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
@@ -128,7 +129,7 @@ void CreationPerso::valider()
         afficher_erreur(persos.existe(nom) ? "errAlready" : "errWrite");
     } else {
         persos.definir_persoCourant(nom);
-        sauvegardes().partie.sauver();
+        sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
         emit(EcranEvent::PERSONNALISER_PERSO);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/ScrollBar.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/villes/LigneVille.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
@@ -87,7 +88,7 @@ void EcranVilles::valider()
 {
     for (std::size_t i = 0; i < _lignesVilles.size(); ++i)
         reglages()["towns"][i] = _lignesVilles[i]->data();
-    sauvegardes().partie.sauver();
+    sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
     emit(EcranEvent::PARTIE);
 }
 

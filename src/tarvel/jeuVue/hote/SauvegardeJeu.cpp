@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvel::jeuVue {
 
@@ -38,7 +39,7 @@ SauvegardeJeu::SauvegardeJeu(Scene& scene)
     scene.iu->on(iu::IUEvent::SAUVEGARDER, *this, &SauvegardeJeu::sauvegarder);
 
     const sauvegardes::Sauvegardes& sauvegardes = scene.services.sauvegardes;
-    const double minutes = json::number(json::get(sauvegardes.options.data, "game"), "saveWorld");
+    const int minutes = sauvegardes.options.periode_sauvegarde();
     if (!sauvegardes.mode.campagne && minutes > 0) {
         _timerSauvegardeMonde.set_period(minutes * MINUTE);
         _timerSauvegardeMonde.start();
@@ -53,6 +54,8 @@ std::string SauvegardeJeu::nom_du_monde(const std::tm& date)
 
 void SauvegardeJeu::demander(Cause cause)
 {
+    if (cause == Cause::MINUTERIE && std::exchange(_sauvegardeAutoEnCours, true))
+        return;
     _demandes.push_back(cause);
     _scene.protocole->messageJeuSauvegarder.send();
 }
@@ -75,25 +78,28 @@ void SauvegardeJeu::ecrire_monde(const Bytes& monde)
     const std::string succes =
         services.langues.texte(automatique ? "game.messages.autoSaveGame" : "game.messages.saveGame");
 
-    services.sauvegardes.mondes.sauver(nom, monde, guarded(*this, [this, succes](const Result<>& ecriture) {
-                                           if (ecriture)
-                                               _scene.iu->afficher_message_normal(succes);
-                                           else
-                                               alerter("game.errors.saveWorld");
-                                       }));
-    services.sauvegardes.mondes.sauver_apercu(nom, services.window.capture());
+    const auto fin = guarded(*this, [this, succes, automatique](const Result<>& ecriture) {
+        if (automatique)
+            _sauvegardeAutoEnCours = false;
+        if (ecriture)
+            _scene.iu->afficher_message_normal(succes);
+        else
+            alerter("game.errors.saveWorld");
+    });
+    services.sauvegardes.mondes.sauver(nom, monde, services.window.capture(), fin);
 }
 
 void SauvegardeJeu::signaler_echec(const messages::MessageJeuEchec& echec)
 {
     if (echec.operation != messages::MessageJeuEchec::Operation::SAUVEGARDE)
         return;
-    prendre_demande();
+    if (prendre_demande() == Cause::MINUTERIE)
+        _sauvegardeAutoEnCours = false;
     log::error("The world could not be saved: {}", echec.raison);
     alerter("game.errors.saveWorld");
 }
 
-void SauvegardeJeu::sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde)
+void SauvegardeJeu::sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde, StorageFolder::Done fin)
 {
     Json donnees = sauvegarde.donnees;
     const Json& persos = json::get(_scene.config, "persos");
@@ -107,10 +113,13 @@ void SauvegardeJeu::sauvegarder_perso(const messages::MessagePersoSauvegarder& s
         if (_scene.iu->charge)
             donnees["ui"] = _scene.iu->sauver_configuration();
     }
-    _scene.services.sauvegardes.persos.sauver(sauvegarde.nom, donnees, guarded(*this, [this](const Result<>& ecriture) {
-                                                  if (!ecriture)
-                                                      alerter("game.errors.saveCharacter");
-                                              }));
+    if (!fin) {
+        fin = guarded(*this, [this](const Result<>& ecriture) {
+            if (!ecriture)
+                alerter("game.errors.saveCharacter");
+        });
+    }
+    _scene.services.sauvegardes.persos.sauver(sauvegarde.nom, donnees, std::move(fin));
 }
 
 void SauvegardeJeu::alerter(std::string_view cleMessage)

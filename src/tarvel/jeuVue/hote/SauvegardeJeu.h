@@ -3,6 +3,7 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Object.h"
 #include "platform/core/Timer.h"
+#include "platform/files/Files.h"
 #include "tarvel/Plateforme.h"
 
 #include <ctime>
@@ -28,7 +29,8 @@ public:
     /// Asks the simulation for the world.
     void sauvegarder() { demander(Cause::JOUEUR); }
     /// Completes the record with what only this side knows: the face, the campaign's progress and the gauges' switches.
-    void sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde);
+    /// `fin`, when given, hears how the write went in place of the player, who is told of a failure otherwise.
+    void sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde, StorageFolder::Done fin = {});
 
     /// The name of a world saved by hand at that local time: "2026-3-1 (9'5'7)".
     static std::string nom_du_monde(const std::tm& date);
@@ -46,6 +48,8 @@ private:
     Timer _timerSauvegardeMonde;
     /// The requests not yet answered, oldest first.
     std::deque<Cause> _demandes;
+    /// From the timer's request to the end of its write: a slow disk skips a period rather than falling behind.
+    bool _sauvegardeAutoEnCours = false;
 };
 
 } // namespace tarvel::jeuVue
