@@ -117,19 +117,56 @@ TEST_F(Ordres, TheCallToArmsGoesForTheNearestEnemyThatCanBeStruckAndSeesItThroug
     ordonner(protocole.messageJoueurAttaquerEnnemiProche, {0}, 100);
     EXPECT_THAT(partie.vue.figures[0].bulles, ElementsAre("noTarget")) << "nobody to strike in the open";
     EXPECT_FALSE(heros().enCombat());
+}
 
-    auto& loin = *partie.creer("goblin", {.position = {2448, 2048}, .equipe = -1}).comme<Vivant>();
-    auto& voisin = partie.creer("goblin", {.position = {2448, 2100}, .equipe = -1});
+TEST_F(Ordres, ATargetLostOnTheWayHandsTheFightOnOrEndsTheOrder)
+{
+    // Struck down by someone else, or gone into a building, on the way there; with an enemy in the open beside it or
+    // not.
+    enum Perte { TUEE, CACHEE };
+    const struct {
+        Perte perte;
+        bool voisinEnVue;
+        bool suite;
+    } cas[] = {{TUEE, true, true}, {CACHEE, true, true}, {CACHEE, false, false}, {TUEE, false, false}};
+    for (const auto& [perte, voisinEnVue, suite] : cas) {
+        SCOPED_TRACE(testing::Message() << (perte == TUEE ? "struck down" : "hidden") << ", neighbour seen "
+                                        << voisinEnVue);
+        Partie jeu;
+        jeu.demarrer();
+        Joueur& heros = jeu.heros();
+        auto& cible = *jeu.creer("goblin", {.position = {3000, 2048}, .equipe = -1}).comme<Vivant>();
+        auto& voisin = *jeu.creer("goblin", {.position = {3000, 2100}, .equipe = -1}).comme<Vivant>();
+        voisin.visible = voisinEnVue;
+        jeu.protocole.messageJoueurAttaquerEnnemiProche.send({0});
+        jeu.avancer(100);
+        ASSERT_EQ(heros.cibleCombat.get(), &cible);
+        ASSERT_TRUE(heros.suitOrdre);
+
+        if (perte == TUEE) {
+            cible.editer_vie(-1000);
+        } else {
+            cible.visible = false;
+        }
+        jeu.avancer(200);
+        const double x = heros.x();
+        EXPECT_EQ(heros.cibleCombat.get(), suite ? &voisin : nullptr);
+        EXPECT_EQ(heros.suitOrdre, suite) << "with nobody left to fight the order is over";
+        jeu.avancer(1000);
+        EXPECT_EQ(heros.x() > x, suite) << "it walks on only to a fight";
+        EXPECT_THAT(jeu.vue.figures[0].bulles, IsEmpty());
+    }
+}
+
+TEST_F(Ordres, AnOrderThatEndsForWantOfAnEnemyHandsTheHeroBackToItsRoutines)
+{
+    auto& cible = *partie.creer("goblin", {.position = {3000, 2048}, .equipe = -1}).comme<Vivant>();
+    ordonner(protocole.messageJoueurModeAuto, {0, true});
     ordonner(protocole.messageJoueurAttaquerEnnemiProche, {0}, 100);
-    EXPECT_EQ(heros().cibleCombat.get(), &loin);
-    EXPECT_TRUE(heros().suitOrdre);
-
-    // Struck down by someone else on the way there: the hero takes on the one beside it.
-    loin.editer_vie(-1000);
-    partie.avancer(200);
-    EXPECT_EQ(heros().cibleCombat.get(), &voisin);
-    EXPECT_TRUE(heros().suitOrdre);
-    EXPECT_EQ(partie.vue.figures[0].bulles.size(), 1U);
+    cible.visible = false;
+    partie.avancer(20'000);
+    EXPECT_FALSE(heros().suitOrdre);
+    EXPECT_GT(partie.persos().persos.size(), 2U) << "it went back to raising its town";
 }
 
 TEST_F(Ordres, SoldiersTakePostsAndStandingOrders)

@@ -30,6 +30,16 @@ Recherche autour_de(const Perso& demandeur, int rayon, Role role, Camp camp)
     return recherche;
 }
 
+/// Fighters of another side within the radius of a point, the radius running to their edges.
+Recherche pres_de(const Perso& demandeur, double x, double y, int rayon)
+{
+    return {.role = Role::COMBATTANT,
+            .camp = Camp::ennemi_de(demandeur.equipe),
+            .origine = {x, y},
+            .limite = static_cast<double>(rayon),
+            .jusquAuBord = true};
+}
+
 bool en_vie(const Perso& perso)
 {
     return static_cast<const Vivant&>(perso).vivant();
@@ -50,18 +60,18 @@ Vivant* Recherches::trouver_ennemi_proche(const Perso& demandeur, int rayon) con
 
 Vivant* Recherches::trouver_ennemi_procheXY(const Perso& demandeur, double x, double y, int rayon) const
 {
-    const Recherche recherche{.role = Role::COMBATTANT,
-                              .camp = Camp::ennemi_de(demandeur.equipe),
-                              .origine = {x, y},
-                              .limite = static_cast<double>(rayon),
-                              .jusquAuBord = true};
-    return static_cast<Vivant*>(_monde.grille().plus_proche(recherche, en_vie).perso);
+    return static_cast<Vivant*>(_monde.grille().plus_proche(pres_de(demandeur, x, y, rayon), en_vie).perso);
 }
 
 Vivant* Recherches::trouver_ennemi_attaquable(const Perso& demandeur) const
 {
     const Recherche recherche = autour_de(demandeur, SANS_LIMITE, Role::COMBATTANT, Camp::ennemi_de(demandeur.equipe));
     return static_cast<Vivant*>(_monde.grille().plus_proche(recherche, en_vie_et_visible).perso);
+}
+
+Vivant* Recherches::trouver_ennemi_attaquableXY(const Perso& demandeur, double x, double y, int rayon) const
+{
+    return static_cast<Vivant*>(_monde.grille().plus_proche(pres_de(demandeur, x, y, rayon), en_vie_et_visible).perso);
 }
 
 Vivant* Recherches::trouver_cible_proche(const Perso& demandeur, int rayon) const
