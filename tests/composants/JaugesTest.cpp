@@ -63,7 +63,7 @@ TEST_F(Jauges, RegeneratesAtThePaceOfItsMaximumWhileRunning)
     horloge.advance(9000);
     EXPECT_EQ(jauge.score(), 40);
 
-    jauge.multiplicateurRegeneration = 5;
+    jauge.definir_multiplicateurRegeneration(5);
     jauge.definir_scoreMax(200);
     jauge.reprendre();
     horloge.advance(1000);
@@ -80,7 +80,7 @@ TEST_F(Jauges, RecoveryComesInStepsAndLeavesAFullGaugeUnhurt)
 {
     CaracteristiquePrimaireJoueur jauge(boucle, "health", 100, &nourrissable);
     jauge.definir_score(93);
-    jauge.scoreRegeneration = 2;
+    jauge.definir_scoreRegeneration(2);
     jauge.recuperer(7);
     EXPECT_EQ(jauge.resteRecuperer(), 0);
 
@@ -101,8 +101,8 @@ TEST_F(Jauges, AGaugeThatCannotRegenerateSettlesAndStillTakesFood)
     for (const auto& [regeneration, multiplicateur] : {std::pair{0, 1}, {-3, 1}, {-3, 5}, {1, 0}}) {
         SCOPED_TRACE(testing::Message() << regeneration << " x " << multiplicateur);
         CaracteristiquePrimaireArtisan jauge(boucle, "stamina", 100, &fiche);
-        jauge.scoreRegeneration = regeneration;
-        jauge.multiplicateurRegeneration = multiplicateur;
+        jauge.definir_scoreRegeneration(regeneration);
+        jauge.definir_multiplicateurRegeneration(multiplicateur);
         jauge.definir_score(50);
         horloge.advance(10'000);
         EXPECT_EQ(jauge.score(), 50) << "it neither fills nor drains";
@@ -112,6 +112,38 @@ TEST_F(Jauges, AGaugeThatCannotRegenerateSettlesAndStillTakesFood)
         EXPECT_EQ(jauge.score(), 55);
         EXPECT_EQ(jauge.recuperation, 0);
         EXPECT_EQ(jauge.resteRecuperer(), 45) << "what is missing can be eaten for again";
+
+        jauge.definir_scoreRegeneration(1);
+        jauge.definir_multiplicateurRegeneration(1);
+        horloge.advance(10'000);
+        EXPECT_EQ(jauge.score(), 65) << "the bonus is back, and so is the regeneration";
+    }
+}
+
+TEST_F(Jauges, RegenerationThatComesBackWaitsForTheEndOfAPauseAndNeverWakesADestroyedGauge)
+{
+    enum Etat { EN_MARCHE, EN_PAUSE, DETRUITE };
+    for (const auto& [etat, apres, apresReprise] :
+         {std::tuple{EN_MARCHE, 60, 70}, {EN_PAUSE, 50, 60}, {DETRUITE, 50, 50}}) {
+        SCOPED_TRACE(etat);
+        CaracteristiquePrimaireArtisan jauge(boucle, "stamina", 100, &regenerante);
+        jauge.definir_scoreRegeneration(-1);
+        jauge.definir_score(50);
+        horloge.advance(5000);
+        if (etat == EN_PAUSE) {
+            jauge.arreter();
+        } else if (etat == DETRUITE) {
+            jauge.detruire();
+        }
+        jauge.definir_scoreRegeneration(1);
+        horloge.advance(10'000);
+        EXPECT_EQ(jauge.score(), apres);
+
+        if (etat != EN_MARCHE) {
+            jauge.reprendre();
+        }
+        horloge.advance(10'000);
+        EXPECT_EQ(jauge.score(), apresReprise);
     }
 }
 

@@ -137,7 +137,7 @@ TEST(Aventurier, BonusesAreRebuiltFromWhatIsWorn)
     a.ajouter_objet("belt");
     EXPECT_EQ(std::tuple(a.vie->score(), a.vie->scoreMax(), endurance(a).scoreMax()), std::tuple(60, 120, 100));
     EXPECT_EQ(std::tuple(a.defense, a.vitesse, stock(a, "wood").quantiteMax()), std::tuple(115, 8.5, 15));
-    EXPECT_EQ(a.caracteristiquesPrimaires.trouver("health")->scoreRegeneration, 3);
+    EXPECT_EQ(a.caracteristiquesPrimaires.trouver("health")->scoreRegeneration(), 3);
     EXPECT_EQ(a.caracteristiquesSecondaires.trouver("might")->score(), 110);
     EXPECT_EQ(a.competences.trouver("haul")->score(), 100);
     scene.heros().ajouter_objet("belt");

@@ -145,7 +145,7 @@ void Artisan::definir_dansMaison(bool dedans)
 {
     _dansMaison = dedans;
     for (CaracteristiquePrimaireArtisan& jauge : caracteristiquesPrimaires) {
-        jauge.multiplicateurRegeneration = dedans ? REPOS_A_LA_MAISON : 1;
+        jauge.definir_multiplicateurRegeneration(dedans ? REPOS_A_LA_MAISON : 1);
     }
 }
 

@@ -80,7 +80,7 @@ void CalculBonus::reinitialiser()
             jauge.definir_scoreMax(jauge.scoreMaxBase());
             jauge.chargerCoef();
         }
-        jauge.scoreRegeneration = 1;
+        jauge.definir_scoreRegeneration(1);
     }
     for (CaracteristiqueSecondaire& carac : _aventurier.caracteristiquesSecondaires) {
         if (carac.score() != carac.scoreBase()) {
@@ -156,7 +156,7 @@ void CalculBonus::ajouter_bonus(const Source& source)
     }
     for (const auto& [idJauge, points] : source.donnee->bonusRegeneration) {
         if (auto* jauge = _aventurier.caracteristiquesPrimaires.trouver(idJauge)) {
-            jauge->scoreRegeneration = additionner(jauge->scoreRegeneration, points);
+            jauge->definir_scoreRegeneration(additionner(jauge->scoreRegeneration(), points));
         }
     }
     regler_derniere_arme(*source.donnee);

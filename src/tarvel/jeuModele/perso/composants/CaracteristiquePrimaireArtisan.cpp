@@ -30,6 +30,7 @@ void CaracteristiquePrimaireArtisan::definir_scoreMax(int scoreMax)
 {
     CaracteristiquePrimaire::definir_scoreMax(scoreMax);
     regler_periodes();
+    regler_regeneration();
     annoncer(CaracteristiquePrimaireEvent::ACTUALISER_SCORE_MAX, _scoreMax);
 }
 
@@ -51,6 +52,19 @@ void CaracteristiquePrimaireArtisan::recuperer(int points)
 void CaracteristiquePrimaireArtisan::chargerCoef()
 {
     _score = round_int(_scoreMax * _coefEnregistre);
+    regler_regeneration();
+}
+
+void CaracteristiquePrimaireArtisan::definir_scoreRegeneration(int points)
+{
+    _scoreRegeneration = points;
+    regler_regeneration();
+}
+
+void CaracteristiquePrimaireArtisan::definir_multiplicateurRegeneration(int facteur)
+{
+    _multiplicateurRegeneration = facteur;
+    regler_regeneration();
 }
 
 void CaracteristiquePrimaireArtisan::arreter()
@@ -82,18 +96,14 @@ void CaracteristiquePrimaireArtisan::detruire()
 void CaracteristiquePrimaireArtisan::stocker_score(int score)
 {
     CaracteristiquePrimaire::stocker_score(score);
-    if (_enMarche && regenere() && _score < _scoreMax) {
-        _timerRegeneration.start();
-    } else {
-        _timerRegeneration.stop();
-    }
+    regler_regeneration();
     annoncer(CaracteristiquePrimaireEvent::ACTUALISER_SCORE, _score);
 }
 
 // Equipment can take regeneration down to nothing or below. Such a gauge stays where it is: it does not drain.
 void CaracteristiquePrimaireArtisan::regenerer_un_pas()
 {
-    const double pas = static_cast<double>(scoreRegeneration) * multiplicateurRegeneration;
+    const double pas = pas_regeneration();
     if (pas <= 0) {
         _timerRegeneration.stop();
         return;
@@ -101,10 +111,20 @@ void CaracteristiquePrimaireArtisan::regenerer_un_pas()
     ajouter_points(pas);
 }
 
+// A paused or dead owner, or a destroyed gauge, starts nothing; a running timer keeps its rhythm.
+void CaracteristiquePrimaireArtisan::regler_regeneration()
+{
+    if (_enMarche && regenere() && _score < _scoreMax && pas_regeneration() > 0) {
+        _timerRegeneration.start();
+    } else {
+        _timerRegeneration.stop();
+    }
+}
+
 // Food still works on a gauge that does not regenerate: its points come one by one.
 void CaracteristiquePrimaireArtisan::recuperer_un_pas()
 {
-    const int points = std::min(std::max(scoreRegeneration, 1), recuperation);
+    const int points = std::min(std::max(_scoreRegeneration, 1), recuperation);
     recuperation -= points;
     if (recuperation <= 0) {
         _timerRecuperation.stop();

@@ -17,9 +17,14 @@ public:
     /// `fiche` is the characteristic's record, which sets both paces; without one the gauge has neither.
     CaracteristiquePrimaireArtisan(EventLoop& boucle, std::string idCarac, int valeur, const fiches::Fiche* fiche);
 
-    int scoreRegeneration = 1; ///< Points a tick, for both regeneration and recovery.
-    int multiplicateurRegeneration = 1;
     int recuperation = 0; ///< Points still to come.
+
+    /// Points a tick, for both regeneration and recovery.
+    int scoreRegeneration() const { return _scoreRegeneration; }
+    void definir_scoreRegeneration(int points);
+    /// What a house multiplies regeneration by.
+    int multiplicateurRegeneration() const { return _multiplicateurRegeneration; }
+    void definir_multiplicateurRegeneration(int facteur);
 
     void definir_scoreMax(int scoreMax) override;
 
@@ -48,10 +53,15 @@ protected:
 private:
     bool regenere() const { return _tempsRegeneration > 0 && _scoreMax > 0; }
     bool recupere() const { return _tempsRecuperation > 0 && _scoreMax > 0; }
+    double pas_regeneration() const { return static_cast<double>(_scoreRegeneration) * _multiplicateurRegeneration; }
     void regenerer_un_pas();
+    /// Starts or stops the regeneration after a change of the score, the maximum or the step.
+    void regler_regeneration();
     void regler_periodes();
 
     int _scoreMaxBase;
+    int _scoreRegeneration = 1;
+    int _multiplicateurRegeneration = 1;
     double _tempsRegeneration;
     double _tempsRecuperation;
     double _coefEnregistre = 1;
