@@ -16,6 +16,7 @@
 #include "tarvel/jeuVue/persos/Mobile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvel::jeuVue::iu {
 namespace {
@@ -217,29 +218,52 @@ TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
     EXPECT_EQ(textes_dans(ecran, *iu->infoBulle).size(), 2U) << "its description follows";
 }
 
-TEST_F(PartieJouee, AMapTooltipIsTestedAgainWhenTheCameraMovesUnderAStillPointer)
+TEST_F(PartieJouee, AMapTooltipFollowsWhatTheCameraBringsUnderAStillPointer)
 {
     const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
-    // The pointer rests on the workbench's right edge, away from the hero who stands at the middle of the screen.
-    const auto pointe = [&] { return partie.scene().zoneJeu->local_to_global(etabli + Vec2{26, 0}); };
-    const Vec2 pointeur = pointe();
+    const auto a_l_ecran = [&](Vec2 point) { return partie.scene().zoneJeu->local_to_global(point); };
+    const auto bulle = [&] { return textes_dans(ecran, *iu->infoBulle); };
+    // The name that the tooltip gives once the camera has settled must be the one that a fresh look there gives.
+    const auto nom = [&] {
+        const Textes textes = bulle();
+        return textes.empty() ? std::string() : textes.front();
+    };
+    const auto nom_apres = [&](Vec2 pointeur, double attente) {
+        ecran.advance(attente);
+        const std::string vu = nom();
+        ecran.hover(pointeur);
+        ecran.step();
+        EXPECT_EQ(vu, nom()) << "under the pointer now";
+        return vu;
+    };
+
+    // The pointer rests beside the workbench, where three notches of the wheel bring it: the zoom grows the world
+    // about the middle of the screen, where the hero stands, and takes half a second to do so.
+    const Vec2 milieu = ecran.stage.size() / 2;
+    const Vec2 pointeur = milieu + (a_l_ecran(etabli) - milieu) * std::pow(1.2, 3);
+    ASSERT_GT((pointeur - a_l_ecran(etabli)).length(), 40);
     ecran.hover(pointeur);
     ecran.step();
-    ASSERT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workbench"});
+    ASSERT_THAT(bulle(), testing::IsEmpty());
+    for (int cran = 0; cran < 3; ++cran) {
+        ecran.wheel(pointeur, 1);
+        ecran.step();
+    }
+    EXPECT_THAT(bulle(), testing::IsEmpty()) << "the workbench is still on its way";
+    EXPECT_EQ(nom_apres(pointeur, 1000), "Workbench");
 
-    // The wheel: the workbench slides away from the pointer, and its name goes with it.
-    ecran.wheel(pointeur, -5);
-    ecran.step(2);
-    ASSERT_NE(pointe(), pointeur);
-    EXPECT_THAT(textes_dans(ecran, *iu->infoBulle), testing::IsEmpty());
-
-    // The camera following the hero, who was sent up the map before the pointer came to rest on the workbench.
-    toucher_carte(partie.scene().persos->joueur()->position() - Vec2{0, 250});
-    ecran.hover(pointe());
-    ecran.step();
-    ASSERT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workbench"});
-    ecran.advance(5000);
-    EXPECT_THAT(textes_dans(ecran, *iu->infoBulle), testing::IsEmpty());
+    // The camera follows the hero softly, and goes on sliding well after the last step of a short walk. A click sends
+    // the hero, and the mouse comes back to rest where it was: the workbench slides off the pointer, and back on when
+    // the hero returns.
+    const auto envoyer = [&](Vec2 pas) {
+        ecran.tap(a_l_ecran(partie.scene().persos->joueur()->position() + pas));
+        ecran.step();
+        ecran.hover(pointeur);
+    };
+    envoyer({-110, 0});
+    EXPECT_EQ(nom_apres(pointeur, 5000), "");
+    envoyer({110, 0});
+    EXPECT_EQ(nom_apres(pointeur, 5000), "Workbench");
 }
 
 TEST_F(PartieJouee, OnTheSmallestStageTheSheetFitsAndMessagesClearTheGauges)

@@ -43,15 +43,22 @@ void Vision::pincer(double facteur)
 
 void Vision::annoncer()
 {
-    if (!std::exchange(_aAnnoncer, false))
-        return;
-    const Rect vue = _zoom.vision();
-    _scene.protocole->messageJoueurVision.send(
-        {to_int(vue.x), to_int(vue.y), to_int(vue.right()), to_int(vue.bottom())});
-    if (_scene.climat)
-        _scene.climat->positionner(_scene.persos->joueur()->position());
-    if (_apresMouvement)
-        _apresMouvement();
+    if (std::exchange(_aAnnoncer, false)) {
+        const Rect vue = _zoom.vision();
+        _scene.protocole->messageJoueurVision.send(
+            {to_int(vue.x), to_int(vue.y), to_int(vue.right()), to_int(vue.bottom())});
+        if (_scene.climat)
+            _scene.climat->positionner(_scene.persos->joueur()->position());
+    }
+    // The simulation hears only where the camera is headed, but the zoom and the soft follow take frames to get there,
+    // and the world slides under the pointer on each of them.
+    const DisplayObject& zoneJeu = *_scene.zoneJeu;
+    const std::pair camera{zoneJeu.position(), zoneJeu.scale_x()};
+    if (camera != _camera) {
+        _camera = camera;
+        if (_apresMouvement)
+            _apresMouvement();
+    }
 }
 
 } // namespace tarvel::jeuVue

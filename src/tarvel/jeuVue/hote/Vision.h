@@ -4,6 +4,7 @@
 #include "tarvel/jeuVue/zoom/Zoom.h"
 
 #include <functional>
+#include <utility>
 
 namespace tarvel::jeuVue {
 
@@ -17,7 +18,8 @@ public:
 
     void gerer_zoom(const commun::ZoomEvent& molette);
     void pincer(double facteur);
-    /// Called once a frame at most after the camera has moved: the world has slid under a pointer that stayed still.
+    /// Called once a frame at most, on each frame in which the camera has moved or zoomed: the world has slid under a
+    /// pointer that stayed still.
     void apres_mouvement(std::function<void()> suite) { _apresMouvement = std::move(suite); }
 
 private:
@@ -27,6 +29,8 @@ private:
     Zoom _zoom;
     bool _aAnnoncer = true;
     std::function<void()> _apresMouvement;
+    /// The play area's position and scale at the last frame.
+    std::pair<Vec2, double> _camera;
 };
 
 } // namespace tarvel::jeuVue
