@@ -17,6 +17,7 @@
 #include "tarvel/jeuModele/perso/RessourceMobile.h"
 #include "tarvel/jeuModele/perso/RessourceTerrain.h"
 #include "tarvel/jeuModele/perso/Tresor.h"
+#include "tarvel/jeuModele/perso/evenements/AnimationEvent.h"
 
 #include <string>
 
@@ -74,6 +75,32 @@ TEST(Classes, EveryEntityCarriesTheBitsOfItsClassAndOfItsBasesAndNoOthers)
     verifier_toutes(scene, ClassesEntites{});
     EXPECT_TRUE(scene.habitante().est(Classe::Mur | Classe::Aventurier));
     EXPECT_FALSE(scene.habitante().est(Classe::Mur | Classe::Joueur));
+}
+
+TEST(Registre, HearsWhatAnyEntityRaisesBeforeItsOwnListenersAndNothingOnceItIsGone)
+{
+    Scene scene;
+    std::string trace;
+    const auto noter = [&](EventDispatcher& source, char marque) {
+        source.on(AnimationEvent::ANIMER, scene,
+                  [&trace, marque](const AnimationEvent& avis) { trace += marque + avis.animation + ' '; });
+    };
+    noter(scene.persos, 'R');
+    Perso* entites[] = {&scene.habitante(), &scene.poser<Perso>("dummy", 700, 500), &scene.heros()};
+    for (Perso* entite : entites) {
+        noter(*entite, 'e');
+    }
+    for (Perso* entite : entites) {
+        entite->animer(std::to_string(entite->id));
+    }
+    const auto id = [](const Perso* entite) { return std::to_string(entite->id); };
+    EXPECT_EQ(trace, "R" + id(entites[0]) + " e" + id(entites[0]) + " R" + id(entites[1]) + " e" + id(entites[1]) +
+                         " R" + id(entites[2]) + " e" + id(entites[2]) + " ");
+
+    trace.clear();
+    entites[1]->mourir();
+    entites[1]->animer("after");
+    EXPECT_EQ(trace, "eafter ");
 }
 
 } // namespace

@@ -233,6 +233,40 @@ TEST(Events, ListenersComeAndGoDuringADispatchAndTheSourceMayDie)
     }
 }
 
+TEST(Events, ParentsHearWhatTheirMembersRaiseFirstTheHighestFirst)
+{
+    EventDispatcher top;
+    EventDispatcher crowd;
+    auto member = std::make_shared<EventDispatcher>();
+    crowd.set_event_parent(&top);
+    member->set_event_parent(&crowd);
+    Object owner;
+    std::string trace;
+    member->on(Ping::PING, owner, [&] { trace += 'm'; });
+    crowd.on(Ping::PING, owner, [&] { trace += 'c'; });
+    top.on(Ping::PING, owner, [&](const Ping& ping) {
+        trace += 't';
+        if (ping.value == 1) {
+            // It leaves the crowd and dies, yet its own listeners still hear what it raised.
+            member->set_event_parent(nullptr);
+            member.reset();
+        }
+    });
+    member->emit(Ping::PING);
+    crowd.emit(Ping::PING);
+    member->emit(Ping::PONG);
+    EXPECT_EQ(trace, "tcmtc");
+
+    const std::weak_ptr<EventDispatcher> gone = member;
+    auto* raw = member.get();
+    trace.clear();
+    raw->emit(Ping::PING, {1});
+    EXPECT_EQ(trace, "tcm");
+    EXPECT_TRUE(gone.expired());
+    crowd.emit(Ping::PING);
+    EXPECT_EQ(trace, "tcmtc");
+}
+
 TEST_F(Loop, ChannelsKeepOneOrderAndHoldWhatComesBeforeTheirHandler)
 {
     MessageQueue queue;

@@ -145,4 +145,16 @@ void EventDispatcher::dispatch(const void* type, const void* event)
     listeners->sweep();
 }
 
+void EventDispatcher::hand_on(const void* type, const void* event)
+{
+    // A listener up there may end this dispatcher's life or unlink it; it still hears what it raised.
+    const auto self = keep_alive();
+    if (_eventParent->_eventParent)
+        _eventParent->hand_on(type, event);
+    else if (_eventParent->_listeners)
+        _eventParent->dispatch(type, event);
+    if (_listeners)
+        dispatch(type, event);
+}
+
 } // namespace platform

@@ -26,6 +26,10 @@ struct EventType {
 /// Raises typed events, synchronously and in attach order. A listener is a method or a function that takes the event
 /// as `const E&`, or takes nothing. One attached during a dispatch waits for the next; one removed during a dispatch
 /// is not called; one whose owner has died is dropped. The dispatcher itself may die inside a listener.
+///
+/// A dispatcher may have a parent, which raises everything that it raises: the parent's listeners hear an event first,
+/// those of the dispatcher next. So a crowd's owner is listened to once for what any member does, and a listener there
+/// comes before any that was attached to the member itself. The parent must outlive the link.
 class EventDispatcher : public Object {
 public:
     EventDispatcher();
@@ -69,16 +73,23 @@ public:
     void off(const Object& owner) { detach(nullptr, &owner, nullptr); }
     void remove_listeners() { detach(nullptr, nullptr, nullptr); }
 
+    /// Only the dispatcher's own listeners count, not its parent's.
     template <class E>
     bool has_listener(const EventType<E>& type) const
     {
         return listened(&type);
     }
 
+    /// Null unlinks it.
+    void set_event_parent(EventDispatcher* parent) { _eventParent = parent; }
+    EventDispatcher* event_parent() const { return _eventParent; }
+
     template <class E>
     void emit(const EventType<E>& type, const std::type_identity_t<E>& event = {})
     {
-        if (_listeners)
+        if (_eventParent)
+            hand_on(&type, &event);
+        else if (_listeners)
             dispatch(&type, &event);
     }
 
@@ -116,9 +127,12 @@ private:
     void detach(const void* type, const Object* owner, const MethodKey* key);
     bool listened(const void* type) const;
     void dispatch(const void* type, const void* event);
+    /// Raises an event on the parents, from the highest down, then here.
+    void hand_on(const void* type, const void* event);
 
     std::shared_ptr<Listeners> _listeners;
     std::shared_ptr<Arena> _memory;
+    EventDispatcher* _eventParent = nullptr;
 };
 
 } // namespace platform

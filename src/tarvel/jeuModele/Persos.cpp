@@ -16,13 +16,7 @@
 #include "tarvel/jeuModele/perso/Maison.h"
 #include "tarvel/jeuModele/perso/Soldat.h"
 #include "tarvel/jeuModele/perso/Tresor.h"
-#include "tarvel/jeuModele/perso/evenements/AnimationEvent.h"
-#include "tarvel/jeuModele/perso/evenements/BulleEvent.h"
-#include "tarvel/jeuModele/perso/evenements/CreationPersoEvent.h"
-#include "tarvel/jeuModele/perso/evenements/EffetEvent.h"
 #include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
-#include "tarvel/jeuModele/perso/evenements/ProjectileEvent.h"
-#include "tarvel/jeuModele/perso/evenements/TresorEvent.h"
 #include "tarvel/jeuModele/registre/Contacts.h"
 #include "tarvel/jeuModele/registre/Creations.h"
 #include "tarvel/jeuModele/registre/Effectifs.h"
@@ -55,6 +49,7 @@ Persos::Persos(Monde& monde)
     : _monde(monde), _creations(std::make_unique<Creations>(monde, *this)),
       _effectifs(std::make_unique<Effectifs>(monde, *this)), _contacts(std::make_unique<Contacts>(monde, *this))
 {
+    on(PersosEvent::DETRUIRE, *this, &Persos::detruire_perso);
 }
 
 Persos::~Persos() = default;
@@ -128,7 +123,7 @@ void Persos::creer_perso3(const std::shared_ptr<Perso>& perso, const Naissance& 
     _possedes.emplace(perso->id, perso);
     classer(*perso, naissance);
     _monde.grille().ajouter(*perso);
-    brancher(*perso);
+    perso->set_event_parent(this);
     if (_enPause) {
         perso->pause();
     }
@@ -167,66 +162,6 @@ void Persos::declasser(const Perso& perso)
             batimentCaserne, donjons, tresors);
 }
 
-template <class Event>
-void Persos::relayer(Perso& perso, const EventType<Event>& type)
-{
-    perso.on(type, *this, [this, &type](const Event& event) { emit(type, event); });
-}
-
-void Persos::brancher(Perso& perso)
-{
-    if (auto* mobile = perso.comme<Mobile>()) {
-        brancher_marcheur(*mobile);
-    }
-    if (perso.est(Classe::Projectile)) {
-        relayer(perso, PersosEvent::DEPLACER);
-    }
-    if (perso.est(Classe::Projectile | Classe::BatimentRotatif)) {
-        relayer(perso, PersosEvent::ROTATION);
-    }
-    if (perso.est(Classe::Vivant)) {
-        relayer(perso, PersosEvent::ACTUALISER_VIE);
-        relayer(perso, EffetEvent::EFFET);
-    }
-    if (perso.est(Classe::Fondations)) {
-        relayer(perso, PersosEvent::ACTUALISER_ETAPE);
-    }
-    if (perso.est(Classe::Vivant | Classe::Intermediaire)) {
-        perso.on(CreationPersoEvent::CREER, *_creations, &Creations::perso_creer_perso);
-    }
-    if (perso.est(Classe::Combattant | Classe::BatimentOffensif)) {
-        perso.on(ProjectileEvent::CREER, *_creations, &Creations::perso_creer_projectile);
-    }
-    if (perso.est(Classe::Artisan | Classe::Fondations | Classe::Batiment | Classe::BatimentMobile)) {
-        perso.on(TresorEvent::CREER, *_creations, &Creations::creer_tresor);
-    }
-    if (perso.est(Classe::BatimentDonjon)) {
-        perso.on(VaguesCreerPersoEvent::CREER_PERSO, *_effectifs, &Effectifs::ajouter_vague);
-    }
-    relayer(perso, AnimationEvent::ANIMER);
-    relayer(perso, PersosEvent::EFFACER);
-    perso.on(PersosEvent::DETRUIRE, *this, &Persos::detruire_perso);
-}
-
-void Persos::brancher_marcheur(Mobile& mobile)
-{
-    relayer(mobile, PersosEvent::DEPLACER);
-    relayer(mobile, PersosEvent::DECALER_Y);
-    relayer(mobile, PersosEvent::ORIENTER);
-    relayer(mobile, PersosEvent::ACTUALISER_COULEUR);
-    if (persosCollisions.contient(mobile.id)) {
-        mobile.on(PersosEvent::DEPLACER, *_contacts, &Contacts::gerer_collisions);
-    }
-    if (mobile.est(Classe::Artisan)) {
-        mobile.on(PersosEvent::DEPLACER, *_contacts, &Contacts::ramasser_tresors);
-        mobile.on(PersosEvent::FANTOME, *_effectifs, &Effectifs::fantome_perso);
-        relayer(mobile, PersosEvent::VISIBLE);
-        relayer(mobile, PersosEvent::ACTUALISER_APPARENCE);
-        relayer(mobile, PersosEvent::ACTUALISER_MONTURE);
-        relayer(mobile, BulleEvent::MESSAGE);
-    }
-}
-
 void Persos::detruire_perso(const PersosEvent& event)
 {
     Perso& perso = *event.perso;
@@ -234,18 +169,10 @@ void Persos::detruire_perso(const PersosEvent& event)
     if (perso.est(Classe::Fondations | Classe::Batiment | Classe::BatimentMobile)) {
         liberer_batiment(perso);
     }
-    debrancher(perso);
+    perso.set_event_parent(nullptr);
     declasser(perso);
     _monde.grille().retirer(perso);
     _monde.boucle().retain(std::move(_possedes.extract(perso.id).mapped()));
-}
-
-void Persos::debrancher(Perso& perso)
-{
-    perso.off(*this);
-    perso.off(*_creations);
-    perso.off(*_effectifs);
-    perso.off(*_contacts);
 }
 
 void Persos::liberer_batiment(Perso& batiment)
@@ -402,6 +329,7 @@ void Persos::reprendre_ia()
 void Persos::detruire()
 {
     for (Perso& perso : persos) {
+        perso.set_event_parent(nullptr);
         perso.remove_listeners();
     }
     for (Perso& perso : persos) {

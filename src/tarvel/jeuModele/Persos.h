@@ -34,9 +34,10 @@ class Vivant;
 struct Configuration;
 struct PersosEvent;
 
-/// The registry: it owns every entity and town of the world, files the entities by role, and raises on itself the
-/// changes that they raise, for the host to publish. It has no timer. What entities ask for is the business of its
-/// collaborators: Creations makes things, Effectifs keeps the counts and caps, Contacts handles what walkers run into.
+/// The registry: it owns every entity and town of the world, files the entities by role, and is the parent of their
+/// events: whatever an entity raises is raised on the registry first, for the host to publish. It has no timer. What
+/// entities ask for is the business of its collaborators, which listen here and pick the entities that concern them:
+/// Creations makes things, Effectifs keeps the counts and caps, Contacts handles what walkers run into.
 ///
 /// An entity ends its own life and the registry only forgets it; it stays readable to the end of that turn.
 class Persos : public platform::EventDispatcher {
@@ -106,16 +107,10 @@ public:
 private:
     void creer_perso3(const std::shared_ptr<Perso>& perso, const Naissance& naissance);
     void classer(Perso& perso, const Naissance& naissance);
-    void brancher(Perso& perso);
-    void brancher_marcheur(Mobile& mobile);
     void detruire_perso(const PersosEvent& event);
     void liberer_batiment(Perso& batiment);
-    void debrancher(Perso& perso);
     void declasser(const Perso& perso);
     void actualiser_epoque(const Ville& ville);
-
-    template <class Event>
-    void relayer(Perso& perso, const platform::EventType<Event>& type);
 
     Monde& _monde;
     std::unordered_map<int, std::shared_ptr<Perso>> _possedes;

@@ -97,8 +97,8 @@ void Diffusion::suivre(const EventType<PersosEvent>& type, std::optional<Message
 {
     _persos.on(type, *this, [this, etat, lire](const PersosEvent& event) {
         // What an entity raises while it is being destroyed would be held back for ever.
-        if (const T& perso = *event.perso->comme<T>(); !perso.detruit()) {
-            _local.actualiser(perso, etat, {perso.id, lire(perso)});
+        if (const T* perso = event.perso->comme<T>(); perso && !perso->detruit()) {
+            _local.actualiser(*perso, etat, {perso->id, lire(*perso)});
         }
     });
 }
@@ -116,7 +116,7 @@ void Diffusion::brancher_etats()
                        [](const Fondations& perso) { return perso.etape; });
     suivre<BatimentCaserne>(PersosEvent::ACTUALISER_SOLDATS, &Etats::caserne,
                             [](const BatimentCaserne& perso) { return static_cast<int>(perso.garnison.size()); });
-    suivre<Artisan>(PersosEvent::FANTOME, &Etats::fantome, [](const Artisan& perso) { return perso.fantome; });
+    suivre<Artisan>(PersosEvent::FANTOME_ALLIE, &Etats::fantome, [](const Artisan& perso) { return perso.fantome; });
     suivre<Artisan>(PersosEvent::VISIBLE, &Etats::visible, [this](const Artisan& perso) {
         return perso.visible && (!perso.fantome || perso.equipe == _persos.joueur->equipe);
     });

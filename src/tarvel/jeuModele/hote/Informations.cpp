@@ -124,7 +124,7 @@ Informations::Informations(Monde& monde, Protocole& protocole) : _monde(monde), 
     relayer(VaguesActualiserEvent::ACTUALISER_NB_MONSTRES, protocole.messageInfosMondeMonstres);
     persos.on(MessageEvent::MESSAGE_ALERTE, *this,
               [this](const MessageEvent& event) { message_alerte(event.message); });
-    persos.on(PersosEvent::FANTOME, *this, &Informations::fantome_perso);
+    persos.on(PersosEvent::FANTOME_ALLIE, *this, &Informations::fantome_perso);
 }
 
 void Informations::suivre_heros(Joueur& heros)

@@ -23,21 +23,31 @@ bool empiete(const Perso& marcheur, const Perso& autre)
 
 } // namespace
 
+Contacts::Contacts(Monde& monde, Persos& persos) : _monde(monde), _persos(persos)
+{
+    persos.on(PersosEvent::DEPLACER, *this, &Contacts::gerer_collisions);
+    persos.on(PersosEvent::DEPLACER, *this, &Contacts::ramasser_tresors);
+}
+
 void Contacts::ramasser_tresors(const PersosEvent& pas)
 {
-    Artisan& artisan = *pas.perso->comme<Artisan>();
-    if (_persos.tresors.empty() || !artisan.vivant()) {
+    auto* artisan = pas.perso->comme<Artisan>();
+    if (!artisan || _persos.tresors.empty() || !artisan->vivant()) {
         return;
     }
-    for (Perso* tresor : _monde.grille().autour(Role::TRESOR, artisan.position(), artisan.rayon)) {
+    for (Perso* tresor : _monde.grille().autour(Role::TRESOR, artisan->position(), artisan->rayon)) {
         if (!tresor->detruit()) {
-            tresor->comme<Tresor>()->ramasser(artisan);
+            tresor->comme<Tresor>()->ramasser(*artisan);
         }
     }
 }
 
 void Contacts::gerer_collisions(const PersosEvent& pas)
 {
+    // Those that push are those that are pushed: the registry files them together.
+    if (!_persos.persosCollisions.contient(pas.perso->id)) {
+        return;
+    }
     const Mobile& marcheur = *pas.perso->comme<Mobile>();
     if (!marcheur.aucuneInertie) {
         return;

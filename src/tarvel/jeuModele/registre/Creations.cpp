@@ -80,6 +80,13 @@ void attribuer_maison(Artisan& artisan, Vivant& demeure)
     artisan.definir_maison(&demeure);
 }
 
+Creations::Creations(Monde& monde, Persos& persos) : _monde(monde), _persos(persos)
+{
+    persos.on(CreationPersoEvent::CREER, *this, &Creations::perso_creer_perso);
+    persos.on(ProjectileEvent::CREER, *this, &Creations::perso_creer_projectile);
+    persos.on(TresorEvent::CREER, *this, &Creations::creer_tresor);
+}
+
 Perso* Creations::perso_creer_perso(const CreationPersoEvent& demande)
 {
     const auto& construction = demande.creation->build;

@@ -25,7 +25,8 @@ struct CreationPersoEvent;
 struct ProjectileEvent;
 struct TresorEvent;
 
-/// Entities never make other entities: they ask, and this part of the registry makes them.
+/// Entities never make other entities: they ask, and this part of the registry makes them. It hears the asking on the
+/// registry, from any entity.
 class Creations : public platform::Object {
 public:
     /// Something that is raised in two steps: a building site for a building, a timed placeholder for anything else.
@@ -40,7 +41,7 @@ public:
         Perso* createur = nullptr;
     };
 
-    Creations(Monde& monde, Persos& persos) : _monde(monde), _persos(persos) {}
+    Creations(Monde& monde, Persos& persos);
 
     /// Grants a request, through a stage when its kind has one. Null when there is no room for it, on the ground or
     /// under the soldier cap.

@@ -71,6 +71,12 @@ void Effectifs::init(int nbMonstresMax, const std::vector<VaguesCreerPerso>& enA
     _persos.emit(VaguesActualiserEvent::ACTUALISER_NB_MONSTRES, {_nbMonstres});
 }
 
+Effectifs::Effectifs(Monde& monde, Persos& persos) : _monde(monde), _persos(persos)
+{
+    persos.on(VaguesCreerPersoEvent::CREER_PERSO, *this, &Effectifs::ajouter_vague);
+    persos.on(PersosEvent::FANTOME, *this, &Effectifs::fantome_perso);
+}
+
 void Effectifs::ajouter_vague(const VaguesCreerPersoEvent& vague)
 {
     int nombre = 0;
@@ -137,7 +143,7 @@ void Effectifs::fantome_perso(const PersosEvent& event)
 {
     const Artisan& artisan = *event.perso->comme<Artisan>();
     // The player never sees another side's ghosts.
-    _persos.emit(allie(artisan.equipe) ? PersosEvent::FANTOME : PersosEvent::VISIBLE, event);
+    _persos.emit(allie(artisan.equipe) ? PersosEvent::FANTOME_ALLIE : PersosEvent::VISIBLE, event);
     compter(artisan.equipe, artisan.fantome ? -1 : 1);
     _persos.emit(FinPartieEvent::VERIFIER_FIN_PARTIE);
 }

@@ -25,10 +25,10 @@ bool est_monstre(const Perso& perso);
 
 /// The registry's head counts: those shown to the player, and those held against the monster cap and each town's
 /// soldier cap. Monsters over the cap wait in a queue and soldiers in their barracks; each death lets one of them in.
-/// Every change of a shown count is raised on the registry.
+/// Every change of a shown count is raised on the registry, where it hears the lairs' monsters and the ghosts.
 class Effectifs : public platform::Object {
 public:
-    Effectifs(Monde& monde, Persos& persos) : _monde(monde), _persos(persos) {}
+    Effectifs(Monde& monde, Persos& persos);
 
     /// Hostile creatures and rival townsfolk, waiting monsters included.
     int nbMonstres() const { return _nbMonstres; }

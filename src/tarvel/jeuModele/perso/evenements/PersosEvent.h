@@ -7,7 +7,8 @@ namespace tarvel::jeuModele {
 
 class Perso;
 
-/// A change in an entity's state. The entity raises it on itself, and the registry passes it on to the host.
+/// A change in an entity's state. The entity raises it on itself, and so on the registry, its events' parent, where the
+/// host and the registry's own parts hear it.
 struct PersosEvent {
     static constexpr EventType<PersosEvent> DEPLACER{"deplacer"};
     static constexpr EventType<PersosEvent> ORIENTER{"orienter"};
@@ -26,6 +27,8 @@ struct PersosEvent {
     // Raised by the registry only.
     static constexpr EventType<PersosEvent> ACTUALISER_SOLDATS{"actualiserSoldats"};
     static constexpr EventType<PersosEvent> CHOISIR_FABRICATION{"choisirFabrication"};
+    /// A townsperson of the hero's side became a ghost or came back; another side's change is raised as `VISIBLE`.
+    static constexpr EventType<PersosEvent> FANTOME_ALLIE{"fantome"};
 
     Perso* perso = nullptr;
 };
