@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace tarvel::messages {
@@ -69,6 +71,33 @@ TEST(Protocole, AStateNeverOvertakesItsEntitysCreation)
     vue.protocole.orientation.ecrire({2});
     horloge.settle();
     EXPECT_THAT(vue.recus, ElementsAre("creer 2", "orienter 1", "orienter 2"));
+}
+
+TEST(CanauxScores, EachRowNamesTheChannelOfItsFamilyAndFieldOnce)
+{
+    const Protocole protocole;
+    const auto prefixe = [](FamilleScore famille) {
+        switch (famille) {
+        case FamilleScore::jauge:
+            return "messageInfosCaracteristiquePrimaire";
+        case FamilleScore::carac:
+            return "messageInfosCaracteristiqueSecondaire";
+        case FamilleScore::competence:
+            return "messageInfosCompetence";
+        }
+        return "";
+    };
+    constexpr std::array suffixes{"Score", "ScoreBase", "Recuperation", "ScoreMax", "Xp", "XpMin", "XpMax"};
+    std::set<std::string_view> noms;
+    std::set<std::pair<FamilleScore, ChampScore>> cases;
+    for (const CanalScore& ligne : CANAUX_SCORES) {
+        const std::string_view nom = (protocole.*ligne.canal).name();
+        EXPECT_EQ(nom, std::string(prefixe(ligne.famille)) + suffixes.at(static_cast<std::size_t>(ligne.champ)));
+        noms.insert(nom);
+        cases.emplace(ligne.famille, ligne.champ);
+    }
+    EXPECT_EQ(noms.size(), CANAUX_SCORES.size());
+    EXPECT_EQ(cases.size(), CANAUX_SCORES.size());
 }
 
 TEST(ProtocoleThreads, AReaderThatFindsTheMutexBusyTriesAgainUnasked)

@@ -160,4 +160,39 @@ struct Protocole {
     Tampon<MessageEffet> effets{"messageEffetAfficher", versInterface, mutex, formats::EFFET};
 };
 
+/// The hero's scores, by family: the gauges (life and the other primary characteristics), the secondary
+/// characteristics and the skills.
+enum class FamilleScore { jauge, carac, competence };
+
+/// Which of a score's numbers a channel carries.
+enum class ChampScore { score, scoreBase, recuperation, scoreMax, xp, xpMin, xpMax };
+
+struct CanalScore {
+    FamilleScore famille;
+    ChampScore champ;
+    platform::Channel<MessageInfosScore> Protocole::*canal;
+};
+
+/// Every channel of the hero's scores, in one place: the simulation sends each score's changes on the row of its
+/// family and field, and the interface takes each row to its widget.
+inline constexpr std::array<CanalScore, 17> CANAUX_SCORES{{
+    {FamilleScore::jauge, ChampScore::score, &Protocole::messageInfosCaracteristiquePrimaireScore},
+    {FamilleScore::jauge, ChampScore::scoreBase, &Protocole::messageInfosCaracteristiquePrimaireScoreBase},
+    {FamilleScore::jauge, ChampScore::recuperation, &Protocole::messageInfosCaracteristiquePrimaireRecuperation},
+    {FamilleScore::jauge, ChampScore::scoreMax, &Protocole::messageInfosCaracteristiquePrimaireScoreMax},
+    {FamilleScore::jauge, ChampScore::xp, &Protocole::messageInfosCaracteristiquePrimaireXp},
+    {FamilleScore::jauge, ChampScore::xpMin, &Protocole::messageInfosCaracteristiquePrimaireXpMin},
+    {FamilleScore::jauge, ChampScore::xpMax, &Protocole::messageInfosCaracteristiquePrimaireXpMax},
+    {FamilleScore::carac, ChampScore::score, &Protocole::messageInfosCaracteristiqueSecondaireScore},
+    {FamilleScore::carac, ChampScore::scoreBase, &Protocole::messageInfosCaracteristiqueSecondaireScoreBase},
+    {FamilleScore::carac, ChampScore::xp, &Protocole::messageInfosCaracteristiqueSecondaireXp},
+    {FamilleScore::carac, ChampScore::xpMin, &Protocole::messageInfosCaracteristiqueSecondaireXpMin},
+    {FamilleScore::carac, ChampScore::xpMax, &Protocole::messageInfosCaracteristiqueSecondaireXpMax},
+    {FamilleScore::competence, ChampScore::score, &Protocole::messageInfosCompetenceScore},
+    {FamilleScore::competence, ChampScore::scoreBase, &Protocole::messageInfosCompetenceScoreBase},
+    {FamilleScore::competence, ChampScore::xp, &Protocole::messageInfosCompetenceXp},
+    {FamilleScore::competence, ChampScore::xpMin, &Protocole::messageInfosCompetenceXpMin},
+    {FamilleScore::competence, ChampScore::xpMax, &Protocole::messageInfosCompetenceXpMax},
+}};
+
 } // namespace tarvel::messages

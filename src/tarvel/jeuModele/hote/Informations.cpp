@@ -28,6 +28,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 namespace tarvel::jeuModele {
 
 using namespace messages;
@@ -113,6 +115,50 @@ struct Relais {
     }
 };
 
+/// The event of a gauge, a characteristic or a skill that carries one field of the table of scores.
+template <class Event>
+const typename Event::Type& evenement_du_champ(ChampScore champ)
+{
+    switch (champ) {
+    case ChampScore::score:
+        if constexpr (requires { Event::ACTUALISER_SCORE_INFO; }) {
+            return Event::ACTUALISER_SCORE_INFO; // A skill's score proper changes only with its level.
+        } else {
+            return Event::ACTUALISER_SCORE;
+        }
+    case ChampScore::scoreBase:
+        return Event::ACTUALISER_SCORE_BASE;
+    case ChampScore::recuperation:
+        if constexpr (requires { Event::ACTUALISER_RECUPERATION; }) {
+            return Event::ACTUALISER_RECUPERATION;
+        }
+        break;
+    case ChampScore::scoreMax:
+        if constexpr (requires { Event::ACTUALISER_SCORE_MAX; }) {
+            return Event::ACTUALISER_SCORE_MAX;
+        }
+        break;
+    case ChampScore::xp:
+        return Event::ACTUALISER_XP;
+    case ChampScore::xpMin:
+        return Event::ACTUALISER_XP_MIN;
+    case ChampScore::xpMax:
+        return Event::ACTUALISER_XP_MAX;
+    }
+    throw std::logic_error("a score's family has no such field");
+}
+
+/// Sends the changes of a gauge, a characteristic or a skill on the channels of its family.
+template <class Event>
+void relayer_scores(const Relais& relayer, const Protocole& protocole, FamilleScore famille)
+{
+    for (const CanalScore& ligne : CANAUX_SCORES) {
+        if (ligne.famille == famille) {
+            relayer(evenement_du_champ<Event>(ligne.champ), protocole.*ligne.canal);
+        }
+    }
+}
+
 } // namespace
 
 Informations::Informations(Monde& monde, Protocole& protocole) : _monde(monde), _protocole(protocole)
@@ -148,14 +194,7 @@ void Informations::suivre_heros(Joueur& heros)
 void Informations::suivre_jauge(CaracteristiquePrimaire& jauge)
 {
     using Event = CaracteristiquePrimaireEvent;
-    const Relais relayer{*this, jauge};
-    relayer(Event::ACTUALISER_SCORE, _protocole.messageInfosCaracteristiquePrimaireScore);
-    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCaracteristiquePrimaireScoreBase);
-    relayer(Event::ACTUALISER_RECUPERATION, _protocole.messageInfosCaracteristiquePrimaireRecuperation);
-    relayer(Event::ACTUALISER_SCORE_MAX, _protocole.messageInfosCaracteristiquePrimaireScoreMax);
-    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCaracteristiquePrimaireXp);
-    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCaracteristiquePrimaireXpMin);
-    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCaracteristiquePrimaireXpMax);
+    relayer_scores<Event>({*this, jauge}, _protocole, FamilleScore::jauge);
     jauge.on(Event::GAIN_NIVEAU, *this, [this](const Event& event) {
         afficher_gain_niveau("levelUpCharacteristic", event.id, to_int(event.score));
     });
@@ -164,12 +203,7 @@ void Informations::suivre_jauge(CaracteristiquePrimaire& jauge)
 void Informations::suivre_carac(CaracteristiqueSecondaire& carac)
 {
     using Event = CaracteristiqueSecondaireEvent;
-    const Relais relayer{*this, carac};
-    relayer(Event::ACTUALISER_SCORE, _protocole.messageInfosCaracteristiqueSecondaireScore);
-    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCaracteristiqueSecondaireScoreBase);
-    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCaracteristiqueSecondaireXp);
-    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCaracteristiqueSecondaireXpMin);
-    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCaracteristiqueSecondaireXpMax);
+    relayer_scores<Event>({*this, carac}, _protocole, FamilleScore::carac);
     carac.on(Event::GAIN_NIVEAU, *this,
              [this](const Event& event) { afficher_gain_niveau("levelUpCharacteristic", event.id, event.score); });
 }
@@ -177,12 +211,7 @@ void Informations::suivre_carac(CaracteristiqueSecondaire& carac)
 void Informations::suivre_competence(Competence& competence)
 {
     using Event = CompetenceEvent;
-    const Relais relayer{*this, competence};
-    relayer(Event::ACTUALISER_SCORE_INFO, _protocole.messageInfosCompetenceScore);
-    relayer(Event::ACTUALISER_SCORE_BASE, _protocole.messageInfosCompetenceScoreBase);
-    relayer(Event::ACTUALISER_XP, _protocole.messageInfosCompetenceXp);
-    relayer(Event::ACTUALISER_XP_MIN, _protocole.messageInfosCompetenceXpMin);
-    relayer(Event::ACTUALISER_XP_MAX, _protocole.messageInfosCompetenceXpMax);
+    relayer_scores<Event>({*this, competence}, _protocole, FamilleScore::competence);
     competence.on(Event::GAIN_NIVEAU, *this,
                   [this](const Event& event) { afficher_gain_niveau("levelUpSkill", event.id, event.score); });
 }

@@ -25,6 +25,36 @@ namespace tarvel::jeuVue {
 
 using namespace messages;
 
+namespace {
+
+using Colonne = void (iu::ListeScores::*)(std::string_view, int);
+
+/// The column of the character sheet that shows a row of the table of scores; null for what only the gauges show.
+Colonne colonne_de(const CanalScore& ligne)
+{
+    using Liste = iu::ListeScores;
+    const bool jauge = ligne.famille == FamilleScore::jauge;
+    switch (ligne.champ) {
+    case ChampScore::score:
+        return jauge ? nullptr : &Liste::actualiser_score;
+    case ChampScore::scoreMax:
+        return jauge ? &Liste::actualiser_score : nullptr; // The sheet lists a gauge by its maximum.
+    case ChampScore::recuperation:
+        return nullptr;
+    case ChampScore::scoreBase:
+        return &Liste::actualiser_scoreBase;
+    case ChampScore::xp:
+        return &Liste::actualiser_xp;
+    case ChampScore::xpMin:
+        return &Liste::actualiser_xpMin;
+    case ChampScore::xpMax:
+        return &Liste::actualiser_xpMax;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Routage::Routage(Scene& scene) : _scene(scene)
 {
     brancher_caracteristiques();
@@ -44,9 +74,6 @@ void Routage::vers_fenetre(const Channel<Message>& canal, Router router)
 
 void Routage::brancher_caracteristiques()
 {
-    using Liste = iu::ListeScores;
-    using Colonne = void (Liste::*)(std::string_view, int);
-    using Canal = Channel<MessageInfosScore>;
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
 
@@ -57,33 +84,19 @@ void Routage::brancher_caracteristiques()
     vers_fenetre(p.messageInfosCaracteristiquePrimaireScoreMax,
                  [&iu](const auto& m) { iu.caracteristiques->actualiser_scoreMax(m.id, m.score); });
 
-    const auto caracteristique = [&](const Canal& canal, Colonne colonne) {
-        vers_fenetre(canal, [&iu, colonne](const auto& m) {
-            (*iu.feuilleDePersonnage->listeCaracteristiques.*colonne)(m.id, m.score);
+    for (const CanalScore& ligne : CANAUX_SCORES) {
+        const auto colonne = colonne_de(ligne);
+        if (!colonne) {
+            continue;
+        }
+        const bool competence = ligne.famille == FamilleScore::competence;
+        vers_fenetre(p.*ligne.canal, [&iu, competence, colonne](const auto& m) {
+            const auto& feuille = *iu.feuilleDePersonnage;
+            iu::ListeScores& liste =
+                competence ? static_cast<iu::ListeScores&>(*feuille.listeCompetences) : *feuille.listeCaracteristiques;
+            (liste.*colonne)(m.id, m.score);
         });
-    };
-    // The sheet lists a primary characteristic by its maximum.
-    caracteristique(p.messageInfosCaracteristiquePrimaireScoreMax, &Liste::actualiser_score);
-    caracteristique(p.messageInfosCaracteristiquePrimaireScoreBase, &Liste::actualiser_scoreBase);
-    caracteristique(p.messageInfosCaracteristiquePrimaireXp, &Liste::actualiser_xp);
-    caracteristique(p.messageInfosCaracteristiquePrimaireXpMin, &Liste::actualiser_xpMin);
-    caracteristique(p.messageInfosCaracteristiquePrimaireXpMax, &Liste::actualiser_xpMax);
-    caracteristique(p.messageInfosCaracteristiqueSecondaireScore, &Liste::actualiser_score);
-    caracteristique(p.messageInfosCaracteristiqueSecondaireScoreBase, &Liste::actualiser_scoreBase);
-    caracteristique(p.messageInfosCaracteristiqueSecondaireXp, &Liste::actualiser_xp);
-    caracteristique(p.messageInfosCaracteristiqueSecondaireXpMin, &Liste::actualiser_xpMin);
-    caracteristique(p.messageInfosCaracteristiqueSecondaireXpMax, &Liste::actualiser_xpMax);
-
-    const auto competence = [&](const Canal& canal, Colonne colonne) {
-        vers_fenetre(canal, [&iu, colonne](const auto& m) {
-            (*iu.feuilleDePersonnage->listeCompetences.*colonne)(m.id, m.score);
-        });
-    };
-    competence(p.messageInfosCompetenceScore, &Liste::actualiser_score);
-    competence(p.messageInfosCompetenceScoreBase, &Liste::actualiser_scoreBase);
-    competence(p.messageInfosCompetenceXp, &Liste::actualiser_xp);
-    competence(p.messageInfosCompetenceXpMin, &Liste::actualiser_xpMin);
-    competence(p.messageInfosCompetenceXpMax, &Liste::actualiser_xpMax);
+    }
 }
 
 void Routage::brancher_possessions()
