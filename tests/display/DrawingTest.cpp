@@ -172,6 +172,30 @@ TEST_F(Rendering, PicturesSurviveTheGrowthOfTheirPageInOneDrawCall)
     EXPECT_EQ(window.render_stats().drawCalls, 1);
 }
 
+TEST_F(Rendering, APictureGivenInBandsDrawsAsTheWholeOneAndShowsWhatHasArrived)
+{
+    Bitmap tout(90, 80);
+    for (int y = 0; y < tout.height(); ++y) {
+        for (int x = 0; x < tout.width(); ++x)
+            tout.set_pixel(x, y, opaque(static_cast<Rgb>(x * 0x030000 + y * 0x000300 + (x * y) % 256)));
+    }
+    const auto image = put<Image>(stage, {3.4, 2.7}, Texture(tout));
+    image->set_scale(1.07);
+    const Bitmap attendu = screenshot();
+
+    const Texture bandes = Texture::in_bands(tout.width(), tout.height());
+    for (int y = 0; y < tout.height(); y += 32) {
+        bandes.replace_rows(y, tout.copy({0, 1.0 * y, 90, 32}));
+        image->set_texture(bandes.region({0, 0, 90, std::min(y + 32.0, 80.0)}));
+        const Bitmap partiel = screenshot();
+        const int milieu = static_cast<int>(2.7 + (y + std::min(32, 80 - y) / 2) * 1.07);
+        const int dessous = static_cast<int>(2.7 + (y + 32) * 1.07) + 2;
+        EXPECT_NE(partiel.rgb(50, milieu), 0U) << y;
+        EXPECT_EQ(partiel.rgb(50, dessous), dessous < 88 ? 0 : attendu.rgb(50, dessous)) << y;
+    }
+    EXPECT_TRUE(std::ranges::equal(screenshot().premultiplied(), attendu.premultiplied()));
+}
+
 TEST_F(Rendering, RoomOfDeadTexturesIsReused)
 {
     stage.add<Quad>(1, 1);

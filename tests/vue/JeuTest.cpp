@@ -71,20 +71,33 @@ TEST_F(JeuTest, TheStartFeedsTheSimulationAndResumesItOnceTheInterfaceIsUp)
     EXPECT_TRUE(bat());
 }
 
-TEST_F(JeuTest, ALandOfManyPicturesIsPaintedBetweenHeartbeats)
+TEST_F(JeuTest, ALandOfManyPicturesPaintsForItsShareOfEachFrameAndShowsWhatIsPainted)
 {
     services().graphismes.qualiteTerrain = 2;
     lancer();
-    // The clock stands still within a frame, so each frame paints every band of a picture but the last, and the next
-    // frame paints that one alone.
-    std::vector<int> images{scene().terrain->child_count()};
+    // The same land again, on a clock that each reading moves on by 5 ms, so that a frame's share paints two bands.
+    const auto terrain = std::make_shared<Terrain>(services(), scene().terrain->carte());
+    double temps = 0;
+    terrain->regler_horloge([&temps] { return temps += 5; });
+    const auto lignes_montrees = [&terrain] {
+        std::vector<double> lignes;
+        for (const auto& image : terrain->children())
+            lignes.push_back(static_cast<const Image&>(*image).texture().height());
+        return lignes;
+    };
+    std::vector<std::vector<double>> montrees{lignes_montrees()};
     for (int i = 0; i < 3; ++i) {
         step();
-        images.push_back(scene().terrain->child_count());
+        montrees.push_back(lignes_montrees());
     }
-    EXPECT_THAT(images, ElementsAre(0, 1, 1, 2));
-    EXPECT_TRUE(scene().terrain->dessine());
-    EXPECT_EQ(scene().terrain->bounds(), (Rect{0, 0, 2048, 1024}));
+    EXPECT_THAT(montrees, ElementsAre(IsEmpty(), ElementsAre(64), ElementsAre(128), ElementsAre(192)));
+
+    // On a clock that stands still a single frame paints the rest.
+    terrain->regler_horloge([] { return 0.0; });
+    step();
+    EXPECT_TRUE(terrain->dessine());
+    EXPECT_THAT(lignes_montrees(), ElementsAre(2048, 2048));
+    EXPECT_EQ(terrain->bounds(), (Rect{0, 0, 2048, 1024}));
 }
 
 TEST_F(JeuTest, AMapThatCannotBeReadEndsTheStart)

@@ -113,6 +113,8 @@ void Renderer::draw(const Texture& texture, const Rect& target, Rgb color, const
         _textures.upload(source);
         ++_stats.uploads;
     }
+    if (!source.bands.empty())
+        _textures.send_bands(source);
 
     Rect area = texture.area();
     if (!is_pixel_exact(area, target, state.transform))

@@ -63,6 +63,20 @@ Texture::Texture(Bitmap bitmap)
     *this = Texture(std::move(source));
 }
 
+Texture Texture::in_bands(int width, int height)
+{
+    auto source = std::make_shared<TextureSource>();
+    source->width = width;
+    source->height = height;
+    return Texture(std::move(source));
+}
+
+void Texture::replace_rows(int y, Bitmap rows) const
+{
+    if (_source && !rows.empty())
+        _source->bands.emplace_back(y, std::move(rows));
+}
+
 Texture::Texture(std::shared_ptr<TextureSource> source)
     : _source(std::move(source)), _area{0, 0, static_cast<double>(_source->width), static_cast<double>(_source->height)}
 {

@@ -91,6 +91,16 @@ void TexturePool::upload(TextureSource& source)
     source.compressed = std::vector<std::uint8_t>{};
 }
 
+void TexturePool::send_bands(TextureSource& source)
+{
+    glBindTexture(GL_TEXTURE_2D, source.page->name);
+    for (const auto& [y, rows] : source.bands) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width(), std::min(rows.height(), source.height - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, device_pixels(rows, 0).data());
+    }
+    source.bands.clear();
+}
+
 void TexturePool::collect()
 {
     for (auto& page : _pages) {
@@ -132,6 +142,8 @@ void TexturePool::upload_alone(TextureSource& source)
 
     if (std::max(page.width, page.height) > _maxSide) {
         log::error("A picture of {} x {} is too large for the graphics device", page.width, page.height);
+    } else if (source.compressed.empty() && source.bitmap.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else if (source.compressed.empty()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      device_pixels(source.bitmap, 0).data());

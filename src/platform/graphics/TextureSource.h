@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,8 @@ struct TextureSource {
     Bitmap bitmap;
     std::vector<std::uint8_t> compressed;
     unsigned compressedFormat = 0;
+    /// Bands of rows still to send to the page, each with its first row: a picture given in bands has no `bitmap`.
+    std::vector<std::pair<int, Bitmap>> bands;
 
     std::shared_ptr<TexturePage> page;
     AreaAllocator::Block* block = nullptr;

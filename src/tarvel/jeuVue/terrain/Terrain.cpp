@@ -10,6 +10,7 @@
 #include "tarvel/jeuVue/terrain/DessinCarte.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tarvel::jeuVue {
@@ -71,6 +72,7 @@ Terrain::Terrain(const commun::Services& services, Carte carte, std::string fich
         for (int y = 0; y < tout.height; y += TAILLE_LIMITE)
             _morceaux.push_back(tout.intersection({1.0 * x, 1.0 * y, TAILLE_LIMITE, TAILLE_LIMITE}));
     }
+    _horloge = [&loop = services.loop] { return loop.now(); };
     services.loop.on(FrameEvent::FRAME, *this, &Terrain::dessiner_tranches);
 }
 
@@ -94,37 +96,45 @@ void Terrain::preparer_dessin()
 
 void Terrain::dessiner_tranches()
 {
-    const double debut = _services.loop.now();
+    const double debut = _horloge();
     if (!_dessin)
         preparer_dessin();
-    // The band that finishes a picture is painted at the start of a frame: the picture is sent to the device at the
-    // end of it, which is the slowest part of the painting.
-    for (bool premiere = true; !dessine() && _services.loop.now() - debut < TEMPS_PAR_IMAGE; premiere = false) {
-        if (!premiere && _lignesPeintes + LIGNES_PAR_TRANCHE >= to_int(_morceaux.front().height))
-            break;
-        if (dessiner_tranche())
-            break;
-    }
+    while (!dessine() && _horloge() - debut < TEMPS_PAR_IMAGE)
+        dessiner_tranche();
     if (dessine()) {
         _services.loop.off(FrameEvent::FRAME, *this);
         _dessin.reset();
     }
 }
 
-bool Terrain::dessiner_tranche()
+void Terrain::dessiner_tranche()
 {
     const Rect zone = _morceaux.front();
-    if (_image.empty())
-        _image = Bitmap(to_int(zone.width), to_int(zone.height), opaque(WHITE));
+    const int largeur = to_int(zone.width);
+    if (_image.empty()) {
+        _image = Bitmap(largeur, to_int(zone.height), opaque(WHITE));
+        _texture = Texture::in_bands(_image.width(), _image.height());
+        _vue = add<Image>().get();
+        _vue->set_position(zone.position());
+    }
     _dessin->dessiner_lignes(_image, to_int(zone.x), to_int(zone.y), _lignesPeintes, LIGNES_PAR_TRANCHE);
-    _lignesPeintes += LIGNES_PAR_TRANCHE;
-    if (_lignesPeintes < _image.height())
-        return false;
 
-    add<Image>(Texture(std::exchange(_image, {})))->set_position(zone.position());
+    // The painted rows go to the device with the next drawing, and show from then on.
+    const int lignes = std::min(LIGNES_PAR_TRANCHE, _image.height() - _lignesPeintes);
+    Bitmap tranche(largeur, lignes);
+    const auto debut = _image.premultiplied().begin() + std::ptrdiff_t{_lignesPeintes} * largeur;
+    std::copy(debut, debut + std::ptrdiff_t{lignes} * largeur, tranche.premultiplied().begin());
+    _texture.replace_rows(_lignesPeintes, std::move(tranche));
+    _lignesPeintes += lignes;
+    _vue->set_texture(_texture.region({0, 0, zone.width, 1.0 * _lignesPeintes}));
+    if (_lignesPeintes < _image.height())
+        return;
+
+    _image = {};
+    _texture = {};
+    _vue = nullptr;
     _morceaux.pop_front();
     _lignesPeintes = 0;
-    return true;
 }
 
 } // namespace tarvel::jeuVue
