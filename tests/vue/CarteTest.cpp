@@ -211,10 +211,16 @@ TEST_F(CarteTest, ALandPaintedInBandsOfRowsIsTheLandPaintedWhole)
         // A picture that starts inside a tile, as a picture past the first often does at this quality.
         const Bitmap tout = terre.dessiner(40, 20, 300, 290);
         for (const int lignes : {1, 7, 48, 100}) {
+            // Into the whole picture, and as pictures of their own rows put one under the other.
             Bitmap tranches(300, 290, opaque(WHITE));
-            for (int premiere = 0; premiere < 290; premiere += lignes)
+            Bitmap empilees(300, 290);
+            for (int premiere = 0; premiere < 290; premiere += lignes) {
                 terre.dessiner_lignes(tranches, 40, 20, premiere, lignes);
+                empilees.draw(terre.dessiner(40, 20 + premiere, 300, std::min(lignes, 290 - premiere)),
+                              {.y = 1.0 * premiere});
+            }
             EXPECT_TRUE(std::ranges::equal(tranches.premultiplied(), tout.premultiplied())) << lignes;
+            EXPECT_TRUE(std::ranges::equal(empilees.premultiplied(), tout.premultiplied())) << lignes;
         }
     }
 }

@@ -110,27 +110,21 @@ void Terrain::dessiner_tranches()
 void Terrain::dessiner_tranche()
 {
     const Rect zone = _morceaux.front();
-    const int largeur = to_int(zone.width);
-    if (_image.empty()) {
-        _image = Bitmap(largeur, to_int(zone.height), opaque(WHITE));
-        _texture = Texture::in_bands(_image.width(), _image.height());
+    const int hauteur = to_int(zone.height);
+    if (!_texture) {
+        _texture = Texture::in_bands(to_int(zone.width), hauteur);
         _vue = add<Image>().get();
         _vue->set_position(zone.position());
     }
-    _dessin->dessiner_lignes(_image, to_int(zone.x), to_int(zone.y), _lignesPeintes, LIGNES_PAR_TRANCHE);
-
-    // The painted rows go to the device with the next drawing, and show from then on.
-    const int lignes = std::min(LIGNES_PAR_TRANCHE, _image.height() - _lignesPeintes);
-    Bitmap tranche(largeur, lignes);
-    const auto debut = _image.premultiplied().begin() + std::ptrdiff_t{_lignesPeintes} * largeur;
-    std::copy(debut, debut + std::ptrdiff_t{lignes} * largeur, tranche.premultiplied().begin());
-    _texture.replace_rows(_lignesPeintes, std::move(tranche));
+    // Each band is a picture of its own rows, which goes to the device with the next drawing and shows from then on.
+    const int lignes = std::min(LIGNES_PAR_TRANCHE, hauteur - _lignesPeintes);
+    _texture.replace_rows(
+        _lignesPeintes, _dessin->dessiner(to_int(zone.x), to_int(zone.y) + _lignesPeintes, to_int(zone.width), lignes));
     _lignesPeintes += lignes;
     _vue->set_texture(_texture.region({0, 0, zone.width, 1.0 * _lignesPeintes}));
-    if (_lignesPeintes < _image.height())
+    if (_lignesPeintes < hauteur)
         return;
 
-    _image = {};
     _texture = {};
     _vue = nullptr;
     _morceaux.pop_front();

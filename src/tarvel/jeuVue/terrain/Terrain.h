@@ -52,9 +52,8 @@ private:
     Carte _carte;
     std::string _fichierCarte;
     std::unique_ptr<DessinCarte> _dessin;
-    /// The pictures still to paint, in picture pixels. The first is being painted into `_image`.
+    /// The pictures still to paint, in picture pixels. The first is being painted into `_texture`.
     std::deque<Rect> _morceaux;
-    Bitmap _image;
     Texture _texture;
     /// Shows the rows of `_texture` painted so far.
     Image* _vue = nullptr;
