@@ -132,6 +132,7 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     double plusLongueImage = 0;
     int imagesDuTerrain = 0;
     double plusLongueDuTerrain = 0;
+    double premiereDuTerrain = 0;
     for ([[maybe_unused]] auto iteration : state) {
         support::PartieAffichee partie(fenetre);
         commun::Services& services = partie.services();
@@ -144,7 +145,10 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
         // A frame runs from one notice to the next and is drawn after the notice, as a window does, so that the
         // pictures sent to the device are counted. The frames of the land are those that begin while it paints, once
         // the interface is up and has been drawn: the start's own work is apart.
+        // The land's first frame, which reads and masks its pictures, is the one that follows the first notice that
+        // finds the land, whenever that is.
         bool peint = false;
+        int terrainVu = 0;
         bool demarre = false;
         boucle.on(FrameEvent::FRAME, partie, [&] {
             if (demarre)
@@ -154,6 +158,10 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
             if (peint && imagesDuTerrain++ > 0)
                 plusLongueDuTerrain = std::max(plusLongueDuTerrain, duree);
             const Scene* scene = partie.jeu().scene();
+            if (terrainVu == 1)
+                premiereDuTerrain = std::max(premiereDuTerrain, duree);
+            if (terrainVu > 0 || (scene && scene->terrain))
+                ++terrainVu;
             peint = scene && scene->iu && scene->iu->charge && !scene->terrain->dessine();
             boucle.post(partie, [&fenetre] { fenetre.draw(); });
         });
@@ -169,6 +177,8 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     // While the land paints, with whatever else runs then.
     state.counters["land_frames"] = std::max(imagesDuTerrain - 1, 0);
     state.counters["land_longest_frame_ms"] = plusLongueDuTerrain;
+    // Its first frame, which may be longer.
+    state.counters["land_first_frame_ms"] = premiereDuTerrain;
 }
 
 } // namespace
