@@ -97,6 +97,38 @@ TEST_F(CarteTest, MoreBlueInTheMaskIsDarkerAndASiteLooksLikeItsLeftNeighbour)
     EXPECT_EQ(image.rgb(28, 4), image.rgb(20, 4));
 }
 
+TEST_F(CarteTest, ASiteBesideASiteTakesTheGroundFoundLastAndABlackGroundIsAGroundLikeAnother)
+{
+    // A ground whose own colour is black, and a decor on every tile of grass.
+    constexpr Rgb CHARBON = 0x303030;
+    auto& charbon = fiches.emplace_back(std::make_shared<fiches::Fiche>());
+    charbon->color = static_cast<int>(BLACK);
+    charbon->picture.file = "charbon";
+    terrains.push_back(charbon);
+    images["charbon"] = Bitmap(4, 4, opaque(CHARBON));
+    images["data/grounds/fleur"] = Bitmap(4, 4, opaque(FLEUR));
+    fiches[1]->random = {{"fleur", 1}};
+
+    constexpr Rgb SITE = 0x123456;
+    const std::vector<std::vector<Rgb>> colonnes{{EAU, HERBE, BLACK}, {SITE, SITE, SITE}, {SITE, SITE, SITE}};
+    Bitmap plan(3, 3);
+    for (int colonne = 0; colonne < 3; ++colonne) {
+        for (int ligne = 0; ligne < 3; ++ligne)
+            plan.set_pixel(colonne, ligne, opaque(colonnes[colonne][ligne]));
+    }
+    const Carte carte = *Carte::depuis_image(plan, terrains, alea);
+    const Bitmap image = dessin(carte, 0.25, Bitmap(3, 3, opaque(0x000080))).dessiner(0, 0, 24, 24);
+
+    // Beside a ground, its tile, bare; beside a site, the ground last found going column by column, here the black
+    // one at the foot of the first column. The black ground shows its own tile once, with no other ground's decor.
+    const std::vector<std::vector<Rgb>> attendues{
+        {EAU, FLEUR, CHARBON}, {EAU, HERBE, CHARBON}, {CHARBON, CHARBON, CHARBON}};
+    for (int colonne = 0; colonne < 3; ++colonne) {
+        for (int ligne = 0; ligne < 3; ++ligne)
+            EXPECT_EQ(image.rgb(colonne * 8 + 4, ligne * 8 + 4), attendues[colonne][ligne]) << colonne << ligne;
+    }
+}
+
 TEST_F(CarteTest, ALaterGroundSpillsOverAnEarlierOneThroughItsMask)
 {
     Bitmap frange(24, 24, opaque(0x808080));
