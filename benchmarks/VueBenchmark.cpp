@@ -162,7 +162,7 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
                 premiereDuTerrain = std::max(premiereDuTerrain, duree);
             if (terrainVu > 0 || (scene && scene->terrain))
                 ++terrainVu;
-            peint = scene && scene->iu && scene->iu->charge && !scene->terrain->dessine();
+            peint = scene && scene->iu && scene->iu->charge() && !scene->terrain->dessine();
             boucle.post(partie, [&fenetre] { fenetre.draw(); });
         });
         if (carte.empty() || !partie.demarrer())

@@ -71,7 +71,7 @@ void Application::toucher(std::string_view cle)
 bool Application::en_jeu()
 {
     const jeuVue::Jeu* jeu = _main->racine().jeu();
-    return jeu && jeu->scene() && jeu->scene()->iu && jeu->scene()->iu->charge && !_main->prechargement_affiche();
+    return jeu && jeu->scene() && jeu->scene()->iu && jeu->scene()->iu->charge() && !_main->prechargement_affiche();
 }
 
 void Application::jouer(std::string_view cle)
@@ -82,7 +82,7 @@ void Application::jouer(std::string_view cle)
 
 void Application::choisir_en_pause(std::string_view cle)
 {
-    tap(*scene().iu->boutonsRonds->boutonOptions);
+    tap(*scene().iu->chargee().boutonsRonds->boutonOptions);
     advance(DUREE_GLISSEMENT);
     toucher(cle);
 }

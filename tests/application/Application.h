@@ -8,7 +8,7 @@
 #include "tarvel/application/Main2.h"
 #include "tarvel/jeuVue/Jeu.h"
 #include "tarvel/jeuVue/hote/Scene.h"
-#include "tarvel/jeuVue/iu/IU.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
 
 #include <optional>
 #include <string>

@@ -106,7 +106,7 @@ void Banc::creer()
     iu->on(FenetreEvent::UTILISER_RESSOURCE, _temoin,
            [this](const FenetreEvent& ordre) { _demandes.push_back("eat " + ordre.id); });
     iu->on(BarreEvent::CREER_OBJET, _temoin, [this] {
-        const BarreFabricationObjet& barre = *iu->barreFabricationObjet;
+        const IU::Fabrication barre = iu->fabrication();
         _demandes.push_back(
             fmt::format("{} {} at {}", barre.ameliorer ? "upgrade" : "make", barre.choix, barre.cibleId));
     });
@@ -120,7 +120,7 @@ void Banc::demarrer()
 {
     creer();
     ecran.step();
-    ASSERT_TRUE(iu->charge);
+    ASSERT_TRUE(iu->charge());
 }
 
 void Banc::toucher(const DisplayObject& objet)

@@ -3,7 +3,7 @@
 #include "platform/controls/Theme.h"
 #include "support/TestServices.h"
 #include "tarvel/jeuVue/iu/BoutonsRonds.h"
-#include "tarvel/jeuVue/iu/IU.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
 #include "tarvel/jeuVue/iu/barres/BarreFabricationObjet.h"
 #include "tarvel/jeuVue/iu/barres/Barres.h"
 #include "tarvel/jeuVue/iu/boutons/BoutonAttaque.h"
@@ -37,7 +37,8 @@ protected:
     void toucher(const DisplayObject& objet);
     void ajouter_objet(std::string id, int quantite = 1);
     const fiches::Fiche& fiche(std::string_view id) { return *Contexte(ecran.services()).fiche(id); }
-    BoutonsRonds& ronds() { return *iu->boutonsRonds; }
+    BoutonsRonds& ronds() { return *iu->chargee().boutonsRonds; }
+    Barres& barres() { return *iu->chargee().barres; }
     /// What the overlay has raised since the last call.
     Textes demandes() { return std::exchange(_demandes, {}); }
 

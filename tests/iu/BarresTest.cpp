@@ -31,12 +31,12 @@ TEST_F(BarresTest, ABuildBarOffersWhatTheGameAllowsEvenWithoutAPicture)
     demarrer();
     iu->actualiser_ressource_quantite("wood", 1);
     toucher(*ronds().boutonPerso);
-    iu->barres->basculer(Barres::MAISONS);
-    iu->barres->basculer(Barres::MAISONS); // While it loads.
-    iu->recadrer();                        // which cuts every slide short
-    EXPECT_FALSE(iu->barres->barrePerso->affichee()) << "the open bar left before the new one had its pictures";
+    barres().basculer(Barres::MAISONS);
+    barres().basculer(Barres::MAISONS); // While it loads.
+    iu->recadrer();                     // which cuts every slide short
+    EXPECT_FALSE(barres().barrePerso->affichee()) << "the open bar left before the new one had its pictures";
     ecran.advance(600);
-    BarreConstruction& barre = *iu->barres->constructions[Barres::MAISONS];
+    BarreConstruction& barre = *barres().constructions[Barres::MAISONS];
     ASSERT_TRUE(barre.affichee());
     ASSERT_EQ(barre.boutons.size(), 2U);
     EXPECT_EQ(textes_dans(ecran, *barre.boutons[0]), (Textes{"9", "3"}));
@@ -55,13 +55,13 @@ TEST_F(BarresTest, ABuildBarOffersWhatTheGameAllowsEvenWithoutAPicture)
 
     toucher(*ronds().boutonAteliers);
     EXPECT_FALSE(barre.affichee());
-    EXPECT_TRUE(iu->barres->constructions[Barres::ATELIERS]->affichee()) << "an empty bar opens too";
+    EXPECT_TRUE(barres().constructions[Barres::ATELIERS]->affichee()) << "an empty bar opens too";
 }
 
 TEST_F(BarresTest, TheProductionBarReportsItsTargetAndTheOptionsOwnNumber)
 {
     demarrer();
-    BarreFabricationObjet& barre = *iu->barreFabricationObjet;
+    BarreFabricationObjet& barre = *barres().barreFabricationObjet;
     iu->actualiser_ressource_quantite("wood", 19);
     for (const int atelier : {4, 7}) {
         iu->choisir_fabricationObjet(atelier, fiche("oven"));
@@ -87,7 +87,7 @@ TEST_F(BarresTest, TheProductionBarReportsItsTargetAndTheOptionsOwnNumber)
 TEST_F(BarresTest, ArrowsShowOnlyTowardsHiddenButtons)
 {
     demarrer();
-    BarrePerso& barre = *iu->barres->barrePerso;
+    BarrePerso& barre = *barres().barrePerso;
     toucher(*ronds().boutonPerso);
     EXPECT_FALSE(barre.btGauche->visible() || barre.btDroite->visible());
     toucher(*barre.boutonModeAutoOff);
@@ -106,7 +106,7 @@ TEST_F(BarresTest, AWallIsTracedAsAnLAtAnyZoomAndStep)
     demarrer();
     const auto carte = ecran.stage.add<Container>();
     carte->set_scale(2);
-    ChoixEmplacement& outil = *iu->choixEmplacement;
+    ChoixEmplacement& outil = *iu->fixes().choixEmplacement;
     ChoixEmplacementEvent valide;
     outil.on(ChoixEmplacementEvent::VALIDER_EMPLACEMENT, *carte,
              [&](const ChoixEmplacementEvent& ordre) { valide = ordre; });

@@ -22,7 +22,7 @@ protected:
         ajouter_objet("sword");
         ajouter_objet("pie", 5);
         toucher(*ronds().boutonInventaire);
-        return *iu->fenetreInventaire;
+        return *iu->chargee().fenetreInventaire;
     }
 };
 
@@ -64,11 +64,11 @@ TEST_F(FenetresTest, AnItemsMenuFollowsItsRecordAndState)
 
     iu->actualiser_objet({.action = Changement::EQUIPER, .id = 1, .donnees = true});
     EXPECT_EQ(fenetre.boutons[1]->position(), (Vec2{280, 316}));
-    EXPECT_EQ(iu->boutonAttaque->armes().size(), 1U);
+    EXPECT_EQ(ronds().boutonAttaque->armes().size(), 1U);
     EXPECT_EQ(menu_de(1), (Textes{"Take off", "Upgrade", "Destroy", "Sword"}));
     for (const int slot : {1, 2, -1})
         iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = slot});
-    EXPECT_TRUE(iu->boutonAttaque->armes().empty());
+    EXPECT_TRUE(ronds().boutonAttaque->armes().empty());
     EXPECT_EQ(fenetre.boutons.size(), 2U);
 
     fenetre.afficher_rechargement("meal", 45);
@@ -82,11 +82,11 @@ TEST_F(FenetresTest, TheUpgradeBarFollowsItsItemAndClosesWithIt)
     toucher_texte(ecran, "Upgrade");
     ecran.advance(600);
     iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = 0});
-    toucher(*iu->barreFabricationObjet->boutons[0]);
+    toucher(*barres().barreFabricationObjet->boutons[0]);
     iu->actualiser_objet({.action = Changement::SUPPRIMER, .id = 0});
-    toucher(*iu->barreFabricationObjet->boutons[0]);
+    toucher(*barres().barreFabricationObjet->boutons[0]);
     EXPECT_EQ(demandes(), Textes{"upgrade 0 at 0"});
-    EXPECT_FALSE(iu->barreFabricationObjet->affichee());
+    EXPECT_FALSE(barres().barreFabricationObjet->affichee());
 }
 
 TEST_F(FenetresTest, ADigitBindsUnderThePointerAndUsesFromTheLastSlotDown)
@@ -109,7 +109,7 @@ TEST_F(FenetresTest, ResourcesAbbreviateAndOnlyFoodIsConsumed)
 {
     demarrer();
     toucher(*ronds().boutonRessources);
-    const auto& boutons = iu->fenetreRessources->boutons;
+    const auto& boutons = iu->chargee().fenetreRessources->boutons;
     for (const auto& [stock, texte] : {std::pair{1999, "1999"}, {2000, "2k"}, {999'999, "999k"}, {2'500'000, "2m"}}) {
         iu->actualiser_ressource_quantite("wood", stock);
         EXPECT_EQ(textes_dans(ecran, *boutons.at("wood")), Textes{texte});
@@ -118,23 +118,23 @@ TEST_F(FenetresTest, ResourcesAbbreviateAndOnlyFoodIsConsumed)
     toucher(*boutons.at("stone"));
     toucher(*boutons.at("stone")->children().back());
     EXPECT_EQ(demandes(), Textes{"eat stone"});
-    EXPECT_EQ(textes_dans(ecran, *iu->fenetreInfos), (Textes{"Stone", "Most you can carry : unlimited"}));
+    EXPECT_EQ(textes_dans(ecran, *iu->chargee().fenetreInfos), (Textes{"Stone", "Most you can carry : unlimited"}));
 }
 
 TEST_F(FenetresTest, TheBestiaryIsSortedAndTheSheetCutsALongAttack)
 {
     demarrer();
     for (const char* id : {"wolf", "unknown", "bat"})
-        iu->fenetreBestiaire->actualiser(id, 1);
-    iu->fenetreBestiaire->actualiser("wolf", 2);
-    iu->fenetreBestiaire->afficher();
-    EXPECT_EQ(textes_dans(ecran, *iu->fenetreBestiaire), (Textes{"Bestiary", "Bat", "1", "Wolves", "2"}));
+        iu->actualiser_bestiaire(id, 1);
+    iu->actualiser_bestiaire("wolf", 2);
+    iu->chargee().fenetreBestiaire->afficher();
+    EXPECT_EQ(textes_dans(ecran, *iu->chargee().fenetreBestiaire), (Textes{"Bestiary", "Bat", "1", "Wolves", "2"}));
 
     std::string deuxLongsMots(81, 'w');
     deuxLongsMots[40] = ' ';
     iu->actualiser_infos_joueur({messages::MessageJoueurDonnees::ATTAQUE, deuxLongsMots});
-    iu->feuilleDePersonnage->afficher();
-    EXPECT_TRUE(textes_dans(ecran, *iu->feuilleDePersonnage).front().ends_with("..."));
+    iu->chargee().feuilleDePersonnage->afficher();
+    EXPECT_TRUE(textes_dans(ecran, *iu->chargee().feuilleDePersonnage).front().ends_with("..."));
 }
 
 TEST_F(FenetresTest, DescriptionsHoldTheirSectionsWithoutRoundingNoise)

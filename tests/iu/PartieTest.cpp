@@ -32,6 +32,7 @@ protected:
         configurer();
         ASSERT_TRUE(partie.demarrer());
         iu = partie.scene().iu.get();
+        chargee = &iu->chargee();
     }
 
     virtual void configurer() {}
@@ -51,14 +52,14 @@ protected:
 
     void agir_sur_objet(int slot, std::string_view action)
     {
-        toucher(*iu->fenetreInventaire->boutons.at(slot));
+        toucher(*chargee->fenetreInventaire->boutons.at(slot));
         toucher_texte(ecran, action);
         ecran.advance(600);
     }
 
     void glisser_apercu(Vec2 course)
     {
-        const Vec2 prise = ecran.center_of(*iu->choixEmplacement->apercu.at(0));
+        const Vec2 prise = ecran.center_of(*iu->fixes().choixEmplacement->apercu.at(0));
         ecran.drag(prise, prise + course);
         ecran.advance(300);
     }
@@ -67,9 +68,9 @@ protected:
     Vec2 construire(const DisplayObject& rond, Barres::Construction genre, std::string_view id)
     {
         toucher(rond);
-        choisir(*iu->barres->constructions[genre], id);
+        choisir(*chargee->barres->constructions[genre], id);
         glisser_apercu({200, 40});
-        ChoixEmplacement& outil = *iu->choixEmplacement;
+        ChoixEmplacement& outil = *iu->fixes().choixEmplacement;
         EXPECT_TRUE(outil.apercu[0]->vert());
         toucher(*outil.btValider);
         ecran.advance(60'000);
@@ -82,33 +83,34 @@ protected:
         ecran.advance(600);
     }
 
-    int bois() const { return iu->fenetreRessources->quantite_ressource("wood"); }
+    int bois() const { return chargee->fenetreRessources->quantite_ressource("wood"); }
 
     support::TestStage ecran;
     support::PartieAffichee partie{ecran.window};
     IU* iu = nullptr;
+    IU::Chargee* chargee = nullptr;
 };
 
 TEST_F(PartieJouee, TheHeroBuildsAWorkshopThenCraftsUpgradesEquipsAndRecycles)
 {
-    FenetreInventaire& inventaire = *iu->fenetreInventaire;
-    const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
+    FenetreInventaire& inventaire = *chargee->fenetreInventaire;
+    const Vec2 etabli = construire(*chargee->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
 
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     ASSERT_EQ(inventaire.boutons.size(), 1U);
     agir_sur_objet(0, "Take off");
-    EXPECT_TRUE(iu->boutonAttaque->armes().empty());
+    EXPECT_TRUE(chargee->boutonsRonds->boutonAttaque->armes().empty());
     agir_sur_objet(0, "Equip");
-    EXPECT_EQ(iu->boutonAttaque->armes().size(), 1U);
+    EXPECT_EQ(chargee->boutonsRonds->boutonAttaque->armes().size(), 1U);
     agir_sur_objet(0, "Upgrade");
-    choisir(*iu->barreFabricationObjet, "spiked_club");
+    choisir(*chargee->barres->barreFabricationObjet, "spiked_club");
     ASSERT_TRUE(ecran.run_until([&] { return inventaire.idObjet(0) == "spiked_club"; }, 30'000));
     toucher(*inventaire.boutonFermer);
 
     toucher_carte(etabli);
-    choisir(*iu->barreFabricationObjet, "club");
+    choisir(*chargee->barres->barreFabricationObjet, "club");
     ASSERT_TRUE(ecran.run_until([&] { return inventaire.idObjet(1) == "club"; }, 30'000));
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     const int avant = bois();
     agir_sur_objet(1, "Recycle");
     EXPECT_EQ(inventaire.boutons.size(), 1U);
@@ -117,10 +119,10 @@ TEST_F(PartieJouee, TheHeroBuildsAWorkshopThenCraftsUpgradesEquipsAndRecycles)
 
 TEST_F(PartieJouee, TheHeroBuildsAHouseGoesHomeAndDemolishesIt)
 {
-    BoutonsRonds& ronds = *iu->boutonsRonds;
+    BoutonsRonds& ronds = *chargee->boutonsRonds;
     construire(*ronds.boutonMaisons, Barres::MAISONS, "hut");
     ASSERT_TRUE(ronds.boutonRetourMaison->visible());
-    BarreMaisonInterieur& barre = *iu->barres->barreMaisonInterieur;
+    BarreMaisonInterieur& barre = *chargee->barres->barreMaisonInterieur;
     if (!barre.affichee())
         toucher(*ronds.boutonRetourMaison);
     toucher(*barre.boutonDemolir);
@@ -130,9 +132,9 @@ TEST_F(PartieJouee, TheHeroBuildsAHouseGoesHomeAndDemolishesIt)
 TEST_F(PartieJouee, TheHeroRaisesATracedWall)
 {
     const int avant = bois();
-    ChoixEmplacement& outil = *iu->choixEmplacement;
-    toucher(*iu->boutonsRonds->boutonBatiments);
-    choisir(*iu->barres->constructions[Barres::BATIMENTS], "palisade");
+    ChoixEmplacement& outil = *iu->fixes().choixEmplacement;
+    toucher(*chargee->boutonsRonds->boutonBatiments);
+    choisir(*chargee->barres->constructions[Barres::BATIMENTS], "palisade");
     glisser_apercu({100, 60});
     toucher(*outil.btSuivant);
     glisser_apercu({150, 0});
@@ -144,12 +146,12 @@ TEST_F(PartieJouee, TheHeroRaisesATracedWall)
 
 TEST_F(PartieJouee, ARecruitIsSelectedAndGivenAnOrder)
 {
-    BoutonsRonds& ronds = *iu->boutonsRonds;
+    BoutonsRonds& ronds = *chargee->boutonsRonds;
     construire(*ronds.boutonBatiments, Barres::BATIMENTS, "training_camp");
-    ASSERT_TRUE(iu->barreFabricationObjet->affichee()) << "a finished barracks asks what to train";
-    toucher(*iu->barreFabricationObjet->boutons.at(0));
+    ASSERT_TRUE(chargee->barres->barreFabricationObjet->affichee()) << "a finished barracks asks what to train";
+    toucher(*chargee->barres->barreFabricationObjet->boutons.at(0));
     ecran.advance(20'000);
-    toucher(*iu->barreFabricationObjet->btFermer);
+    toucher(*chargee->barres->barreFabricationObjet->btFermer);
 
     ecran.drag({250, 120}, {1150, 680});
     ASSERT_TRUE(ronds.boutonOrdreArret->visible());
@@ -161,10 +163,10 @@ TEST_F(PartieJouee, ALoneHeroWhoCallsTooManyWavesDiesLosesAndLeaves)
 {
     iu->afficher_bouton_envoyer_vague();
     for (int i = 0; i < 5; ++i)
-        toucher(*iu->boutonsRonds->boutonEnvoyerVague);
-    ASSERT_TRUE(ecran.run_until([&] { return iu->finPartie != nullptr; }, 600'000));
+        toucher(*chargee->boutonsRonds->boutonEnvoyerVague);
+    ASSERT_TRUE(ecran.run_until([&] { return iu->partie_finie(); }, 600'000));
     ecran.advance(600);
-    EXPECT_TRUE(iu->boutonRevivre->visible() && champ_de(ecran, "Defeat"));
+    EXPECT_TRUE(chargee->boutonsRonds->boutonRevivre->visible() && champ_de(ecran, "Defeat"));
     toucher_texte(ecran, "Leave");
     EXPECT_TRUE(ecran.run_until([&] { return !partie.jeu().scene(); }));
 }
@@ -172,10 +174,10 @@ TEST_F(PartieJouee, ALoneHeroWhoCallsTooManyWavesDiesLosesAndLeaves)
 TEST_F(PartieJouee, ThePauseStopsTheCountdownAndSavingWritesAWorldThenResumes)
 {
     ecran.advance(2000);
-    toucher(*iu->boutonsRonds->boutonOptions);
-    const Textes fige = textes_dans(ecran, *iu->jaugeVagues);
+    toucher(*chargee->boutonsRonds->boutonOptions);
+    const Textes fige = textes_dans(ecran, *iu->fixes().jaugeVagues);
     ecran.advance(5000);
-    EXPECT_EQ(textes_dans(ecran, *iu->jaugeVagues), fige);
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().jaugeVagues), fige);
 
     const auto& mondes = partie.services().sauvegardes.mondes;
     ASSERT_TRUE(mondes.lister().empty());
@@ -184,7 +186,7 @@ TEST_F(PartieJouee, ThePauseStopsTheCountdownAndSavingWritesAWorldThenResumes)
     ASSERT_EQ(mondes.lister().size(), 1U);
     EXPECT_TRUE(mondes.charger_config(mondes.lister().front()));
     ecran.advance(2000);
-    EXPECT_NE(textes_dans(ecran, *iu->jaugeVagues), fige);
+    EXPECT_NE(textes_dans(ecran, *iu->fixes().jaugeVagues), fige);
 }
 
 TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
@@ -192,16 +194,16 @@ TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
     ecran.advance(2000);
     const auto bulle = [&](Vec2 point) {
         ecran.hover(point);
-        return textes_dans(ecran, *iu->infoBulle);
+        return textes_dans(ecran, *iu->fixes().infoBulle);
     };
     const auto bulle_de = [&](const DisplayObject& objet) { return bulle(ecran.center_of(objet)); };
-    EXPECT_EQ(bulle_de(*iu->jaugeEpoque), Textes{"Progress towards the next epoch"});
-    EXPECT_EQ(bulle_de(*iu->jaugeVagues), Textes{"Time until the next wave"});
-    EXPECT_EQ(bulle_de(*iu->caracteristiques->jauges.at(0)), Textes{"Health"});
+    EXPECT_EQ(bulle_de(*iu->fixes().jaugeEpoque), Textes{"Progress towards the next epoch"});
+    EXPECT_EQ(bulle_de(*iu->fixes().jaugeVagues), Textes{"Time until the next wave"});
+    EXPECT_EQ(bulle_de(*chargee->caracteristiques->jauges.at(0)), Textes{"Health"});
 
     // Whatever declares a tooltip must take touches somewhere, and have a text.
-    toucher(*iu->boutonsRonds->boutonPerso);
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonPerso);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     for (const DisplayObject* objet : ecran.find_all<DisplayObject>()) {
         const auto* legende = dynamic_cast<const Legende*>(objet);
         if (!legende)
@@ -210,19 +212,19 @@ TEST_F(PartieJouee, WidgetsAndEntitiesNameThemselvesUnderThePointer)
         ASSERT_EQ(textes.size(), 1U) << legende->cleTexte << legende->idFiche;
         EXPECT_NE(textes[0], legende->cleTexte);
     }
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
 
-    const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
+    const Vec2 etabli = construire(*chargee->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
     EXPECT_EQ(bulle(partie.scene().zoneJeu->local_to_global(etabli)), Textes{"Workbench"});
     ecran.advance(1600);
-    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle).size(), 2U) << "its description follows";
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().infoBulle).size(), 2U) << "its description follows";
 }
 
 TEST_F(PartieJouee, AMapTooltipFollowsWhatTheCameraBringsUnderAStillPointer)
 {
-    const Vec2 etabli = construire(*iu->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
+    const Vec2 etabli = construire(*chargee->boutonsRonds->boutonAteliers, Barres::ATELIERS, "workbench");
     const auto a_l_ecran = [&](Vec2 point) { return partie.scene().zoneJeu->local_to_global(point); };
-    const auto bulle = [&] { return textes_dans(ecran, *iu->infoBulle); };
+    const auto bulle = [&] { return textes_dans(ecran, *iu->fixes().infoBulle); };
     // The name that the tooltip gives once the camera has settled must be the one that a fresh look there gives.
     const auto nom = [&] {
         const Textes textes = bulle();
@@ -270,17 +272,17 @@ TEST_F(PartieJouee, OnTheSmallestStageTheSheetFitsAndMessagesClearTheGauges)
 {
     ecran.resize(640, 400);
     iu->afficher_bouton_envoyer_vague();
-    toucher(*iu->boutonsRonds->boutonPerso);
-    toucher(*iu->barres->barrePerso->boutonPersonnage);
-    const Rect feuille = iu->feuilleDePersonnage->bounds();
+    toucher(*chargee->boutonsRonds->boutonPerso);
+    toucher(*chargee->barres->barrePerso->boutonPersonnage);
+    const Rect feuille = chargee->feuilleDePersonnage->bounds();
     EXPECT_NEAR(feuille.y, 0, 0.01);
     EXPECT_NEAR(feuille.bottom(), 400, 0.01);
 
     const std::string message(80, 'm');
     iu->afficher_message_normal(message);
     const Rect ligne = champ_de(ecran, message)->bounds_in(*iu);
-    EXPECT_GE(ligne.y, iu->caracteristiques->bounds().bottom());
-    EXPECT_LE(ligne.right(), iu->jaugeVagues->x());
+    EXPECT_GE(ligne.y, chargee->caracteristiques->bounds().bottom());
+    EXPECT_LE(ligne.right(), iu->fixes().jaugeVagues->x());
 }
 
 /// The same with no resources, a few potions and a single monster to come.
@@ -295,18 +297,18 @@ class PartieFacile : public PartieJouee {
 
 TEST_F(PartieFacile, TheHeroPlantsATreeAndGathersItsWood)
 {
-    const Vec2 chene = construire(*iu->boutonsRonds->boutonRessourcesTerrain, Barres::RESSOURCES_TERRAIN, "oak");
+    const Vec2 chene = construire(*chargee->boutonsRonds->boutonRessourcesTerrain, Barres::RESSOURCES_TERRAIN, "oak");
     const int avant = bois();
     toucher_carte(chene);
     ASSERT_TRUE(ecran.run_until([&] { return bois() > avant; }, 30'000));
-    EXPECT_EQ(textes_dans(ecran, *iu->effetsRessource), Textes{"+" + std::to_string(bois() - avant)});
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().effetsRessource), Textes{"+" + std::to_string(bois() - avant)});
     EXPECT_TRUE(champ_de(ecran, "=" + std::to_string(bois())));
 }
 
 TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
 {
-    const auto& objets = iu->fenetreInventaire->boutons;
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    const auto& objets = chargee->fenetreInventaire->boutons;
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     const auto trouvee = std::ranges::find(objets, "swift_potion", &BoutonObjet::id);
     ASSERT_NE(trouvee, objets.end());
     // A copy, not a reference: the keys below change the inventory's list, and the button must outlive its place there.
@@ -322,11 +324,11 @@ TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
     ecran.hover({5, 300});
     EXPECT_EQ(reste_apres(digit_key(5)), 3);
     EXPECT_EQ(reste_apres(digit_key(4)), 2);
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     EXPECT_EQ(reste_apres(digit_key(4)), 2);
 
     // The last one takes the stack with it, and the loss shows like any other.
-    toucher(*iu->boutonsRonds->boutonInventaire);
+    toucher(*chargee->boutonsRonds->boutonInventaire);
     EXPECT_EQ(reste_apres(digit_key(4)), 1);
     ecran.advance(3000);
     ecran.key(digit_key(4));
@@ -337,8 +339,8 @@ TEST_F(PartieFacile, ADigitDrinksItsPotionOnlyWhileTheInventoryIsOpen)
 
 TEST_F(PartieFacile, TheHeroBeatsTheLastWaveWinsAndPlaysOn)
 {
-    for (int essai = 0; essai < 200 && !iu->finPartie; ++essai) {
-        toucher(*iu->boutonAttaque);
+    for (int essai = 0; essai < 200 && !iu->partie_finie(); ++essai) {
+        toucher(*chargee->boutonsRonds->boutonAttaque);
         ecran.advance(2000);
     }
     ecran.advance(600);
@@ -346,7 +348,7 @@ TEST_F(PartieFacile, TheHeroBeatsTheLastWaveWinsAndPlaysOn)
     toucher_texte(ecran, "Play on");
     ecran.advance(600);
     EXPECT_FALSE(champ_de(ecran, "Victory!"));
-    EXPECT_TRUE(iu->boutonsRonds->boutonEnvoyerVague->visible());
+    EXPECT_TRUE(chargee->boutonsRonds->boutonEnvoyerVague->visible());
 }
 
 /// A wave large enough to fell a hero without a weapon, and too small to raze a shrine quickly.
@@ -360,16 +362,16 @@ class PartieDesarmee : public PartieJouee {
 
 TEST_F(PartieDesarmee, AFallenHeroComesBackAtHisShrine)
 {
-    construire(*iu->boutonsRonds->boutonBatiments, Barres::BATIMENTS, "standing_stone");
+    construire(*chargee->boutonsRonds->boutonBatiments, Barres::BATIMENTS, "standing_stone");
     iu->afficher_bouton_envoyer_vague();
-    toucher(*iu->boutonsRonds->boutonEnvoyerVague);
+    toucher(*chargee->boutonsRonds->boutonEnvoyerVague);
     // He meets them in the field, or they would raze the shrine first.
-    for (int essai = 0; essai < 200 && iu->boutonAttaque->visible(); ++essai)
-        toucher(*iu->boutonAttaque);
-    ASSERT_TRUE(iu->boutonRevivre->visible());
-    toucher(*iu->boutonRevivre);
-    EXPECT_TRUE(ecran.run_until([&] { return iu->boutonAttaque->visible(); }, 60'000));
-    EXPECT_FALSE(iu->boutonRevivre->visible() || iu->finPartie);
+    for (int essai = 0; essai < 200 && chargee->boutonsRonds->boutonAttaque->visible(); ++essai)
+        toucher(*chargee->boutonsRonds->boutonAttaque);
+    ASSERT_TRUE(chargee->boutonsRonds->boutonRevivre->visible());
+    toucher(*chargee->boutonsRonds->boutonRevivre);
+    EXPECT_TRUE(ecran.run_until([&] { return chargee->boutonsRonds->boutonAttaque->visible(); }, 60'000));
+    EXPECT_FALSE(chargee->boutonsRonds->boutonRevivre->visible() || iu->partie_finie());
 }
 
 } // namespace

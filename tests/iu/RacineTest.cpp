@@ -9,6 +9,8 @@
 #include "tarvel/jeuVue/iu/messages/MessagesNormaux.h"
 #include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
 
+#include <functional>
+
 namespace tarvel::jeuVue::iu {
 namespace {
 
@@ -22,7 +24,7 @@ TEST_F(RacineTest, TheScaleFollowsTheLargerSideUpToTheScreensDensity)
          {std::pair{Vec2{640, 400}, 1.0}, {{300, 200}, 0.75}, {{400, 1280}, 96 / 86.0}}) {
         ecran.resize(taille.x, taille.y);
         iu->recadrer();
-        EXPECT_DOUBLE_EQ(iu->echelleActuelle, echelle);
+        EXPECT_DOUBLE_EQ(iu->echelle(), echelle);
         EXPECT_NEAR(ronds().boutonRessourcesTerrain->bounds().right(), taille.x, 1e-6);
     }
 }
@@ -34,19 +36,65 @@ TEST_F(RacineTest, WhatComesBeforeTheBuildIsAppliedAfterTheMissionsSwitches)
     iu->afficher_evenements(Json::parse(R"({"goal": ["Live"], "ui": [["enable_towers", "arrow_towers"]]})"));
     iu->actualiser_vivant(true);
     iu->actualiser_epoque(7);
-    EXPECT_FALSE(iu->charge);
+    EXPECT_FALSE(iu->charge());
     ecran.step();
 
     EXPECT_FALSE(ronds().boutonMaisons->visible());
     EXPECT_TRUE(ronds().flecheAide->stage());
     toucher(*ronds().boutonBatiments);
     EXPECT_FALSE(ronds().flecheAide->stage());
-    toucher(*iu->boutonRevivre);
+    toucher(*ronds().boutonRevivre);
     EXPECT_EQ(demandes(), Textes{"revivre"});
 
     EXPECT_TRUE(champ_de(ecran, "Goal : Live") && !champ_de(ecran, "Dusk"));
     iu->afficher_evenements(Json::parse(R"({"goal": [""]})"));
     EXPECT_TRUE(!champ_de(ecran, "Goal : Live") && champ_de(ecran, "Dusk"));
+}
+
+// Each operation may come while the pictures load: the counters there from the start keep it, the rest is left out,
+// as the view asks for all of it again once the interface is whole.
+TEST_F(RacineTest, EveryOperationIsSafeBeforeTheBuildAndTheCountersKeepWhatCame)
+{
+    creer();
+    const fiches::Fiche& four = fiche("oven");
+    const std::vector<std::function<void()>> operations = {
+        [&] { iu->recadrer(); },
+        [&] { iu->afficher_ordres(); },
+        [&] { iu->effacer_ordres(); },
+        [&] { iu->afficher_bouton_envoyer_vague(); },
+        [&] { iu->choisir_fabricationObjet(3, four); },
+        [&] { iu->oublier_producteur(3); },
+        [&] { iu->actualiser_caracteristique_score("life", 5); },
+        [&] { iu->actualiser_recuperation("life", 5); },
+        [&] { iu->actualiser_score_max("life", 9); },
+        [&] { iu->actualiser_feuille(IU::Feuille::COMPETENCES, IU::Colonne::XP, "axe", 4); },
+        [&] { iu->init_ressources(60); },
+        [&] {
+            iu->actualiser_ressource_quantite("wood", 4, IU::Silhouette{{10, 10}, {10, 20}});
+        },
+        [&] { iu->actualiser_ressource_max("wood", 90); },
+        [&] { iu->afficher_rechargement("club", 50); },
+        [&] { iu->actualiser_bestiaire("wolf", 2); },
+        [&] { iu->actualiser_infos_joueur({.typeInfos = Infos::MAISON, .infos = "true"}); },
+        [&] { iu->actualiser_objet({.deltaQuantite = 1, .donnees = messages::ObjetAjoute{"club"}}, IU::Silhouette{}); },
+        [&] { iu->charger_configuration(Json::object()); },
+    };
+    for (const auto& operation : operations)
+        operation();
+    iu->actualiser_nb_vagues(8);
+    iu->actualiser_vague_temps(9);
+    EXPECT_FALSE(iu->charge());
+    EXPECT_EQ(iu->fabrication().cibleId, BarreFabricationObjet::AUCUNE_CIBLE);
+    EXPECT_FALSE(iu->sauver_configuration());
+    EXPECT_FALSE(iu->fixes().jaugeVagues->visible()) << "the gauge waits for its picture";
+
+    ecran.step();
+    ASSERT_TRUE(iu->charge());
+    EXPECT_FALSE(barres().barreFabricationObjet->affichee());
+    EXPECT_FALSE(ronds().boutonEnvoyerVague->visible());
+    EXPECT_TRUE(iu->sauver_configuration().has_value());
+    iu->actualiser_vague_temps(8);
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().jaugeVagues), (Textes{"1/8", "8s"}));
 }
 
 TEST_F(RacineTest, TheHelpArrowComesOverWhatTheOverlayShowsAlreadyAndStaysByItsButton)
@@ -100,7 +148,7 @@ TEST_F(RacineTest, ThePausePanelSavesThenResumesAndTheEndPanelAnswersAtEachShowi
         EXPECT_EQ(titre->format().color, WHITE);
         toucher_texte(ecran, "Play on");
         ecran.advance(600);
-        EXPECT_FALSE(iu->finPartie->parent());
+        EXPECT_FALSE(iu->fin_affichee());
     }
     toucher(*ronds().boutonEnvoyerVague);
     iu->afficher_fin(false);
@@ -114,7 +162,7 @@ TEST_F(RacineTest, AGaugeAsksForRecoveryOnceASecondAndOnlyBelowItsThreshold)
 {
     demarrer();
     int nbDemandes = 0;
-    Caracteristiques& rangee = *iu->caracteristiques;
+    Caracteristiques& rangee = *iu->chargee().caracteristiques;
     rangee.on(CaracteristiqueEvent::RECUPERER, *iu, [&] { ++nbDemandes; });
     iu->charger_configuration({{"health", true}});
     rangee.actualiser_score("health", 0);
@@ -144,17 +192,17 @@ TEST_F(RacineTest, AGaugeAsksForRecoveryOnceASecondAndOnlyBelowItsThreshold)
 TEST_F(RacineTest, TheTooltipNamesThenDescribesAndStaysOnTheStage)
 {
     demarrer();
-    ecran.hover(*iu->caracteristiques->jauges[0]);
-    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Health"});
+    ecran.hover(*iu->chargee().caracteristiques->jauges[0]);
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().infoBulle), Textes{"Health"});
     ecran.advance(1600);
-    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), (Textes{"Health", "Keeps you up"}));
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().infoBulle), (Textes{"Health", "Keeps you up"}));
     ecran.hover(*ronds().boutonAteliers);
-    EXPECT_EQ(textes_dans(ecran, *iu->infoBulle), Textes{"Workshops"});
-    EXPECT_LE(iu->infoBulle->bounds().right(), 1280.001);
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().infoBulle), Textes{"Workshops"});
+    EXPECT_LE(iu->fixes().infoBulle->bounds().right(), 1280.001);
     ecran.hover(ronds().boutonAteliers->position() + Vec2{3, 3});
-    EXPECT_FALSE(iu->infoBulle->stage());
-    iu->infoBulle->afficher("unknown", {});
-    EXPECT_FALSE(iu->infoBulle->stage());
+    EXPECT_FALSE(iu->fixes().infoBulle->stage());
+    iu->fixes().infoBulle->afficher("unknown", {});
+    EXPECT_FALSE(iu->fixes().infoBulle->stage());
 }
 
 TEST_F(RacineTest, ASixthLineDuringAFadeRemovesOnlyOne)
@@ -165,15 +213,15 @@ TEST_F(RacineTest, ASixthLineDuringAFadeRemovesOnlyOne)
     ecran.advance(4200);
     iu->afficher_message_normal("f");
     ecran.advance(1000);
-    EXPECT_EQ(textes_dans(ecran, *iu->messagesNormaux), (Textes{"b", "c", "d", "e", "f"}));
+    EXPECT_EQ(textes_dans(ecran, *iu->fixes().messagesNormaux), (Textes{"b", "c", "d", "e", "f"}));
     ecran.advance(22'000);
-    EXPECT_EQ(iu->messagesNormaux->child_count(), 0);
+    EXPECT_EQ(iu->fixes().messagesNormaux->child_count(), 0);
 }
 
 TEST_F(RacineTest, TheWaveGaugeShowsFromTheFirstCountdownToTheLastWave)
 {
     demarrer();
-    JaugeVagues& jauge = *iu->jaugeVagues;
+    JaugeVagues& jauge = *iu->fixes().jaugeVagues;
     jauge.definir_nbVagues(8);
     EXPECT_FALSE(jauge.visible());
     for (const auto& [secondes, texte] : {std::pair{9, "9s"}, {60, "1m00s"}, {125, "2m05s"}}) {
@@ -188,16 +236,18 @@ TEST_F(RacineTest, EffectsSpreadShareOneTotalAndAllLeave)
 {
     demarrer();
     const int auRepos = iu->child_count();
-    const auto gagner = [&] { iu->effetsRessource->ajouter_effet({300, 300}, 1, "wood", 2, Effet::ANIMATION_HAUT); };
+    const auto gagner = [&] {
+        iu->fixes().effetsRessource->ajouter_effet({300, 300}, 1, "wood", 2, Effet::ANIMATION_HAUT);
+    };
     gagner();
     gagner();
     ecran.step();
     gagner();
-    const auto& effets = iu->effetsRessource->children();
+    const auto& effets = iu->fixes().effetsRessource->children();
     EXPECT_EQ(effets[1]->x() - effets[0]->x(), 64);
     EXPECT_EQ(effets[2]->x(), effets[0]->x());
 
-    EffetsQuantiteRessource& totaux = *iu->effetsQuantiteRessource;
+    EffetsQuantiteRessource& totaux = *iu->fixes().effetsQuantiteRessource;
     totaux.ajouter_effet({300, 300}, 1, "wood", 5, true);
     totaux.ajouter_effet({300, 300}, 1, "pie", 1, false, true, 90);
     iu->afficher_effetObjet({300, 300}, "hut", 1, 0);
@@ -205,7 +255,7 @@ TEST_F(RacineTest, EffectsSpreadShareOneTotalAndAllLeave)
     totaux.ajouter_effet({300, 300}, 1, "wood", 3, false);
     EXPECT_EQ(textes_dans(ecran, totaux), (Textes{"=3", "1m="}));
     ecran.advance(1900);
-    EXPECT_EQ(totaux.child_count() + iu->effetsRessource->child_count(), 0);
+    EXPECT_EQ(totaux.child_count() + iu->fixes().effetsRessource->child_count(), 0);
     EXPECT_EQ(iu->child_count(), auRepos);
 }
 

@@ -9,7 +9,7 @@
 #include "tarvel/jeuModele/MainJeu.h"
 #include "tarvel/jeuVue/Jeu.h"
 #include "tarvel/jeuVue/hote/Scene.h"
-#include "tarvel/jeuVue/iu/IU.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 #include "tarvel/socle/Socle.h"
 
@@ -60,7 +60,7 @@ public:
             return tarvel::jeuModele::MainJeu::lancer(loop, std::move(protocole), 1, std::nullopt);
         });
         _stage.add_child(_jeu);
-        const auto pret = [this] { return scene().iu && scene().iu->charge && scene().terrain->dessine(); };
+        const auto pret = [this] { return scene().iu && scene().iu->charge() && scene().terrain->dessine(); };
         return loop.run_until([&] { return !_jeu->scene() || pret(); }, PATIENCE) && _jeu->scene();
     }
 

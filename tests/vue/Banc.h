@@ -7,7 +7,7 @@
 #include "tarvel/jeuVue/Jeu.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/hote/Scene.h"
-#include "tarvel/jeuVue/iu/IU.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 #include "tarvel/messages/Protocole.h"
 

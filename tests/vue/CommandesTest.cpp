@@ -6,6 +6,7 @@
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/jeuVue/iu/barres/BarreEvent.h"
 #include "tarvel/jeuVue/iu/barres/BarreFabricationObjet.h"
+#include "tarvel/jeuVue/iu/barres/Barres.h"
 #include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacement.h"
 
 namespace tarvel::jeuVue {
@@ -78,14 +79,14 @@ TEST_F(CommandesTest, AProducerOpensItsBarUntilItFallsButAnEnemyBarracksIsAttack
     tap({400, 280});
     tap({500, 280});
     EXPECT_THAT(recus(p->messageJoueurAllerPerso), ElementsAre(FieldsAre(0, 1)));
-    EXPECT_EQ(iu().barreFabricationObjet->cibleId, 2);
+    EXPECT_EQ(iu().chargee().barres->barreFabricationObjet->cibleId, 2);
 
     ecrire(p->detruire, {1});
     advance(1'000);
-    EXPECT_TRUE(iu().barreFabricationObjet->affichee());
+    EXPECT_TRUE(iu().chargee().barres->barreFabricationObjet->affichee());
     ecrire(p->detruire, {2});
     advance(1'000);
-    EXPECT_FALSE(iu().barreFabricationObjet->affichee());
+    EXPECT_FALSE(iu().chargee().barres->barreFabricationObjet->affichee());
 }
 
 TEST_F(CommandesTest, SelectedSoldiersTakeTheNextOrderAndNoMore)
@@ -197,7 +198,7 @@ TEST_F(CommandesTest, ABuildingThatNeedsAPlaceGoesThroughThePlacementTool)
     EXPECT_THAT(verifications.back(), FieldsAre(true, ElementsAre(100), ElementsAre(300), 32, 32));
 
     envoyer(p->messageEmplacementConstructionLibre, {true});
-    iu().choixEmplacement->valider();
+    iu().fixes().choixEmplacement->valider();
     EXPECT_THAT(recus(p->messageJoueurValiderEmplacement),
                 ElementsAre(FieldsAre(0, ElementsAre("hut"), ElementsAre(100), ElementsAre(300))));
 }

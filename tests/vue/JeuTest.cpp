@@ -67,7 +67,7 @@ TEST_F(JeuTest, TheStartFeedsTheSimulationAndResumesItOnceTheInterfaceIsUp)
     EXPECT_FALSE(prechargement);
     EXPECT_THAT(recus(p->messageJeuReprendre), SizeIs(1));
     EXPECT_THAT(recus(p->messageJoueurActualiser), SizeIs(1));
-    EXPECT_EQ(iu().fenetreRessources->quantite_ressource("wood"), 5);
+    EXPECT_EQ(iu().chargee().fenetreRessources->quantite_ressource("wood"), 5);
     EXPECT_TRUE(bat());
 }
 
@@ -349,7 +349,7 @@ TEST_F(JeuTest, EachScoreReachesItsOwnColumnOfTheSheetOnceThereIsOne)
               {&p->messageInfosCompetenceScore, &p->messageInfosCompetenceScoreBase, &p->messageInfosCompetenceXp,
                &p->messageInfosCompetenceXpMin, &p->messageInfosCompetenceXpMax});
 
-    const iu::FeuilleDePersonnage& feuille = *iu().feuilleDePersonnage;
+    const iu::FeuilleDePersonnage& feuille = *iu().chargee().feuilleDePersonnage;
     EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("health"), FieldsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("wits"), FieldsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(feuille.listeCompetences->progressions().at("cooking"), FieldsAre(1, 2, 3, 4, 5));

@@ -22,7 +22,6 @@
 #include "tarvel/jeuVue/hote/Vision.h"
 #include "tarvel/jeuVue/iu/IU.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
-#include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 #include "tarvel/messages/Protocole.h"
@@ -199,7 +198,7 @@ void Jeu::iu_finir_chargement()
     scene.iu->charger_configuration(json::get(json::at(json::get(scene.config, "persos"), 0), "ui"));
     if (json::integer(json::get(scene.config, "waves"), "count") == 0 && scene.nb_villes() == 1)
         scene.iu->afficher_bouton_envoyer_vague();
-    scene.iu->fenetreRessources->init(json::integer(scene.ville_du_joueur(), "startingRessources"));
+    scene.iu->init_ressources(json::integer(scene.ville_du_joueur(), "startingRessources"));
     scene.protocole->messageJoueurActualiser.send({scene.persos->joueur()->id});
     scene.persos->init_interface();
 
@@ -216,7 +215,7 @@ void Jeu::pause()
 void Jeu::reprendre()
 {
     // Play begins when the interface has loaded, whatever the focus does before that.
-    if (_regie && _scene->iu->charge)
+    if (_regie && _scene->iu->charge())
         _regie->pause.reprendre(Pause::Cause::GLOBAL);
 }
 

@@ -140,6 +140,18 @@ void Persos::fantome_perso(int id, bool fantome)
         perso->set_alpha(fantome ? Perso::ALPHA_FANTOME : 1);
 }
 
+void Persos::actualiser_travail(int id, double niveau)
+{
+    _jauges->actualiser_travail(id, niveau, trouver(id));
+}
+
+void Persos::actualiser_travail_quantite(int id, double niveau)
+{
+    const Perso* cible = trouver(id);
+    const bool joueurAGauche = cible && _joueur && _joueur->x() < cible->x();
+    _jauges->actualiser_travail_quantite(id, niveau, cible, joueurAGauche);
+}
+
 void Persos::visible_perso(int id, bool visible)
 {
     if (Perso* perso = trouver(id)) {

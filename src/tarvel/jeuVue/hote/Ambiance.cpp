@@ -35,7 +35,7 @@ Ambiance::Ambiance(Scene& scene) : _scene(scene)
 void Ambiance::suivre_monstres(const messages::MessageEntier& monstres)
 {
     const Mobile* joueur = _scene.persos->joueur();
-    if (!joueur || joueur->fantome() || _scene.iu->finPartie)
+    if (!joueur || joueur->fantome() || _scene.iu->partie_finie())
         return;
 
     audio::Musiques& musiques = _scene.services.musiques;

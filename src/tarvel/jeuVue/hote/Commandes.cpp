@@ -7,10 +7,7 @@
 #include "tarvel/jeuVue/iu/IU.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/jeuVue/iu/barres/BarreEvent.h"
-#include "tarvel/jeuVue/iu/barres/BarreFabricationObjet.h"
 #include "tarvel/jeuVue/iu/caracteristiques/CaracteristiqueEvent.h"
-#include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
-#include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacement.h"
 #include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacementEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/menuObjet/ObjetEvent.h"
@@ -33,7 +30,9 @@ Commandes::Commandes(Scene& scene, Selection& selection) : _scene(scene)
     brancher_ordres(selection);
     brancher_emplacement();
     scene.iu->on(IUEvent::ENVOYER_VAGUE, *this, [&scene] { scene.protocole->messageJeuEnvoyerVague.send(); });
-    scene.iu->on(IUEvent::FINIR_CHARGEMENT, *this, &Commandes::brancher_caracteristiques);
+    scene.iu->on(iu::CaracteristiqueEvent::RECUPERER, *this, [&scene](const iu::CaracteristiqueEvent& caracteristique) {
+        scene.protocole->messageJoueurRecupererCaracteristiquePrimaire.send({JOUEUR, caracteristique.id});
+    });
 }
 
 void Commandes::brancher_joueur()
@@ -74,38 +73,30 @@ void Commandes::brancher_emplacement()
 {
     using Places = iu::ChoixEmplacementEvent;
     messages::Protocole& p = *_scene.protocole;
-    iu::ChoixEmplacement& outil = *_scene.iu->choixEmplacement;
+    iu::IU& outil = *_scene.iu;
 
     outil.on(Places::VERIFIER_EMPLACEMENT, *this, [&p](const Places& places) {
         p.messageJoueurVerifierEmplacement.send({places.actif, places.x, places.y, places.largeur, places.hauteur});
     });
     outil.on(Places::VALIDER_EMPLACEMENT, *this, [&p, &outil](const Places& places) {
-        p.messageJoueurValiderEmplacement.send({JOUEUR, outil.creations(), places.x, places.y});
+        p.messageJoueurValiderEmplacement.send({JOUEUR, outil.creations_a_placer(), places.x, places.y});
     });
     p.messageEmplacementConstructionLibre.receive(
-        *this, [&outil](const std::vector<bool>& libres) { outil.actualiser(libres); });
-}
-
-void Commandes::brancher_caracteristiques()
-{
-    _scene.iu->caracteristiques->on(
-        iu::CaracteristiqueEvent::RECUPERER, *this, [this](const iu::CaracteristiqueEvent& caracteristique) {
-            _scene.protocole->messageJoueurRecupererCaracteristiquePrimaire.send({JOUEUR, caracteristique.id});
-        });
+        *this, [&outil](const std::vector<bool>& libres) { outil.actualiser_emplacements(libres); });
 }
 
 void Commandes::joueur_creer_perso(const std::string& creation)
 {
     const fiches::Fiche* fiche = _scene.services.chargement.trouver(creation);
     if (fiche && fiche->build && fiche->build->chooseLocation)
-        _scene.iu->choixEmplacement->afficher(*_scene.zoneJeu, _scene.persos->joueur()->position(), *fiche);
+        _scene.iu->choisir_emplacement(*_scene.zoneJeu, _scene.persos->joueur()->position(), *fiche);
     else
         _scene.protocole->messageJoueurCreerPerso.send({JOUEUR, creation});
 }
 
 void Commandes::joueur_creer_objet()
 {
-    const iu::BarreFabricationObjet& barre = *_scene.iu->barreFabricationObjet;
+    const iu::IU::Fabrication barre = _scene.iu->fabrication();
     _scene.protocole->messageJoueurCreerObjet.send({JOUEUR, barre.cibleId, barre.choix, barre.ameliorer});
 }
 

@@ -19,7 +19,6 @@ private:
     void brancher_joueur();
     void brancher_ordres(Selection& selection);
     void brancher_emplacement();
-    void brancher_caracteristiques();
     void joueur_creer_perso(const std::string& creation);
     void joueur_creer_objet();
 

@@ -6,7 +6,6 @@
 #include "tarvel/jeuVue/effets/Effets.h"
 #include "tarvel/jeuVue/hote/Scene.h"
 #include "tarvel/jeuVue/iu/IU.h"
-#include "tarvel/jeuVue/iu/barres/BarreFabricationObjet.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 #include "tarvel/messages/Protocole.h"
 
@@ -70,9 +69,7 @@ void FluxPersos::deplacer_perso(const Bytes& positions)
 void FluxPersos::detruire_perso(int id)
 {
     _scene.persos->detruire_perso(id);
-    // For an upgrade the bar's target is a slot of the inventory, not an entity.
-    if (const auto& barre = _scene.iu->barreFabricationObjet; barre && !barre->ameliorer && barre->cibleId == id)
-        barre->effacer();
+    _scene.iu->oublier_producteur(id);
     emit(FluxEvent::PERSO_DETRUIT, {id});
 }
 
@@ -81,7 +78,7 @@ void FluxPersos::fantome_perso(int id, bool fantome)
     _scene.persos->fantome_perso(id, fantome);
     if (const Mobile* joueur = _scene.persos->joueur(); !joueur || joueur->id != id)
         return;
-    if (fantome && !_scene.iu->finPartie)
+    if (fantome && !_scene.iu->partie_finie())
         _scene.services.musiques.jouer(audio::Musiques::MORT);
     _scene.iu->actualiser_vivant(fantome);
     _scene.zoneJeu->set_color_matrix(fantome ? std::optional(ColorMatrix::greyscale()) : std::nullopt);

@@ -2,21 +2,8 @@
 
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/jeuVue/Persos.h"
-#include "tarvel/jeuVue/effets/Effet.h"
-#include "tarvel/jeuVue/effets/EffetsQuantiteRessource.h"
-#include "tarvel/jeuVue/effets/EffetsRessource.h"
 #include "tarvel/jeuVue/hote/Scene.h"
 #include "tarvel/jeuVue/iu/IU.h"
-#include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
-#include "tarvel/jeuVue/iu/epoque/InfosMonde.h"
-#include "tarvel/jeuVue/iu/epoque/JaugeEpoque.h"
-#include "tarvel/jeuVue/iu/fenetres/FenetreBestiaire.h"
-#include "tarvel/jeuVue/iu/fenetres/FenetreInventaire.h"
-#include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
-#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
-#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/ListeScores.h"
-#include "tarvel/jeuVue/iu/jauges/Jauges.h"
-#include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
 #include "tarvel/jeuVue/persos/Cible.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 #include "tarvel/messages/Protocole.h"
@@ -27,30 +14,29 @@ using namespace messages;
 
 namespace {
 
-using Colonne = void (iu::ListeScores::*)(std::string_view, int);
+using Colonne = iu::IU::Colonne;
 
-/// The column of the character sheet that shows a row of the table of scores; null for what only the gauges show.
-Colonne colonne_de(const CanalScore& ligne)
+/// The column of the character sheet that shows a row of the table of scores; none for what only the gauges show.
+std::optional<Colonne> colonne_de(const CanalScore& ligne)
 {
-    using Liste = iu::ListeScores;
     const bool jauge = ligne.famille == FamilleScore::jauge;
     switch (ligne.champ) {
     case ChampScore::score:
-        return jauge ? nullptr : &Liste::actualiser_score;
+        return jauge ? std::nullopt : std::optional(Colonne::SCORE);
     case ChampScore::scoreMax:
-        return jauge ? &Liste::actualiser_score : nullptr; // The sheet lists a gauge by its maximum.
+        return jauge ? std::optional(Colonne::SCORE) : std::nullopt; // The sheet lists a gauge by its maximum.
     case ChampScore::recuperation:
-        return nullptr;
+        return std::nullopt;
     case ChampScore::scoreBase:
-        return &Liste::actualiser_scoreBase;
+        return Colonne::SCORE_BASE;
     case ChampScore::xp:
-        return &Liste::actualiser_xp;
+        return Colonne::XP;
     case ChampScore::xpMin:
-        return &Liste::actualiser_xpMin;
+        return Colonne::XP_MIN;
     case ChampScore::xpMax:
-        return &Liste::actualiser_xpMax;
+        return Colonne::XP_MAX;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,38 +49,27 @@ Routage::Routage(Scene& scene) : _scene(scene)
     brancher_carte();
 }
 
-template <class Message, class Router>
-void Routage::vers_fenetre(const Channel<Message>& canal, Router router)
-{
-    canal.receive(*this, [this, router](const Message& message) {
-        if (_scene.iu->charge)
-            router(message);
-    });
-}
-
 void Routage::brancher_caracteristiques()
 {
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
 
-    vers_fenetre(p.messageInfosCaracteristiquePrimaireScore,
-                 [&iu](const auto& m) { iu.actualiser_caracteristique_score(m.id, m.score); });
-    vers_fenetre(p.messageInfosCaracteristiquePrimaireRecuperation,
-                 [&iu](const auto& m) { iu.caracteristiques->actualiser_recuperation(m.id, m.score); });
-    vers_fenetre(p.messageInfosCaracteristiquePrimaireScoreMax,
-                 [&iu](const auto& m) { iu.caracteristiques->actualiser_scoreMax(m.id, m.score); });
+    p.messageInfosCaracteristiquePrimaireScore.receive(
+        *this, [&iu](const auto& m) { iu.actualiser_caracteristique_score(m.id, m.score); });
+    p.messageInfosCaracteristiquePrimaireRecuperation.receive(
+        *this, [&iu](const auto& m) { iu.actualiser_recuperation(m.id, m.score); });
+    p.messageInfosCaracteristiquePrimaireScoreMax.receive(
+        *this, [&iu](const auto& m) { iu.actualiser_score_max(m.id, m.score); });
 
     for (const CanalScore& ligne : CANAUX_SCORES) {
-        const auto colonne = colonne_de(ligne);
+        const std::optional<Colonne> colonne = colonne_de(ligne);
         if (!colonne) {
             continue;
         }
-        const bool competence = ligne.famille == FamilleScore::competence;
-        vers_fenetre(p.*ligne.canal, [&iu, competence, colonne](const auto& m) {
-            const auto& feuille = *iu.feuilleDePersonnage;
-            iu::ListeScores& liste =
-                competence ? static_cast<iu::ListeScores&>(*feuille.listeCompetences) : *feuille.listeCaracteristiques;
-            (liste.*colonne)(m.id, m.score);
+        const auto feuille = ligne.famille == FamilleScore::competence ? iu::IU::Feuille::COMPETENCES
+                                                                       : iu::IU::Feuille::CARACTERISTIQUES;
+        (p.*ligne.canal).receive(*this, [&iu, feuille, colonne](const auto& m) {
+            iu.actualiser_feuille(feuille, *colonne, m.id, m.score);
         });
     }
 }
@@ -104,15 +79,14 @@ void Routage::brancher_possessions()
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
 
-    vers_fenetre(p.messageInfosRessourceQuantite, [this](const auto& m) { actualiser_ressourceQuantite(m); });
-    vers_fenetre(p.messageInfosRessourceQuantiteMax,
-                 [&iu](const auto& m) { iu.fenetreRessources->actualiser_ressourceMax(m.id, m.score); });
-    vers_fenetre(p.messageInfosObjet, [this](const auto& m) { actualiser_objetInfos(m); });
-    vers_fenetre(p.messageInfosRechargement,
-                 [&iu](const auto& m) { iu.fenetreInventaire->afficher_rechargement(m.id, m.score); });
-    vers_fenetre(p.messageInfosBestiaireNombre,
-                 [&iu](const auto& m) { iu.fenetreBestiaire->actualiser(m.id, m.score); });
-    vers_fenetre(p.messagePersoChoisirFabrication, [this](const auto& m) { actualiser_choix_fabrication(m); });
+    p.messageInfosRessourceQuantite.receive(
+        *this, [this, &iu](const auto& m) { iu.actualiser_ressource_quantite(m.id, m.score, silhouette()); });
+    p.messageInfosRessourceQuantiteMax.receive(*this,
+                                               [&iu](const auto& m) { iu.actualiser_ressource_max(m.id, m.score); });
+    p.messageInfosObjet.receive(*this, [this, &iu](const auto& m) { iu.actualiser_objet(m, silhouette()); });
+    p.messageInfosRechargement.receive(*this, [&iu](const auto& m) { iu.afficher_rechargement(m.id, m.score); });
+    p.messageInfosBestiaireNombre.receive(*this, [&iu](const auto& m) { iu.actualiser_bestiaire(m.id, m.score); });
+    p.messagePersoChoisirFabrication.receive(*this, &Routage::actualiser_choix_fabrication);
     p.messageInfosJoueur.receive(*this, [&iu](const auto& m) { iu.actualiser_infos_joueur(m); });
 }
 
@@ -120,17 +94,14 @@ void Routage::brancher_monde()
 {
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
-    iu::InfosMonde& monde = *iu.infosMonde;
-    iu::JaugeVagues& vagues = *iu.jaugeVagues;
 
-    p.messageInfosMondeVillageois.receive(*this, [&monde](const auto& m) { monde.actualiser_villageois(m.entier); });
-    p.messageInfosMondeVillageoisMax.receive(*this,
-                                             [&monde](const auto& m) { monde.actualiser_villageoisMax(m.entier); });
-    p.messageInfosMondeMonstres.receive(*this, [&monde](const auto& m) { monde.actualiser_monstres(m.entier); });
-    p.messageVagueActualiserTemps.receive(*this, [&vagues](const auto& m) { vagues.definir_temps(m.score); });
-    p.messageVagueActualiserNumero.receive(*this, [&vagues](const auto& m) { vagues.definir_numero(m.score); });
-    p.messageVagueActualiserNombre.receive(*this, [&vagues](const auto& m) { vagues.definir_nbVagues(m.score); });
-    p.messageEpoqueActualiserTemps.receive(*this, [&iu](double temps) { iu.jaugeEpoque->definir_temps(temps); });
+    p.messageInfosMondeVillageois.receive(*this, [&iu](const auto& m) { iu.actualiser_villageois(m.entier); });
+    p.messageInfosMondeVillageoisMax.receive(*this, [&iu](const auto& m) { iu.actualiser_villageois_max(m.entier); });
+    p.messageInfosMondeMonstres.receive(*this, [&iu](const auto& m) { iu.actualiser_monstres(m.entier); });
+    p.messageVagueActualiserTemps.receive(*this, [&iu](const auto& m) { iu.actualiser_vague_temps(m.score); });
+    p.messageVagueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_vague_numero(m.score); });
+    p.messageVagueActualiserNombre.receive(*this, [&iu](const auto& m) { iu.actualiser_nb_vagues(m.score); });
+    p.messageEpoqueActualiserTemps.receive(*this, [&iu](double temps) { iu.actualiser_epoque_temps(temps); });
     p.messageEpoqueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_epoque(m.entier); });
     p.messageDebug.receive(*this, &Routage::afficher_debug);
 }
@@ -140,50 +111,11 @@ void Routage::brancher_carte()
     const Protocole& p = *_scene.protocole;
     Persos& persos = *_scene.persos;
 
-    p.messageJaugeTravail.receive(
-        *this, [&persos](const auto& m) { persos.jauges().actualiser_travail(m.id, m.nombre, persos.trouver(m.id)); });
+    p.messageJaugeTravail.receive(*this, [&persos](const auto& m) { persos.actualiser_travail(m.id, m.nombre); });
     p.messageCibleJoueur.receive(*this, [&persos](const auto& m) { persos.cible().actualiser(m); });
-    p.messageCibleQuantiteJoueur.receive(*this, &Routage::actualiser_joueurCibleQuantite);
-}
-
-void Routage::actualiser_ressourceQuantite(const MessageInfosScore& ressource)
-{
-    iu::IU& iu = *_scene.iu;
-    const int delta = ressource.score - iu.fenetreRessources->quantite_ressource(ressource.id);
-    if (const std::optional<Silhouette> joueur = silhouette(); joueur && delta != 0) {
-        const bool gain = delta > 0;
-        iu.effetsRessource->ajouter_effet(gain ? joueur->tete : joueur->pieds, iu.echelleActuelle, ressource.id, delta,
-                                          gain ? Effet::ANIMATION_HAUT : Effet::ANIMATION_BAS);
-        iu.effetsQuantiteRessource->ajouter_effet(joueur->pieds, iu.echelleActuelle, ressource.id, ressource.score,
-                                                  gain);
-    }
-    iu.actualiser_ressource_quantite(ressource.id, ressource.score);
-}
-
-void Routage::actualiser_objetInfos(const MessageObjetDonnees& objet)
-{
-    iu::IU& iu = *_scene.iu;
-    if (const std::optional<Silhouette> joueur = silhouette(); joueur && objet.deltaQuantite != 0) {
-        const auto* ajout = std::get_if<ObjetAjoute>(&objet.donnees);
-        const int* total = std::get_if<int>(&objet.donnees);
-        const std::string id = ajout ? ajout->id : iu.fenetreInventaire->idObjet(objet.id);
-        const int duree = ajout ? ajout->duree.value_or(0) : 0;
-        const bool gain = objet.deltaQuantite > 0;
-        iu.afficher_effetObjet(gain ? joueur->tete : joueur->pieds, id, objet.deltaQuantite, duree);
-        iu.effetsQuantiteRessource->ajouter_effet(joueur->pieds, iu.echelleActuelle, id,
-                                                  total ? *total : objet.deltaQuantite, gain, true, duree);
-    }
-    iu.actualiser_objet(objet);
-}
-
-void Routage::actualiser_joueurCibleQuantite(const MessageJoueurCible& stock)
-{
-    const Persos& persos = *_scene.persos;
-    const int id = stock.type;
-    const Perso* cible = persos.trouver(id);
-    const double niveau = stock.cibleY > 0 ? stock.cibleX / stock.cibleY : 0;
-    const bool joueurAGauche = cible && persos.joueur() && persos.joueur()->x() < cible->x();
-    persos.jauges().actualiser_travail_quantite(id, niveau, cible, joueurAGauche);
+    p.messageCibleQuantiteJoueur.receive(*this, [&persos](const MessageJoueurCible& stock) {
+        persos.actualiser_travail_quantite(stock.type, stock.cibleY > 0 ? stock.cibleX / stock.cibleY : 0);
+    });
 }
 
 void Routage::actualiser_choix_fabrication(const MessagePersoActualiserTexte& atelier)
@@ -200,14 +132,14 @@ void Routage::afficher_debug(const MessageDebug& message)
         _scene.iu->afficher_message_important(message.texte, message.type == MessageDebug::MESSAGE_ALERTE);
 }
 
-std::optional<Routage::Silhouette> Routage::silhouette() const
+std::optional<iu::IU::Silhouette> Routage::silhouette() const
 {
     const Mobile* joueur = _scene.persos->joueur();
     if (!joueur || !_scene.iu->parent())
         return std::nullopt;
     const Container& zone = *_scene.zoneJeu;
-    return Silhouette{zone.local_to_global({joueur->x(), joueur->y() - joueur->hauteur_figure()}),
-                      zone.local_to_global(joueur->position())};
+    return iu::IU::Silhouette{zone.local_to_global({joueur->x(), joueur->y() - joueur->hauteur_figure()}),
+                              zone.local_to_global(joueur->position())};
 }
 
 } // namespace tarvel::jeuVue

@@ -110,8 +110,8 @@ void SauvegardeJeu::sauvegarder_perso(const messages::MessagePersoSauvegarder& s
             if (const Json& valeur = json::get(*configure, cle); !valeur.is_null())
                 donnees[cle] = valeur;
         }
-        if (_scene.iu->charge)
-            donnees["ui"] = _scene.iu->sauver_configuration();
+        if (std::optional<Json> ui = _scene.iu->sauver_configuration())
+            donnees["ui"] = std::move(*ui);
     }
     if (!fin) {
         fin = guarded(*this, [this](const Result<>& ecriture) {

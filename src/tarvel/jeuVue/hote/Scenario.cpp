@@ -6,7 +6,6 @@
 #include "tarvel/jeuVue/hote/Scene.h"
 #include "tarvel/jeuVue/iu/IU.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
-#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/messages/Protocole.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
@@ -47,7 +46,7 @@ void Scenario::afficher_dialogue(const Json& lignes)
     if (!_dialogue) {
         _dialogue = std::make_shared<Dialogue>(_scene.services, *_scene.persos);
         _dialogue->on(DialogueEvent::FINIR_DIALOGUE, *this, &Scenario::finir_dialogue);
-        if (_scene.iu->charge)
+        if (_scene.iu->charge())
             _dialogue->finaliser();
         else
             _scene.iu->on(iu::IUEvent::FINIR_CHARGEMENT, *_dialogue, &Dialogue::finaliser);
@@ -57,7 +56,7 @@ void Scenario::afficher_dialogue(const Json& lignes)
 
     _pause.pause(Pause::Cause::IU);
     _scene.iu->remove_from_parent();
-    _scene.iu->infoBulle->effacer();
+    _scene.iu->effacer_legende();
 }
 
 void Scenario::finir_dialogue()

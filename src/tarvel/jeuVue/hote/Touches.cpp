@@ -8,7 +8,6 @@
 #include "tarvel/jeuVue/hote/Selection.h"
 #include "tarvel/jeuVue/hote/Vision.h"
 #include "tarvel/jeuVue/iu/IU.h"
-#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/jauges/Jauges.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
@@ -151,9 +150,9 @@ void Touches::survoler(Vec2 point)
     const Perso* perso = perso_sous(point);
     _scene.services.stage.show_cursor(perso ? Cursor::HAND : Cursor::ARROW);
     if (perso)
-        _scene.iu->infoBulle->afficher(perso->race, point, perso->id, perso->ennemi);
+        _scene.iu->afficher_legende(perso->race, point, perso->id, perso->ennemi);
     else
-        _scene.iu->infoBulle->effacer();
+        _scene.iu->effacer_legende();
 }
 
 void Touches::survoler_encore()
@@ -168,7 +167,7 @@ void Touches::survoler_encore()
 void Touches::finir_survol()
 {
     _survol.reset();
-    _scene.iu->infoBulle->effacer();
+    _scene.iu->effacer_legende();
 }
 
 const Perso* Touches::perso_sous(Vec2 point) const

@@ -4,11 +4,13 @@
 #include "platform/core/Numbers.h"
 #include "platform/window/Window.h"
 #include "tarvel/commun/EcranEvent.h"
+#include "tarvel/jeuVue/effets/Effet.h"
 #include "tarvel/jeuVue/effets/EffetObjet.h"
 #include "tarvel/jeuVue/effets/EffetsQuantiteRessource.h"
 #include "tarvel/jeuVue/effets/EffetsRessource.h"
 #include "tarvel/jeuVue/iu/BoutonsRonds.h"
 #include "tarvel/jeuVue/iu/ChargementIU.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
 #include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/Legende.h"
 #include "tarvel/jeuVue/iu/OptionsJeu.h"
@@ -20,6 +22,7 @@
 #include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
 #include "tarvel/jeuVue/iu/caracteristiques/InfosJoueur.h"
 #include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacement.h"
+#include "tarvel/jeuVue/iu/choixEmplacement/ChoixEmplacementEvent.h"
 #include "tarvel/jeuVue/iu/epoque/InfosMonde.h"
 #include "tarvel/jeuVue/iu/epoque/JaugeEpoque.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreBestiaire.h"
@@ -27,6 +30,7 @@
 #include "tarvel/jeuVue/iu/fenetres/FenetreInventaire.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
+#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/ListeScores.h"
 #include "tarvel/jeuVue/iu/finPartie/FinPartie.h"
 #include "tarvel/jeuVue/iu/messages/MessageImportant.h"
 #include "tarvel/jeuVue/iu/messages/MessagesNormaux.h"
@@ -73,7 +77,37 @@ const Legende* legende_de(const DisplayObject* objet)
     return nullptr;
 }
 
+/// The sheet's list and column that a score goes to.
+void actualiser_liste(ListeScores& liste, IU::Colonne colonne, std::string_view id, int valeur)
+{
+    switch (colonne) {
+    case IU::Colonne::SCORE:
+        return liste.actualiser_score(id, valeur);
+    case IU::Colonne::SCORE_BASE:
+        return liste.actualiser_scoreBase(id, valeur);
+    case IU::Colonne::XP:
+        return liste.actualiser_xp(id, valeur);
+    case IU::Colonne::XP_MIN:
+        return liste.actualiser_xpMin(id, valeur);
+    case IU::Colonne::XP_MAX:
+        return liste.actualiser_xpMax(id, valeur);
+    }
+}
+
 } // namespace
+
+IU::Fixes::Fixes(IU& racine)
+    : effetsQuantiteRessource(racine.add<EffetsQuantiteRessource>(racine._contexte)),
+      effetsRessource(racine.add<EffetsRessource>(racine._contexte)),
+      infosJoueur(std::make_shared<InfosJoueur>(racine._contexte)),
+      infosMonde(std::make_shared<InfosMonde>(racine._contexte)),
+      messagesNormaux(std::make_shared<MessagesNormaux>(racine._contexte)),
+      jaugeVagues(std::make_shared<JaugeVagues>(racine._contexte)),
+      jaugeEpoque(std::make_shared<JaugeEpoque>(racine._contexte)),
+      infoBulle(std::make_shared<InfoBulle>(racine._contexte, racine._echelle)),
+      choixEmplacement(std::make_shared<ChoixEmplacement>(racine._contexte))
+{
+}
 
 IU::IU(const commun::Services& services, const Json& config)
     : _contexte(services), _echelle(bounded(services.window.system().dpi / DENSITE_REFERENCE, 1.0, ECHELLE_MAX)),
@@ -82,19 +116,12 @@ IU::IU(const commun::Services& services, const Json& config)
 {
     const fiches::Fiche* race = _contexte.fiche(json::text(json::at(json::get(config, "persos"), 0), "race"));
     _feminin = race && race->sex == "F";
-
-    effetsQuantiteRessource = add<EffetsQuantiteRessource>(_contexte);
-    effetsRessource = add<EffetsRessource>(_contexte);
-    infosJoueur = std::make_shared<InfosJoueur>(_contexte);
-    infosMonde = std::make_shared<InfosMonde>(_contexte);
-    messagesNormaux = std::make_shared<MessagesNormaux>(_contexte);
-    jaugeVagues = std::make_shared<JaugeVagues>(_contexte);
-    jaugeEpoque = std::make_shared<JaugeEpoque>(_contexte);
-    choixEmplacement = std::make_shared<ChoixEmplacement>(_contexte);
-    infoBulle = std::make_shared<InfoBulle>(_contexte, _echelle);
+    _fixes = std::make_unique<Fixes>(*this);
 
     on(TouchEvent::TOUCH, *this, &IU::survoler);
-    choixEmplacement->on(TouchEvent::TOUCH, *this, &IU::survoler);
+    _fixes->choixEmplacement->on(TouchEvent::TOUCH, *this, &IU::survoler);
+    relayer(*_fixes->choixEmplacement, ChoixEmplacementEvent::VERIFIER_EMPLACEMENT);
+    relayer(*_fixes->choixEmplacement, ChoixEmplacementEvent::VALIDER_EMPLACEMENT);
 }
 
 IU::~IU() = default;
@@ -119,42 +146,56 @@ void IU::detruire()
 {
     _chargement.reset();
     remove_listeners();
-    infoBulle->effacer();
-    choixEmplacement->detruire();
-    if (caracteristiques)
-        caracteristiques->remove_listeners();
+    _fixes->infoBulle->effacer();
+    _fixes->choixEmplacement->detruire();
+    if (_chargee)
+        _chargee->caracteristiques->remove_listeners();
     remove_from_parent();
     remove_children();
 }
 
 void IU::construire(const ImagesIU& images)
 {
-    construire_compteurs();
-    boutonsRonds = add<BoutonsRonds>(_contexte, *this);
-    boutonAttaque = boutonsRonds->boutonAttaque;
-    boutonRevivre = boutonsRonds->boutonRevivre;
-    choixEmplacement->init();
-    construire_fenetres(images.feuilleDePersonnage);
-    construire_barres(images.boutonDefaut);
-    brancher_boutons();
-    charge = true;
-
-    for (const std::string& changement : _changeIU) {
-        if (changement.starts_with("disable_"))
-            boutonsRonds->appliquer(changement);
-    }
-    recadrer();
-    actualiser_vivant(_fantome);
-    if (_noEpoque >= 0)
-        actualiser_epoque(_noEpoque);
-    for (const Json& evenement : std::exchange(_evenementsEnAttente, {}))
-        afficher_evenements(evenement);
+    _chargee = std::make_unique<Chargee>(*this, images, std::exchange(_enAttente, {}));
     emit(IUEvent::FINIR_CHARGEMENT);
 }
 
-void IU::construire_compteurs()
+IU::Chargee::Chargee(IU& racine, const ImagesIU& images, EnAttente attente)
+    : caracteristiques(racine.construire_compteurs()), boutonsRonds(racine.add<BoutonsRonds>(racine._contexte, racine)),
+      fenetreRessources(std::make_shared<FenetreRessources>(racine._contexte, racine)),
+      fenetreInventaire(std::make_shared<FenetreInventaire>(racine._contexte, racine, racine._feminin)),
+      feuilleDePersonnage(std::make_shared<FeuilleDePersonnage>(racine._contexte, racine, images.feuilleDePersonnage)),
+      fenetreBestiaire(std::make_shared<FenetreBestiaire>(racine._contexte, racine)),
+      fenetreInfos(std::make_shared<FenetreInfos>(racine._contexte, racine,
+                                                  feuilleDePersonnage->listeCaracteristiques->progressions(),
+                                                  feuilleDePersonnage->listeCompetences->progressions())),
+      barres(std::make_unique<Barres>(racine._contexte, racine,
+                                      Catalogue{images.boutonDefaut, racine._derniereEpoque, racine._interdictions},
+                                      *caracteristiques, *fenetreRessources))
 {
-    caracteristiques = add<Caracteristiques>(_contexte);
+    racine._fixes->choixEmplacement->init();
+    brancher_fenetres(racine);
+    brancher_barres(racine);
+    brancher_boutons(racine);
+
+    // What came before: the mission's switches first, then the last state, then the mission's events in order.
+    for (const std::string& changement : racine._changeIU) {
+        if (changement.starts_with("disable_"))
+            boutonsRonds->appliquer(changement);
+    }
+    racine.recadrer_tout(*this);
+    boutonsRonds->definir_fantome(attente.fantome);
+    if (attente.epoque >= 0) {
+        racine._fixes->jaugeEpoque->definir_numero(attente.epoque);
+        barres->actualiser_epoque(attente.epoque);
+    }
+    for (const Json& evenement : attente.evenements)
+        racine.appliquer_evenement(*this, evenement);
+}
+
+std::shared_ptr<Caracteristiques> IU::construire_compteurs()
+{
+    auto caracteristiques = add<Caracteristiques>(_contexte);
     const auto annoncer = [this](fiches::Texte fiches::Fiche::*annonce) {
         return [this, annonce](const CaracteristiqueEvent& jauge) {
             afficher_message_normal(_contexte.local(_contexte.fiche(jauge.id)->*annonce));
@@ -162,56 +203,51 @@ void IU::construire_compteurs()
     };
     caracteristiques->on(CaracteristiqueEvent::AUTO_ON, *this, annoncer(&fiches::Fiche::autoRestoreOn));
     caracteristiques->on(CaracteristiqueEvent::AUTO_OFF, *this, annoncer(&fiches::Fiche::autoRestoreOff));
+    relayer(*caracteristiques, CaracteristiqueEvent::RECUPERER);
 
-    infosJoueur->init();
-    infosMonde->init();
-    jaugeVagues->init();
-    add_child(infosJoueur);
-    add_child(infosMonde);
-    add_child(messagesNormaux);
-    add_child(jaugeVagues);
-    add_child(jaugeEpoque);
+    const Fixes& fixes = *_fixes;
+    fixes.infosJoueur->init();
+    fixes.infosMonde->init();
+    fixes.jaugeVagues->init();
+    add_child(fixes.infosJoueur);
+    add_child(fixes.infosMonde);
+    add_child(fixes.messagesNormaux);
+    add_child(fixes.jaugeVagues);
+    add_child(fixes.jaugeEpoque);
+    return caracteristiques;
 }
 
-void IU::construire_fenetres(const Texture& fondFeuille)
+void IU::Chargee::brancher_fenetres(IU& racine)
 {
-    fenetreRessources = std::make_shared<FenetreRessources>(_contexte, *this);
-    fenetreInventaire = std::make_shared<FenetreInventaire>(_contexte, *this, _feminin);
-    feuilleDePersonnage = std::make_shared<FeuilleDePersonnage>(_contexte, *this, fondFeuille);
-    fenetreBestiaire = std::make_shared<FenetreBestiaire>(_contexte, *this);
-    fenetreInfos =
-        std::make_shared<FenetreInfos>(_contexte, *this, feuilleDePersonnage->listeCaracteristiques->progressions(),
-                                       feuilleDePersonnage->listeCompetences->progressions());
-
-    relayer(*fenetreRessources, FenetreEvent::UTILISER_RESSOURCE);
-    fenetreInventaire->on(ObjetEvent::UTILISER_OBJET, *this, &IU::utiliser_objet);
+    racine.relayer(*fenetreRessources, FenetreEvent::UTILISER_RESSOURCE);
+    fenetreInventaire->on(ObjetEvent::UTILISER_OBJET, racine, &IU::utiliser_objet);
     for (Fenetre* fenetre : std::initializer_list<Fenetre*>{fenetreRessources.get(), fenetreInventaire.get(),
                                                             feuilleDePersonnage.get(), fenetreBestiaire.get()})
         fenetre->on(InfosEvent::INFOS, *fenetreInfos, &FenetreInfos::afficher_infos);
 }
 
-void IU::construire_barres(const Texture& boutonDefaut)
+void IU::Chargee::brancher_barres(IU& racine)
 {
-    barres = std::make_unique<Barres>(_contexte, *this, Catalogue{boutonDefaut, _derniereEpoque, _interdictions},
-                                      *caracteristiques, *fenetreRessources);
-    barreFabricationObjet = barres->barreFabricationObjet;
     barres->on(InfosEvent::INFOS, *fenetreInfos, &FenetreInfos::afficher_infos);
-    relayer(*barres, BarreEvent::CREER_PERSO);
-    relayer(*barreFabricationObjet, BarreEvent::CREER_OBJET);
-    barres->barreMaisonInterieur->on(BarreEvent::DEMOLIR_MAISON, *this, [this] { emit(IUEvent::DEMOLIR_MAISON); });
+    racine.relayer(*barres, BarreEvent::CREER_PERSO);
+    racine.relayer(*barres->barreFabricationObjet, BarreEvent::CREER_OBJET);
+    barres->barreMaisonInterieur->on(BarreEvent::DEMOLIR_MAISON, racine,
+                                     [&racine] { racine.emit(IUEvent::DEMOLIR_MAISON); });
 
     BarrePerso& barrePerso = *barres->barrePerso;
     barrePerso.on(BarreEvent::AFFICHER_PERSONNAGE, *feuilleDePersonnage, &Fenetre::afficher);
     barrePerso.on(BarreEvent::AFFICHER_BESTIAIRE, *fenetreBestiaire, &Fenetre::afficher);
-    barrePerso.on(BarreEvent::MODE_AUTO_ON, *this, [this] { changer_mode_auto(true); });
-    barrePerso.on(BarreEvent::MODE_AUTO_OFF, *this, [this] { changer_mode_auto(false); });
+    barrePerso.on(BarreEvent::MODE_AUTO_ON, racine, [&racine] { racine.changer_mode_auto(true); });
+    barrePerso.on(BarreEvent::MODE_AUTO_OFF, racine, [&racine] { racine.changer_mode_auto(false); });
 }
 
-void IU::brancher_boutons()
+void IU::Chargee::brancher_boutons(IU& racine)
 {
     const BoutonsRonds& ronds = *boutonsRonds;
-    const auto brancher = [this](const auto& bouton, auto action) { bouton->on(PushEvent::TRIGGERED, *this, action); };
-    const auto demander = [this](const EventType<IUEvent>& type) { return [this, &type] { emit(type); }; };
+    const auto brancher = [&racine](const auto& bouton, auto action) {
+        bouton->on(PushEvent::TRIGGERED, racine, action);
+    };
+    const auto demander = [&racine](const EventType<IUEvent>& type) { return [&racine, &type] { racine.emit(type); }; };
     const auto ouvrir = [this](Barres::Construction genre) { return [this, genre] { barres->basculer(genre); }; };
 
     brancher(ronds.boutonAttaque, demander(IUEvent::ATTAQUER_ENNEMI_PROCHE));
@@ -228,113 +264,170 @@ void IU::brancher_boutons()
     brancher(ronds.boutonPerso, [this] { barres->basculer(*barres->barrePerso); });
     brancher(ronds.boutonInventaire, [this] { fenetreInventaire->afficher(); });
     brancher(ronds.boutonRessources, [this] { fenetreRessources->afficher(); });
-    brancher(ronds.boutonOptions, &IU::basculer_pause);
-    brancher(ronds.boutonRetourMaison, [this] {
-        if (!_dansMaison)
-            emit(IUEvent::RENTRER_MAISON);
+    brancher(ronds.boutonOptions, [&racine] { racine.basculer_pause(); });
+    brancher(ronds.boutonRetourMaison, [this, &racine] {
+        if (!racine._dansMaison)
+            racine.emit(IUEvent::RENTRER_MAISON);
         barres->basculer(*barres->barreMaisonInterieur);
     });
 }
 
 void IU::recadrer()
 {
-    if (!stage() || !charge)
+    if (_chargee)
+        recadrer_tout(*_chargee);
+}
+
+void IU::recadrer_tout(const Chargee& chargee)
+{
+    if (!stage())
         return;
 
     const Vec2 ecran = _contexte.ecran();
-    echelleActuelle = bounded(std::max(ecran.x, ecran.y) / COTE_REFERENCE, ECHELLE_MIN, _echelle);
-    boutonsRonds->recadrer(echelleActuelle);
-    recadrer_haut();
-    barres->recadrer(echelleActuelle);
-    recadrer_fenetres();
-    if (finPartie && finPartie->parent())
-        finPartie->recadrer(echelleActuelle);
+    _echelleActuelle = bounded(std::max(ecran.x, ecran.y) / COTE_REFERENCE, ECHELLE_MIN, _echelle);
+    chargee.boutonsRonds->recadrer(_echelleActuelle);
+    recadrer_haut(chargee);
+    chargee.barres->recadrer(_echelleActuelle);
+    recadrer_fenetres(chargee);
+    if (_finPartie && _finPartie->parent())
+        _finPartie->recadrer(_echelleActuelle);
 }
 
-void IU::recadrer_haut()
+void IU::recadrer_haut(const Chargee& chargee)
 {
+    const Fixes& fixes = *_fixes;
+    const Caracteristiques& caracteristiques = *chargee.caracteristiques;
     const double largeur = _contexte.ecran().x;
-    const double echelle = echelle_widget(echelleActuelle);
+    const double echelle = echelle_widget(_echelleActuelle);
     const auto placer = [echelle](DisplayObject& widget, double x, double y) {
         widget.set_scale(echelle);
         widget.set_position(x, y);
     };
 
-    placer(*caracteristiques, 0, 0);
-    placer(*infosJoueur, infosJoueur->x(), caracteristiques->height() - 4);
-    placer(*infosMonde, largeur * 0.75, -6 * echelleActuelle);
-    placer(*jaugeEpoque, largeur / 2, jaugeEpoque->y());
-    placer(*messagesNormaux, largeur / 2, jaugeEpoque->height());
+    placer(*chargee.caracteristiques, 0, 0);
+    placer(*fixes.infosJoueur, fixes.infosJoueur->x(), caracteristiques.height() - 4);
+    placer(*fixes.infosMonde, largeur * 0.75, -6 * _echelleActuelle);
+    placer(*fixes.jaugeEpoque, largeur / 2, fixes.jaugeEpoque->y());
+    placer(*fixes.messagesNormaux, largeur / 2, fixes.jaugeEpoque->height());
 
-    const Rect options = boutonsRonds->boutonOptions->bounds();
-    const double placeCedee = boutonsRonds->boutonEnvoyerVague->visible() ? options.width : 0;
-    placer(*jaugeVagues, options.x - placeCedee, options.bottom());
+    const Rect options = chargee.boutonsRonds->boutonOptions->bounds();
+    const double placeCedee = chargee.boutonsRonds->boutonEnvoyerVague->visible() ? options.width : 0;
+    placer(*fixes.jaugeVagues, options.x - placeCedee, options.bottom());
 
-    if (objectif) {
-        placer(*objectif, largeur / 2, 0);
-        const double marge = std::min(largeur / 2 - caracteristiques->width(), infosMonde->bounds().x - largeur / 2);
-        objectif->limiter_largeur(2 * marge / echelle);
-        messagesNormaux->set_y(std::max(messagesNormaux->y(), objectif->bas()));
+    MessagesNormaux& messages = *fixes.messagesNormaux;
+    if (_objectif) {
+        placer(*_objectif, largeur / 2, 0);
+        const double marge =
+            std::min(largeur / 2 - caracteristiques.width(), fixes.infosMonde->bounds().x - largeur / 2);
+        _objectif->limiter_largeur(2 * marge / echelle);
+        messages.set_y(std::max(messages.y(), _objectif->bas()));
     }
 
     // On a narrow stage the messages pass under the gauges, and stop short of the wave gauge.
-    if ((largeur - MessagesNormaux::LARGEUR * echelle) / 2 < caracteristiques->width())
-        messagesNormaux->set_y(std::max(messagesNormaux->y(), caracteristiques->height()));
-    messagesNormaux->limiter_largeur((2 * jaugeVagues->x() - largeur) / echelle);
+    if ((largeur - MessagesNormaux::LARGEUR * echelle) / 2 < caracteristiques.width())
+        messages.set_y(std::max(messages.y(), caracteristiques.height()));
+    messages.limiter_largeur((2 * fixes.jaugeVagues->x() - largeur) / echelle);
 }
 
-void IU::recadrer_fenetres()
+void IU::recadrer_fenetres(const Chargee& chargee)
 {
-    fenetreInventaire->recadrer(echelleActuelle, boutonsRonds->boutonInventaire.get());
-    fenetreRessources->recadrer(echelleActuelle, boutonsRonds->boutonRessources.get());
-    feuilleDePersonnage->recadrer(echelleActuelle, barres->barrePerso->boutonPersonnage.get());
-    fenetreBestiaire->recadrer(echelleActuelle, barres->barrePerso->boutonBestiaire.get());
-    fenetreInfos->recadrer(echelleActuelle, nullptr);
+    const BarrePerso& barrePerso = *chargee.barres->barrePerso;
+    chargee.fenetreInventaire->recadrer(_echelleActuelle, chargee.boutonsRonds->boutonInventaire.get());
+    chargee.fenetreRessources->recadrer(_echelleActuelle, chargee.boutonsRonds->boutonRessources.get());
+    chargee.feuilleDePersonnage->recadrer(_echelleActuelle, barrePerso.boutonPersonnage.get());
+    chargee.fenetreBestiaire->recadrer(_echelleActuelle, barrePerso.boutonBestiaire.get());
+    chargee.fenetreInfos->recadrer(_echelleActuelle, nullptr);
 }
 
 void IU::survoler(const TouchEvent& toucher)
 {
     const Touch* survol = toucher.touch(*this, TouchPhase::HOVER);
     const Legende* legende = survol ? legende_de(survol->target) : nullptr;
+    InfoBulle& bulle = *_fixes->infoBulle;
     if (!legende)
-        infoBulle->effacer();
+        bulle.effacer();
     else if (!legende->idFiche.empty())
-        infoBulle->afficher(legende->idFiche, survol->position);
+        bulle.afficher(legende->idFiche, survol->position);
     else
-        infoBulle->afficher_message(_contexte.texte(legende->cleTexte), survol->position);
+        bulle.afficher_message(_contexte.texte(legende->cleTexte), survol->position);
 }
+
+void IU::afficher_legende(const std::string& race, Vec2 point, int id, bool ennemi)
+{
+    _fixes->infoBulle->afficher(race, point, id, ennemi);
+}
+
+void IU::effacer_legende()
+{
+    _fixes->infoBulle->effacer();
+}
+
+// Below, what needs the loaded part and comes before it is left out, unless `EnAttente` keeps it.
 
 void IU::afficher_ordres()
 {
-    if (charge)
-        boutonsRonds->definir_ordres(true);
+    if (_chargee)
+        _chargee->boutonsRonds->definir_ordres(true);
 }
 
 void IU::effacer_ordres()
 {
-    if (charge)
-        boutonsRonds->definir_ordres(false);
+    if (_chargee)
+        _chargee->boutonsRonds->definir_ordres(false);
 }
 
 void IU::afficher_bouton_envoyer_vague()
 {
-    if (!charge)
+    if (!_chargee)
         return;
-    boutonsRonds->boutonEnvoyerVague->set_visible(true);
+    _chargee->boutonsRonds->boutonEnvoyerVague->set_visible(true);
     recadrer();
 }
 
 void IU::choisir_fabricationObjet(int cibleId, const fiches::Fiche& type, bool ameliorer)
 {
-    if (charge)
-        barres->choisir_fabrication(cibleId, type, ameliorer);
+    if (_chargee)
+        _chargee->barres->choisir_fabrication(cibleId, type, ameliorer);
+}
+
+IU::Fabrication IU::fabrication() const
+{
+    if (!_chargee)
+        return {BarreFabricationObjet::AUCUNE_CIBLE, 0, false};
+    const BarreFabricationObjet& barre = *_chargee->barres->barreFabricationObjet;
+    return {barre.cibleId, barre.choix, barre.ameliorer};
+}
+
+void IU::oublier_producteur(int id)
+{
+    if (!_chargee)
+        return;
+    // For an upgrade the bar's target is a slot of the inventory, not an entity.
+    BarreFabricationObjet& barre = *_chargee->barres->barreFabricationObjet;
+    if (!barre.ameliorer && barre.cibleId == id)
+        barre.effacer();
+}
+
+void IU::choisir_emplacement(Container& carte, Vec2 point, const fiches::Fiche& fiche)
+{
+    _fixes->choixEmplacement->afficher(carte, point, fiche);
+}
+
+void IU::actualiser_emplacements(const std::vector<bool>& libres)
+{
+    _fixes->choixEmplacement->actualiser(libres);
+}
+
+std::vector<std::string> IU::creations_a_placer() const
+{
+    return _fixes->choixEmplacement->creations();
 }
 
 void IU::utiliser_objet(const ObjetEvent& action)
 {
     if (action.action != messages::MessageJoueurUtiliserObjet::ACTION_AMELIORER)
         emit(ObjetEvent::UTILISER_OBJET, action);
-    else if (const fiches::Fiche* objet = _contexte.fiche(fenetreInventaire->idObjet(action.no)))
+    else if (const fiches::Fiche* objet = _contexte.fiche(_chargee->fenetreInventaire->idObjet(action.no)))
         choisir_fabricationObjet(action.no, *objet, true);
 }
 
@@ -348,90 +441,192 @@ void IU::changer_mode_auto(bool actif)
 
 void IU::basculer_pause()
 {
-    if (!optionJeu) {
-        optionJeu = std::make_shared<OptionsJeu>(_contexte);
-        relayer(*optionJeu, commun::EcranEvent::OPTIONS);
-        relayer(*optionJeu, IUEvent::REPRENDRE);
-        relayer(*optionJeu, IUEvent::SAUVEGARDER);
-        relayer(*optionJeu, IUEvent::QUITTER);
+    if (!_optionJeu) {
+        _optionJeu = std::make_shared<OptionsJeu>(_contexte);
+        relayer(*_optionJeu, commun::EcranEvent::OPTIONS);
+        relayer(*_optionJeu, IUEvent::REPRENDRE);
+        relayer(*_optionJeu, IUEvent::SAUVEGARDER);
+        relayer(*_optionJeu, IUEvent::QUITTER);
     }
-    if (optionJeu->parent()) {
+    if (_optionJeu->parent()) {
         emit(IUEvent::REPRENDRE);
-        optionJeu->remove_from_parent();
+        _optionJeu->remove_from_parent();
     } else {
         emit(IUEvent::PAUSE);
-        add_child(optionJeu);
+        add_child(_optionJeu);
     }
 }
 
 void IU::actualiser_caracteristique_score(const std::string& id, int score)
 {
-    if (!charge)
+    if (!_chargee)
         return;
-    caracteristiques->actualiser_score(id, score);
-    barres->actualiser_couts(id, score, true);
+    _chargee->caracteristiques->actualiser_score(id, score);
+    _chargee->barres->actualiser_couts(id, score, true);
 }
 
-void IU::actualiser_ressource_quantite(const std::string& id, int quantite)
+void IU::actualiser_recuperation(const std::string& id, int score)
 {
-    if (!charge)
+    if (_chargee)
+        _chargee->caracteristiques->actualiser_recuperation(id, score);
+}
+
+void IU::actualiser_score_max(const std::string& id, int score)
+{
+    if (_chargee)
+        _chargee->caracteristiques->actualiser_scoreMax(id, score);
+}
+
+void IU::actualiser_feuille(Feuille feuille, Colonne colonne, std::string_view id, int valeur)
+{
+    if (!_chargee)
         return;
-    fenetreRessources->actualiser_ressource(id, quantite);
-    barres->actualiser_couts(id, quantite, false);
+    const FeuilleDePersonnage& sheet = *_chargee->feuilleDePersonnage;
+    actualiser_liste(feuille == Feuille::CARACTERISTIQUES ? static_cast<ListeScores&>(*sheet.listeCaracteristiques)
+                                                          : static_cast<ListeScores&>(*sheet.listeCompetences),
+                     colonne, id, valeur);
+}
+
+void IU::init_ressources(int quantite)
+{
+    if (_chargee)
+        _chargee->fenetreRessources->init(quantite);
+}
+
+void IU::actualiser_ressource_quantite(const std::string& id, int quantite, std::optional<Silhouette> joueur)
+{
+    if (!_chargee)
+        return;
+    FenetreRessources& fenetre = *_chargee->fenetreRessources;
+    if (const int delta = quantite - fenetre.quantite_ressource(id); joueur && delta != 0) {
+        const bool gain = delta > 0;
+        _fixes->effetsRessource->ajouter_effet(gain ? joueur->tete : joueur->pieds, _echelleActuelle, id, delta,
+                                               gain ? Effet::ANIMATION_HAUT : Effet::ANIMATION_BAS);
+        _fixes->effetsQuantiteRessource->ajouter_effet(joueur->pieds, _echelleActuelle, id, quantite, gain);
+    }
+    fenetre.actualiser_ressource(id, quantite);
+    _chargee->barres->actualiser_couts(id, quantite, false);
+}
+
+void IU::actualiser_ressource_max(const std::string& id, int maximum)
+{
+    if (_chargee)
+        _chargee->fenetreRessources->actualiser_ressourceMax(id, maximum);
+}
+
+void IU::afficher_rechargement(const std::string& id, int progression)
+{
+    if (_chargee)
+        _chargee->fenetreInventaire->afficher_rechargement(id, progression);
+}
+
+void IU::actualiser_bestiaire(const std::string& id, int nombre)
+{
+    if (_chargee)
+        _chargee->fenetreBestiaire->actualiser(id, nombre);
+}
+
+void IU::actualiser_villageois(int nombre)
+{
+    _fixes->infosMonde->actualiser_villageois(nombre);
+}
+
+void IU::actualiser_villageois_max(int nombre)
+{
+    _fixes->infosMonde->actualiser_villageoisMax(nombre);
+}
+
+void IU::actualiser_monstres(int nombre)
+{
+    _fixes->infosMonde->actualiser_monstres(nombre);
+}
+
+void IU::actualiser_vague_temps(int secondes)
+{
+    _fixes->jaugeVagues->definir_temps(secondes);
+}
+
+void IU::actualiser_vague_numero(int numero)
+{
+    _fixes->jaugeVagues->definir_numero(numero);
+}
+
+void IU::actualiser_nb_vagues(int nombre)
+{
+    _fixes->jaugeVagues->definir_nbVagues(nombre);
+}
+
+void IU::actualiser_epoque_temps(double progression)
+{
+    _fixes->jaugeEpoque->definir_temps(progression);
 }
 
 void IU::actualiser_epoque(int numero)
 {
-    _noEpoque = numero;
-    jaugeEpoque->definir_numero(numero);
-    if (charge)
-        barres->actualiser_epoque(numero);
+    _fixes->jaugeEpoque->definir_numero(numero);
+    if (_chargee)
+        _chargee->barres->actualiser_epoque(numero);
+    else
+        _enAttente.epoque = numero;
 }
 
 void IU::actualiser_vivant(bool fantome)
 {
-    _fantome = fantome;
-    if (charge)
-        boutonsRonds->definir_fantome(fantome);
+    if (_chargee)
+        _chargee->boutonsRonds->definir_fantome(fantome);
+    else
+        _enAttente.fantome = fantome;
 }
 
 void IU::actualiser_infos_joueur(const messages::MessageJoueurDonnees& infos)
 {
-    infosJoueur->actualiser(infos);
-    if (!charge)
+    _fixes->infosJoueur->actualiser(infos);
+    if (!_chargee)
         return;
 
-    feuilleDePersonnage->actualiser(infos);
+    _chargee->feuilleDePersonnage->actualiser(infos);
     const bool vrai = infos.infos == "true";
     if (infos.typeInfos == messages::MessageJoueurDonnees::MAISON) {
-        boutonsRonds->definir_maison(vrai);
-        barres->definir_maison(vrai);
+        _chargee->boutonsRonds->definir_maison(vrai);
+        _chargee->barres->definir_maison(vrai);
     } else if (infos.typeInfos == messages::MessageJoueurDonnees::DANS_MAISON) {
         _dansMaison = vrai;
-        barres->definir_dans_maison(vrai);
+        _chargee->barres->definir_dans_maison(vrai);
     }
 }
 
-void IU::actualiser_objet(const messages::MessageObjetDonnees& changement)
+void IU::actualiser_objet(const messages::MessageObjetDonnees& changement, std::optional<Silhouette> joueur)
 {
-    if (!charge)
+    if (!_chargee)
         return;
 
-    const std::size_t nbPiles = fenetreInventaire->boutons.size();
-    if (fenetreInventaire->actualiser_objetInfos(changement))
-        boutonAttaque->actualiser(fenetreInventaire->boutons);
-    if (fenetreInventaire->boutons.size() < nbPiles)
-        barreFabricationObjet->suivre_retrait(changement.id);
+    FenetreInventaire& inventaire = *_chargee->fenetreInventaire;
+    if (joueur && changement.deltaQuantite != 0) {
+        const auto* ajout = std::get_if<messages::ObjetAjoute>(&changement.donnees);
+        const int* total = std::get_if<int>(&changement.donnees);
+        const std::string id = ajout ? ajout->id : inventaire.idObjet(changement.id);
+        const int duree = ajout ? ajout->duree.value_or(0) : 0;
+        const bool gain = changement.deltaQuantite > 0;
+        afficher_effetObjet(gain ? joueur->tete : joueur->pieds, id, changement.deltaQuantite, duree);
+        _fixes->effetsQuantiteRessource->ajouter_effet(joueur->pieds, _echelleActuelle, id,
+                                                       total ? *total : changement.deltaQuantite, gain, true, duree);
+    }
+
+    const std::size_t nbPiles = inventaire.boutons.size();
+    if (inventaire.actualiser_objetInfos(changement))
+        _chargee->boutonsRonds->boutonAttaque->actualiser(inventaire.boutons);
+    if (inventaire.boutons.size() < nbPiles)
+        _chargee->barres->barreFabricationObjet->suivre_retrait(changement.id);
 }
 
 void IU::afficher_effetObjet(Vec2 point, const std::string& id, int quantite, int duree)
 {
-    add<EffetObjet>(_contexte, point, echelleActuelle, id, quantite, duree);
+    add<EffetObjet>(_contexte, point, _echelleActuelle, id, quantite, duree);
 }
 
 void IU::afficher_message_normal(std::string texte, Rgb couleur)
 {
-    messagesNormaux->afficher(std::move(texte), couleur);
+    _fixes->messagesNormaux->afficher(std::move(texte), couleur);
 }
 
 void IU::afficher_message_important(std::string texte, bool alerte)
@@ -442,60 +637,71 @@ void IU::afficher_message_important(std::string texte, bool alerte)
 
 void IU::afficher_evenements(const Json& evenement)
 {
-    if (!charge) {
-        _evenementsEnAttente.push_back(evenement);
-        return;
-    }
+    if (_chargee)
+        appliquer_evenement(*_chargee, evenement);
+    else
+        _enAttente.evenements.push_back(evenement);
+}
 
+void IU::appliquer_evenement(Chargee& chargee, const Json& evenement)
+{
     if (const Json& but = valeur_de(evenement, "goal"); but.is_string())
         afficher_objectif(but.get<std::string>());
     if (const Json& message = valeur_de(evenement, "message"); message.is_string())
         afficher_message_important(message.get<std::string>(), false);
     for (const std::string& changement : textes_de(valeur_de(evenement, "ui"))) {
         if (!changement.starts_with("disable_"))
-            boutonsRonds->appliquer(changement);
+            chargee.boutonsRonds->appliquer(changement);
     }
-    recadrer();
+    recadrer_tout(chargee);
 }
 
 void IU::afficher_objectif(const std::string& texte)
 {
-    jaugeEpoque->set_visible(texte.empty());
-    if (objectif)
-        std::exchange(objectif, nullptr)->remove_from_parent();
+    JaugeEpoque& jauge = *_fixes->jaugeEpoque;
+    jauge.set_visible(texte.empty());
+    if (_objectif)
+        std::exchange(_objectif, nullptr)->remove_from_parent();
     if (texte.empty())
         return;
 
     // In the epoch gauge's place, so under any open window.
-    objectif = std::make_shared<Objectif>(_contexte);
-    objectif->afficher(texte);
-    add_child_at(objectif, index_of(*jaugeEpoque));
+    _objectif = std::make_shared<Objectif>(_contexte);
+    _objectif->afficher(texte);
+    add_child_at(_objectif, index_of(jauge));
 }
 
 void IU::afficher_fin(bool gagne)
 {
-    if (!finPartie) {
-        finPartie = std::make_shared<FinPartie>(_contexte);
-        finPartie->on(FinPartieEvent::QUITTER, *this, [this] { emit(IUEvent::QUITTER); });
+    if (!_finPartie) {
+        _finPartie = std::make_shared<FinPartie>(_contexte);
+        _finPartie->on(FinPartieEvent::QUITTER, *this, [this] { emit(IUEvent::QUITTER); });
         if (_contexte.mode().partiePersonnalisee)
-            finPartie->on(FinPartieEvent::CONTINUER, *this, &IU::afficher_bouton_envoyer_vague);
+            _finPartie->on(FinPartieEvent::CONTINUER, *this, &IU::afficher_bouton_envoyer_vague);
     }
-    add_child(finPartie);
-    finPartie->recadrer(echelleActuelle);
-    finPartie->afficher(gagne);
-    if (objectif)
-        std::exchange(objectif, nullptr)->remove_from_parent();
+    add_child(_finPartie);
+    _finPartie->recadrer(_echelleActuelle);
+    _finPartie->afficher(gagne);
+    if (_objectif)
+        std::exchange(_objectif, nullptr)->remove_from_parent();
+}
+
+bool IU::fin_affichee() const
+{
+    return _finPartie && _finPartie->parent();
 }
 
 void IU::charger_configuration(const Json& ui)
 {
-    if (charge)
-        caracteristiques->charger_configuration(ui);
+    if (_chargee)
+        _chargee->caracteristiques->charger_configuration(ui);
 }
 
-Json IU::sauver_configuration() const
+std::optional<Json> IU::sauver_configuration() const
 {
-    return charge ? caracteristiques->sauver_configuration() : Json();
+    if (!_chargee)
+        return std::nullopt;
+    return _chargee->caracteristiques->sauver_configuration();
 }
 
 } // namespace tarvel::jeuVue::iu

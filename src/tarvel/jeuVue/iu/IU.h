@@ -18,18 +18,8 @@ class EffetsRessource;
 
 namespace tarvel::jeuVue::iu {
 
-class BarreFabricationObjet;
-class Barres;
-class BoutonAttaque;
-class BoutonCercle;
-class BoutonsRonds;
 class Caracteristiques;
 class ChoixEmplacement;
-class FenetreBestiaire;
-class FenetreInfos;
-class FenetreInventaire;
-class FenetreRessources;
-class FeuilleDePersonnage;
 class FinPartie;
 class InfoBulle;
 class InfosJoueur;
@@ -43,11 +33,31 @@ struct ImagesIU;
 struct ObjetEvent;
 
 /// The overlay of a running game. It builds and lays out the widgets, and raises what the player asks through them:
-/// `IUEvent`, `BarreEvent`, `FenetreEvent`, `ObjetEvent` and `EcranEvent::OPTIONS`. It knows nothing of the simulation:
-/// the game view pushes the game's state in, through these operations and through the public widgets.
+/// `IUEvent`, `BarreEvent`, `FenetreEvent`, `ObjetEvent`, `CaracteristiqueEvent::RECUPERER`, `ChoixEmplacementEvent`
+/// and `EcranEvent::OPTIONS`. It knows nothing of the simulation: the game view pushes the game's state in through
+/// these operations, at any time. The widgets that need the interface's pictures make up `Chargee`, built in one go
+/// once they have arrived; what comes before waits in `EnAttente` (see `IU.cpp`).
 class IU : public Container {
 public:
     static constexpr int qualite = Contexte::QUALITE;
+
+    struct Fixes;
+    class Chargee;
+
+    /// Where the hero stands on the stage: his gains float up from his head, his losses down to his feet.
+    struct Silhouette {
+        Vec2 tete;
+        Vec2 pieds;
+    };
+    /// The production bar's choice, when it raises `BarreEvent::CREER_OBJET`.
+    struct Fabrication {
+        int cibleId;
+        int choix;
+        bool ameliorer;
+    };
+    /// The two lists of the character sheet, and their columns.
+    enum class Feuille { CARACTERISTIQUES, COMPETENCES };
+    enum class Colonne { SCORE, SCORE_BASE, XP, XP_MIN, XP_MAX };
 
     IU(const commun::Services& services, const Json& config);
     ~IU() override;
@@ -56,6 +66,14 @@ public:
     void init();
     /// Takes everything off the screen and falls silent.
     void detruire();
+    /// Whether the pictures have arrived and the whole interface is built.
+    bool charge() const { return _chargee != nullptr; }
+    /// The interface's scale on this stage.
+    double echelle() const { return _echelleActuelle; }
+    /// Whether the end of the game is, or has been, on show.
+    bool partie_finie() const { return _finPartie != nullptr; }
+    /// Whether the end of the game is on show now.
+    bool fin_affichee() const;
 
     void recadrer();
 
@@ -64,14 +82,40 @@ public:
     void afficher_bouton_envoyer_vague();
     /// Offers what a producer makes or, with `ameliorer`, the upgrades of the item in slot `cibleId`.
     void choisir_fabricationObjet(int cibleId, const fiches::Fiche& type, bool ameliorer = false);
+    Fabrication fabrication() const;
+    /// Closes the production bar if it offers what entity `id` makes.
+    void oublier_producteur(int id);
+    /// Lets the player place `fiche` on `carte`, starting at `point`.
+    void choisir_emplacement(Container& carte, Vec2 point, const fiches::Fiche& fiche);
+    void actualiser_emplacements(const std::vector<bool>& libres);
+    /// What the placement tool builds, one record a piece.
+    std::vector<std::string> creations_a_placer() const;
 
     void actualiser_caracteristique_score(const std::string& id, int score);
-    void actualiser_ressource_quantite(const std::string& id, int quantite);
+    void actualiser_recuperation(const std::string& id, int score);
+    void actualiser_score_max(const std::string& id, int score);
+    void actualiser_feuille(Feuille feuille, Colonne colonne, std::string_view id, int valeur);
+    void init_ressources(int quantite);
+    /// With `joueur`, the gain or loss also floats from the hero.
+    void actualiser_ressource_quantite(const std::string& id, int quantite,
+                                       std::optional<Silhouette> joueur = std::nullopt);
+    void actualiser_ressource_max(const std::string& id, int maximum);
+    void afficher_rechargement(const std::string& id, int progression);
+    void actualiser_bestiaire(const std::string& id, int nombre);
+    void actualiser_villageois(int nombre);
+    void actualiser_villageois_max(int nombre);
+    void actualiser_monstres(int nombre);
+    void actualiser_vague_temps(int secondes);
+    void actualiser_vague_numero(int numero);
+    void actualiser_nb_vagues(int nombre);
+    void actualiser_epoque_temps(double progression);
     void actualiser_epoque(int numero);
     void actualiser_vivant(bool fantome);
     void actualiser_infos_joueur(const messages::MessageJoueurDonnees& infos);
-    /// Applies a change of the inventory to its window, the attack button and the upgrade bar.
-    void actualiser_objet(const messages::MessageObjetDonnees& changement);
+    /// Applies a change of the inventory to its window, the attack button and the upgrade bar. With `joueur`, the
+    /// gain or loss also floats from the hero.
+    void actualiser_objet(const messages::MessageObjetDonnees& changement,
+                          std::optional<Silhouette> joueur = std::nullopt);
 
     void afficher_effetObjet(Vec2 point, const std::string& id, int quantite, int duree);
     void afficher_message_normal(std::string texte, Rgb couleur = WHITE);
@@ -79,52 +123,35 @@ public:
     /// A mission's goal, message and switches. What comes before the build waits for it.
     void afficher_evenements(const Json& evenement);
     void afficher_fin(bool gagne);
+    /// The tooltip of an entity of `race` under `point`.
+    void afficher_legende(const std::string& race, Vec2 point, int id, bool ennemi);
+    void effacer_legende();
 
     /// `ui` is the character record's; null when it has none.
     void charger_configuration(const Json& ui);
-    /// Null before the build.
-    Json sauver_configuration() const;
+    /// None before the build.
+    std::optional<Json> sauver_configuration() const;
 
-    bool charge = false;
-    double echelleActuelle = 1;
-
-    // There from the start.
-    std::shared_ptr<EffetsQuantiteRessource> effetsQuantiteRessource;
-    std::shared_ptr<EffetsRessource> effetsRessource;
-    std::shared_ptr<InfosJoueur> infosJoueur;
-    std::shared_ptr<InfosMonde> infosMonde;
-    std::shared_ptr<MessagesNormaux> messagesNormaux;
-    std::shared_ptr<JaugeVagues> jaugeVagues;
-    std::shared_ptr<JaugeEpoque> jaugeEpoque;
-    std::shared_ptr<InfoBulle> infoBulle;
-    std::shared_ptr<ChoixEmplacement> choixEmplacement;
-
-    // Null until `charge`.
-    std::shared_ptr<Caracteristiques> caracteristiques;
-    std::shared_ptr<BoutonsRonds> boutonsRonds;
-    std::shared_ptr<BoutonAttaque> boutonAttaque;
-    std::shared_ptr<BoutonCercle> boutonRevivre;
-    std::unique_ptr<Barres> barres;
-    std::shared_ptr<BarreFabricationObjet> barreFabricationObjet;
-    std::shared_ptr<FenetreRessources> fenetreRessources;
-    std::shared_ptr<FenetreInventaire> fenetreInventaire;
-    std::shared_ptr<FeuilleDePersonnage> feuilleDePersonnage;
-    std::shared_ptr<FenetreBestiaire> fenetreBestiaire;
-    std::shared_ptr<FenetreInfos> fenetreInfos;
-
-    // Null until needed.
-    std::shared_ptr<Objectif> objectif;
-    std::shared_ptr<OptionsJeu> optionJeu;
-    std::shared_ptr<FinPartie> finPartie;
+    /// The widgets themselves, for looking at them (see `IUWidgets.h`). `chargee` only once `charge()`.
+    const Fixes& fixes() const { return *_fixes; }
+    Chargee& chargee() const { return *_chargee; }
 
 private:
+    /// What reaches the interface before its pictures, in one place for `Chargee`'s constructor to apply. A mission's
+    /// events queue in order; the epoch and the hero's death keep their last value. The rest is left out, as the view
+    /// asks the simulation for all of it again when `FINIR_CHARGEMENT` comes.
+    struct EnAttente {
+        int epoque = -1;
+        bool fantome = false;
+        std::vector<Json> evenements;
+    };
+
     void construire(const ImagesIU& images);
-    void construire_compteurs();
-    void construire_fenetres(const Texture& fondFeuille);
-    void construire_barres(const Texture& boutonDefaut);
-    void brancher_boutons();
-    void recadrer_haut();
-    void recadrer_fenetres();
+    std::shared_ptr<Caracteristiques> construire_compteurs();
+    void recadrer_tout(const Chargee& chargee);
+    void recadrer_haut(const Chargee& chargee);
+    void recadrer_fenetres(const Chargee& chargee);
+    void appliquer_evenement(Chargee& chargee, const Json& evenement);
 
     /// Raises an event of `source` again from here, unchanged.
     template <class E>
@@ -141,14 +168,19 @@ private:
 
     Contexte _contexte;
     double _echelle;
-    int _noEpoque = -1;
+    double _echelleActuelle = 1;
     int _derniereEpoque;
     std::vector<std::string> _interdictions;
     std::vector<std::string> _changeIU;
     bool _feminin = false;
-    bool _fantome = false;
     bool _dansMaison = false;
-    std::vector<Json> _evenementsEnAttente;
+    std::unique_ptr<Fixes> _fixes;
+    EnAttente _enAttente;
+    std::unique_ptr<Chargee> _chargee;
+    // Built when first needed.
+    std::shared_ptr<Objectif> _objectif;
+    std::shared_ptr<OptionsJeu> _optionJeu;
+    std::shared_ptr<FinPartie> _finPartie;
     /// Stands for the load under way: dropping it abandons the load.
     std::unique_ptr<Object> _chargement;
 };
