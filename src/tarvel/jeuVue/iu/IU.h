@@ -9,24 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-namespace tarvel::jeuVue {
-class EffetsQuantiteRessource;
-class EffetsRessource;
-} // namespace tarvel::jeuVue
 
 namespace tarvel::jeuVue::iu {
 
 class Caracteristiques;
-class ChoixEmplacement;
 class FinPartie;
-class InfoBulle;
-class InfosJoueur;
-class InfosMonde;
-class JaugeEpoque;
-class JaugeVagues;
-class MessagesNormaux;
 class Objectif;
 class OptionsJeu;
 struct ImagesIU;

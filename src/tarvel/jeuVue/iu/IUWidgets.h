@@ -4,16 +4,28 @@
 
 #include <memory>
 
+namespace tarvel::jeuVue {
+class EffetsQuantiteRessource;
+class EffetsRessource;
+} // namespace tarvel::jeuVue
+
 namespace tarvel::jeuVue::iu {
 
 class Barres;
 class BoutonsRonds;
 class Caracteristiques;
+class ChoixEmplacement;
 class FenetreBestiaire;
 class FenetreInfos;
 class FenetreInventaire;
 class FenetreRessources;
 class FeuilleDePersonnage;
+class InfoBulle;
+class InfosJoueur;
+class InfosMonde;
+class JaugeEpoque;
+class JaugeVagues;
+class MessagesNormaux;
 
 /// The widgets there from the start: they show what the game sends while the pictures load.
 struct IU::Fixes {
