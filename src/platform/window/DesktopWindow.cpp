@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -75,19 +76,34 @@ DesktopWindow::~DesktopWindow()
 void DesktopWindow::run()
 {
     EventLoop& loop = stage().loop();
+    // Work posted from other threads, a channel's message or a file's content, reaches a loop that rests in `rest`.
+    loop.set_waker([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     double frameTime = loop.now();
+    bool rested = false;
     while (!exiting()) {
         _input->poll();
         follow_window_size();
         if (!_suspended && !exiting()) {
+            if (std::exchange(rested, false))
+                loop.resume_frames(SHORTEST_FRAME);
             loop.frame();
-            present();
+            if (drawing_wanted())
+                present();
         }
         apply_stage_requests();
         // A late frame is not made up for by hurrying the next ones.
         frameTime = std::max(frameTime + SHORTEST_FRAME, loop.now());
         run_loop_until(frameTime);
+        if (_suspended || (!stage().animating() && !drawing_wanted())) {
+            rest();
+            rested = true;
+        }
     }
+    loop.set_waker({});
 }
 
 void DesktopWindow::run_loop_until(double time)
@@ -100,9 +116,30 @@ void DesktopWindow::run_loop_until(double time)
     }
 }
 
+void DesktopWindow::rest()
+{
+    EventLoop& loop = stage().loop();
+    while (!exiting()) {
+        loop.run_pending();
+        const bool wanted = !_suspended && (stage().animating() || drawing_wanted());
+        // Input, and notices of the window, end the rest; the loop's own wake-ups only bring work to run.
+        if (wanted || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_USEREVENT - 1) > 0)
+            return;
+        SDL_FlushEvent(SDL_USEREVENT);
+        if (loop.has_posted())
+            continue;
+        const double sleep = loop.time_to_next_timer();
+        if (sleep > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep)));
+    }
+}
+
 void DesktopWindow::follow_window_size()
 {
-    _size = true_size(_device->window());
+    const TrueSize size = true_size(_device->window());
+    if (size.pixelWidth != _size.pixelWidth || size.pixelHeight != _size.pixelHeight)
+        stage().redraw();
+    _size = size;
     stage().resize(_size.points);
 }
 
@@ -117,13 +154,17 @@ void DesktopWindow::apply_stage_requests()
         SDL_StopTextInput();
 }
 
+bool DesktopWindow::drawing_wanted()
+{
+    // A minimized window is drawn again whole when it comes back.
+    return stage().needs_drawing() && (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_MINIMIZED) == 0;
+}
+
 void DesktopWindow::present()
 {
-    SDL_Window* window = _device->window();
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
-        return;
     stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight);
-    SDL_GL_SwapWindow(window);
+    SDL_GL_SwapWindow(_device->window());
+    ++_framesDrawn;
 }
 
 void DesktopWindow::set_icon(ByteSpan file)

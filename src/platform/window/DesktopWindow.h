@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,9 @@ public:
     static Result<std::unique_ptr<DesktopWindow>> open(EventLoop& loop, const std::string& title, Vec2 size);
     ~DesktopWindow() override;
 
-    /// Runs the loop, which must be on the real clock, with input and 60 frames a second, until the application exits.
+    /// Runs the loop, which must be on the real clock, with input, until the application exits. Frames come at 60 a
+    /// second at most, as long as the stage is animating or changes, and only those that show something new are drawn;
+    /// otherwise the thread sleeps until input, a timer or work posted to the loop.
     void run();
 
     /// From the content of a picture file; one that cannot be read leaves the icon as it is.
@@ -35,13 +38,18 @@ public:
     void open_url(const std::string& url) override;
     Bitmap capture() override;
     RenderStats render_stats() const override;
+    /// Since the window opened.
+    std::int64_t frames_drawn() const { return _framesDrawn; }
 
 private:
     DesktopWindow(EventLoop& loop, std::unique_ptr<GraphicsDevice> device);
 
     void run_loop_until(double time);
+    /// Runs what comes until the stage has something to show or input arrives.
+    void rest();
     void follow_window_size();
     void apply_stage_requests();
+    bool drawing_wanted();
     void present();
 
     std::unique_ptr<GraphicsDevice> _device;
@@ -52,6 +60,7 @@ private:
     bool _suspended = false;
     /// Measured once a frame, since on X that asks the server.
     TrueSize _size;
+    std::int64_t _framesDrawn = 0;
 };
 
 } // namespace platform
