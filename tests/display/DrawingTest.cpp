@@ -266,11 +266,17 @@ TEST_F(Rendering, EveryChangeThatShowsAsksForAFrameAndAStillSceneDrawsTheSameAga
         {"text", [&] { text->set_text("Moving"); }},
         {"drawing", [&] { shape->set_drawing({}); }},
         {"colour matrix", [&] { shape->set_color_matrix(std::nullopt); }},
-        {"clip", [&] { group->set_clip(Rect{0, 0, 5, 5}); }},
+        {"clip",
+         [&] {
+             group->set_clip(Rect{0, 0, 5, 5});
+         }},
         {"added", [&] { group->add<Quad>(1, 1); }},
         {"order", [&] { group->add_child(quad); }},
         {"removed", [&] { image->remove_from_parent(); }},
-        {"stage size", [&] { stage.resize({90, 90}); }},
+        {"stage size",
+         [&] {
+             stage.resize({90, 90});
+         }},
         {"tween", [&] { stage.animator().tween(*quad, 1).move_to(50, 50); }},
     };
     for (const auto& [name, change] : changes) {

@@ -137,6 +137,22 @@ TEST_F(Desktop, AStillSceneIsDrawnOnceAndThenOnlyWhatChangesItFromAnotherThreadO
     EXPECT_EQ(seen.rgb(21, 1), 0U) << "the pressed button shrinks from its corner";
 }
 
+TEST_F(Desktop, ACaptureOfTheNextFrameReadsTheFrameDrawnForIt)
+{
+    window->stage().add<Quad>(10, 10, 0x123456)->set_rotation(0.3);
+    Bitmap read;
+    Timer ask(loop, *window, 50, 1, [&] { window->capture_next_frame(*window, [&](Bitmap frame) { read = frame; }); });
+    Timer closer(loop, *window, 150, 1, [&] { window->exit(); });
+    ask.start();
+    closer.start();
+    window->run();
+
+    EXPECT_EQ(window->frames_drawn(), 2);
+    const Bitmap drawn = window->capture();
+    ASSERT_EQ(read.width(), drawn.width());
+    EXPECT_TRUE(std::ranges::equal(read.premultiplied(), drawn.premultiplied()));
+}
+
 TEST(DesktopWindow, FailsWithAMessageWhenThereIsNoDisplay)
 {
     EventLoop loop;

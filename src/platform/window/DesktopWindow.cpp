@@ -1,6 +1,7 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/core/Log.h"
+#include "platform/graphics/Framebuffer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/window/GraphicsDevice.h"
 #include "platform/window/InputReader.h"
@@ -104,6 +105,8 @@ void DesktopWindow::run()
         }
     }
     loop.set_waker({});
+    for (auto& done : std::exchange(_captures, {}))
+        done(capture());
 }
 
 void DesktopWindow::run_loop_until(double time)
@@ -119,11 +122,11 @@ void DesktopWindow::run_loop_until(double time)
 void DesktopWindow::rest()
 {
     EventLoop& loop = stage().loop();
-    while (!exiting()) {
+    for (;;) {
         loop.run_pending();
         const bool wanted = !_suspended && (stage().animating() || drawing_wanted());
         // Input, and notices of the window, end the rest; the loop's own wake-ups only bring work to run.
-        if (wanted || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_USEREVENT - 1) > 0)
+        if (exiting() || wanted || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_USEREVENT - 1) > 0)
             return;
         SDL_FlushEvent(SDL_USEREVENT);
         if (loop.has_posted())
@@ -154,15 +157,25 @@ void DesktopWindow::apply_stage_requests()
         SDL_StopTextInput();
 }
 
+bool DesktopWindow::minimized() const
+{
+    return (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 bool DesktopWindow::drawing_wanted()
 {
     // A minimized window is drawn again whole when it comes back.
-    return stage().needs_drawing() && (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_MINIMIZED) == 0;
+    return stage().needs_drawing() && !minimized();
 }
 
 void DesktopWindow::present()
 {
     stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight);
+    if (!_captures.empty()) {
+        const Bitmap frame = Framebuffer::read_window(_size.pixelWidth, _size.pixelHeight);
+        for (auto& done : std::exchange(_captures, {}))
+            done(frame);
+    }
     SDL_GL_SwapWindow(_device->window());
     ++_framesDrawn;
 }
@@ -203,6 +216,17 @@ void DesktopWindow::open_url(const std::string& url)
 Bitmap DesktopWindow::capture()
 {
     return _device->capture(stage());
+}
+
+void DesktopWindow::capture_next_frame(const Object& owner, std::function<void(Bitmap)> done)
+{
+    // The frame shown is read only when it has a pixel for each point, as a capture has, and comes soon.
+    const bool shown =
+        !_suspended && !minimized() && _size.points.x == _size.pixelWidth && _size.points.y == _size.pixelHeight;
+    if (!shown)
+        return Window::capture_next_frame(owner, std::move(done));
+    _captures.push_back(guarded(owner, std::move(done)));
+    stage().redraw();
 }
 
 RenderStats DesktopWindow::render_stats() const

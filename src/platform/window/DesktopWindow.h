@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Cursor;
 
@@ -37,6 +39,7 @@ public:
     void set_suspended(bool suspended) override { _suspended = suspended; }
     void open_url(const std::string& url) override;
     Bitmap capture() override;
+    void capture_next_frame(const Object& owner, std::function<void(Bitmap)> done) override;
     RenderStats render_stats() const override;
     /// Since the window opened.
     std::int64_t frames_drawn() const { return _framesDrawn; }
@@ -49,6 +52,7 @@ private:
     void rest();
     void follow_window_size();
     void apply_stage_requests();
+    bool minimized() const;
     bool drawing_wanted();
     void present();
 
@@ -61,6 +65,8 @@ private:
     /// Measured once a frame, since on X that asks the server.
     TrueSize _size;
     std::int64_t _framesDrawn = 0;
+    /// Waiting for the next frame drawn.
+    std::vector<std::function<void(Bitmap)>> _captures;
 };
 
 } // namespace platform
