@@ -1,6 +1,8 @@
 // The whole game as a player has it: two threads, the real clock, every frame drawn.
 
+#include "platform/core/Timer.h"
 #include "platform/core/VirtualClock.h"
+#include "platform/window/DesktopWindow.h"
 #include "support/Folders.h"
 #include "support/PartieAffichee.h"
 #include "support/RecordingMixer.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -60,36 +63,49 @@ void accueil(benchmark::State& state)
     }
 }
 
+/// In the players' window, which paces and draws its own frames: on the offscreen driver when there is no display.
 void limites(benchmark::State& state)
 {
     EventLoop boucle;
-    OffscreenWindow fenetre(boucle, ECRAN);
+    Result<std::unique_ptr<DesktopWindow>> ouverte = DesktopWindow::open(boucle, "tarvel-bench", ECRAN);
+    if (!ouverte)
+        return state.SkipWithError(ouverte.error().message.c_str());
+    DesktopWindow& fenetre = **ouverte;
     support::PartieAffichee partie(fenetre);
     mettre_aux_limites(partie);
-    if (!partie.demarrer())
+    // The window raises frames only while it runs: until then the loop's own stand in, as the land paints.
+    boucle.start_frames(OffscreenWindow::FRAME_PERIOD);
+    const bool demarree = partie.demarrer();
+    boucle.stop_frames();
+    if (!demarree)
         return state.SkipWithError("the game did not start");
 
-    int images = 0;
-    double precedente = 0;
-    double plusLongue = 0;
-    boucle.on(FrameEvent::FRAME, partie, [&] {
-        fenetre.draw();
-        ++images;
-        plusLongue = std::max(plusLongue, boucle.now() - std::exchange(precedente, boucle.now()));
+    // From each frame's start to the next one's.
+    std::vector<double> durees;
+    double precedente = boucle.now();
+    boucle.on(FrameEvent::FRAME, partie,
+              [&] { durees.push_back(boucle.now() - std::exchange(precedente, boucle.now())); });
+    double debut = 0;
+    Timer depart(boucle, partie, SECONDE, 1, [&] {
+        durees.clear();
+        debut = boucle.now();
     });
-    const auto jouer = [&](double duree) { boucle.run_until([] { return false; }, duree); };
-
-    jouer(SECONDE);
-    images = 0;
-    plusLongue = 0;
-    const double debut = boucle.now();
+    Timer sauvegarde(boucle, partie, SECONDE + MINUTE / 2, 1, [&] { partie.jeu().sauvegarder(); });
+    Timer fin(boucle, partie, SECONDE + MINUTE, 1, [&] { fenetre.exit(); });
     for ([[maybe_unused]] auto iteration : state) {
-        jouer(MINUTE / 2);
-        partie.jeu().sauvegarder();
-        jouer(MINUTE / 2);
+        depart.start();
+        sauvegarde.start();
+        fin.start();
+        fenetre.run();
     }
-    state.counters["frames_per_second"] = images * SECONDE / (boucle.now() - debut);
-    state.counters["longest_frame_ms"] = plusLongue;
+    state.counters["frames_per_second"] = static_cast<double>(durees.size()) * SECONDE / (boucle.now() - debut);
+    std::ranges::sort(durees);
+    if (!durees.empty()) {
+        state.counters["longest_frame_ms"] = durees.back();
+        state.counters["frame_ms_99th"] = durees[durees.size() * 99 / 100];
+    }
+    state.counters["frames_over_33ms"] =
+        static_cast<double>(std::ranges::count_if(durees, [](double d) { return d > 33; }));
     state.counters["draw_calls"] = fenetre.render_stats().drawCalls;
     state.counters["resident_mb"] = megaoctets_residents();
 }

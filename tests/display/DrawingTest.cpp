@@ -2,9 +2,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/RowContainer.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "support/Pixels.h"
 #include "support/TestStage.h"
 
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -229,4 +231,70 @@ TEST_F(Rendering, ShapesStaySharpWhenMagnified)
     EXPECT_EQ(painted_area(frame), (Rect{10, 10, 80, 80}));
     EXPECT_EQ(frame.rgb(11, 50), GREEN);
     EXPECT_EQ(frame.rgb(27, 50), BLACK);
+}
+
+TEST_F(Rendering, EveryChangeThatShowsAsksForAFrameAndAStillSceneDrawsTheSameAgain)
+{
+    add_font();
+    const auto group = put<Container>(stage, {10, 10});
+    const auto quad = put<Quad>(*group, {0, 0}, 20, 20, RED);
+    const auto image = put<Image>(*group, {30, 0}, plain(20, 20, GREEN));
+    const auto text = put<TextField>(stage, {0, 50}, stage.fonts(), 100, 30, "Still", TextFormat{.size = 16});
+    const auto shape = put<Shape>(stage, {60, 60});
+    shape->set_color_matrix(ColorMatrix::greyscale());
+    step_drawing(2);
+    const Bitmap still = screenshot();
+    ASSERT_FALSE(stage.needs_drawing());
+    EXPECT_FALSE(stage.animating());
+
+    // Nothing changes: frames pass, and a drawn one shows the same pixels as the last.
+    step(3);
+    EXPECT_FALSE(stage.needs_drawing());
+    stage.redraw();
+    const Bitmap again = screenshot();
+    EXPECT_TRUE(std::ranges::equal(still.premultiplied(), again.premultiplied()));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"position", [&] { quad->set_x(1); }},
+        {"scale", [&] { group->set_scale(2); }},
+        {"rotation", [&] { quad->set_rotation(1); }},
+        {"alpha", [&] { image->set_alpha(0.5); }},
+        {"visibility", [&] { text->set_visible(false); }},
+        {"colour", [&] { quad->set_color(BLUE); }},
+        {"texture", [&] { image->set_texture(plain(5, 5, BLUE)); }},
+        {"size", [&] { quad->set_width(3); }},
+        {"text", [&] { text->set_text("Moving"); }},
+        {"drawing", [&] { shape->set_drawing({}); }},
+        {"colour matrix", [&] { shape->set_color_matrix(std::nullopt); }},
+        {"clip",
+         [&] {
+             group->set_clip(Rect{0, 0, 5, 5});
+         }},
+        {"added", [&] { group->add<Quad>(1, 1); }},
+        {"order", [&] { group->add_child(quad); }},
+        {"removed", [&] { image->remove_from_parent(); }},
+        {"stage size",
+         [&] {
+             stage.resize({90, 90});
+         }},
+        {"tween", [&] { stage.animator().tween(*quad, 1).move_to(50, 50); }},
+    };
+    for (const auto& [name, change] : changes) {
+        step_drawing();
+        ASSERT_FALSE(stage.needs_drawing()) << "before " << name;
+        change();
+        step();
+        EXPECT_TRUE(stage.needs_drawing()) << name;
+    }
+    EXPECT_TRUE(stage.animating());
+    step_drawing(70);
+    EXPECT_FALSE(stage.needs_drawing()) << "the tween has ended";
+    EXPECT_FALSE(stage.animating());
+
+    // Setting what is already there, or what does not show, changes nothing.
+    quad->set_position(quad->position());
+    quad->set_color(BLUE);
+    text->set_text("Moving");
+    quad->set_touchable(false);
+    EXPECT_FALSE(stage.needs_drawing());
 }

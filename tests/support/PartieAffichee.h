@@ -22,7 +22,7 @@ namespace support {
 class PartieAffichee : public platform::Object {
 public:
     /// `window` must outlive this.
-    explicit PartieAffichee(platform::OffscreenWindow& window)
+    explicit PartieAffichee(platform::Window& window)
         : _stage(window.stage()), _mixer(_stage.loop()), _theme(_stage.fonts(), "menus"),
           _socle(window, _mixer, _theme, {application_folder(), _storage.path()})
     {

@@ -1,10 +1,14 @@
 #include "platform/window/DesktopWindow.h"
 #include "platform/core/Timer.h"
+#include "platform/display/PushButton.h"
 #include "platform/display/Quad.h"
 #include "support/TestStage.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -96,6 +100,57 @@ TEST_F(Desktop, RunsTimersAndAtMostSixtyFramesASecondUntilItExits)
     EXPECT_THAT(frames, testing::AllOf(testing::Ge(1), testing::Le(14)));
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(window->capture().rgb(5, 5), 0x123456U);
+}
+
+TEST_F(Desktop, AStillSceneIsDrawnOnceAndThenOnlyWhatChangesItFromAnotherThreadOrTheMouse)
+{
+    const auto quad = window->stage().add<Quad>(10, 10, 0x123456);
+    window->stage().add<PushButton>(Texture(Bitmap(40, 40, opaque(0xFFFFFF))))->set_position(20, 0);
+    bool rescued = false;
+    // Only if something fails to wake the resting loop.
+    Timer rescue(loop, *window, 5000, 1, [&] {
+        rescued = true;
+        window->exit();
+    });
+    rescue.start();
+
+    std::thread other([&] {
+        const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+        pause();
+        loop.poster().post([&] { quad->set_color(0x654321); });
+        pause();
+        SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+        press.button.x = 25;
+        SDL_PushEvent(&press);
+        pause();
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    });
+    window->run();
+    other.join();
+
+    EXPECT_FALSE(rescued);
+    // The first frame, the new colour, and the button pressed.
+    EXPECT_EQ(window->frames_drawn(), 3);
+    const Bitmap seen = window->capture();
+    EXPECT_EQ(seen.rgb(5, 5), 0x654321U);
+    EXPECT_EQ(seen.rgb(21, 1), 0U) << "the pressed button shrinks from its corner";
+}
+
+TEST_F(Desktop, ACaptureOfTheNextFrameReadsTheFrameDrawnForIt)
+{
+    window->stage().add<Quad>(10, 10, 0x123456)->set_rotation(0.3);
+    Bitmap read;
+    Timer ask(loop, *window, 50, 1, [&] { window->capture_next_frame(*window, [&](Bitmap frame) { read = frame; }); });
+    Timer closer(loop, *window, 150, 1, [&] { window->exit(); });
+    ask.start();
+    closer.start();
+    window->run();
+
+    EXPECT_EQ(window->frames_drawn(), 2);
+    const Bitmap drawn = window->capture();
+    ASSERT_EQ(read.width(), drawn.width());
+    EXPECT_TRUE(std::ranges::equal(read.premultiplied(), drawn.premultiplied()));
 }
 
 TEST(DesktopWindow, FailsWithAMessageWhenThereIsNoDisplay)

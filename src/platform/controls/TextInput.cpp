@@ -2,6 +2,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/SkinShape.h"
+#include "platform/core/Timer.h"
 #include "platform/core/Utf8.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr double DEFAULT_WIDTH = 400;
 constexpr double CARET_WIDTH = 2;
-constexpr double BLINK_SECONDS = 0.5;
+/// Milliseconds shown, then as many hidden: a caret that fades would have every frame drawn.
+constexpr double BLINK_PERIOD = 500;
 
 } // namespace
 
@@ -33,6 +35,8 @@ TextInput::TextInput(const Theme& theme, std::string prompt)
     });
 }
 
+TextInput::~TextInput() = default;
+
 std::string TextInput::text() const
 {
     return utf8::encode(_characters);
@@ -48,11 +52,13 @@ void TextInput::set_focused(bool focused)
     if (!stage() || !change(_focused, focused && enabled()))
         return;
     stage()->set_text_input(_focused);
-    _blink.stop();
     _caretBar->set_alpha(1);
-    if (_focused)
-        _blink =
-            stage()->animator().tween(*_caretBar, BLINK_SECONDS, Easing::IN).fade_to(0).repeat(Tween::FOREVER).yoyo();
+    _blink.reset();
+    if (!_focused)
+        return;
+    _blink = std::make_unique<Timer>(stage()->loop(), *this, BLINK_PERIOD, 0,
+                                     [this] { _caretBar->set_alpha(_caretBar->alpha() > 0 ? 0 : 1); });
+    _blink->start();
 }
 
 void TextInput::validate()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/Control.h"
-#include "platform/display/Tween.h"
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -10,12 +10,14 @@ namespace platform {
 class Label;
 class Quad;
 class SkinShape;
+class Timer;
 
 /// One line of editable text, which shows a prompt while it is empty. A touch gives it the keyboard; Enter or a touch
 /// elsewhere takes it back.
 class TextInput : public Control {
 public:
     TextInput(const Theme& theme, std::string prompt);
+    ~TextInput() override;
 
     std::string text() const;
     void set_text(std::string_view text);
@@ -42,7 +44,7 @@ private:
     std::shared_ptr<Container> _line;
     std::shared_ptr<Label> _label;
     std::shared_ptr<Quad> _caretBar;
-    Tween _blink;
+    std::unique_ptr<Timer> _blink;
 };
 
 } // namespace platform

@@ -113,10 +113,10 @@ void EventDispatcher::detach(const void* type, const Object* owner, const Method
     listeners->sweep();
 }
 
-bool EventDispatcher::listened(const void* type) const
+bool EventDispatcher::listened(const void* type, const Object* besides) const
 {
-    return _listeners && std::ranges::any_of(_listeners->slots, [type](const Listeners::Slot& slot) {
-               return slot.type == type && slot.listener->owner;
+    return _listeners && std::ranges::any_of(_listeners->slots, [type, besides](const Listeners::Slot& slot) {
+               return slot.type == type && slot.listener->owner && slot.listener->owner.get() != besides;
            });
 }
 

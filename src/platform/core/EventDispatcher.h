@@ -77,7 +77,14 @@ public:
     template <class E>
     bool has_listener(const EventType<E>& type) const
     {
-        return listened(&type);
+        return listened(&type, nullptr);
+    }
+
+    /// True when something other than `owner` listens to this event.
+    template <class E>
+    bool has_listener_besides(const EventType<E>& type, const Object& owner) const
+    {
+        return listened(&type, &owner);
     }
 
     /// Null unlinks it.
@@ -125,7 +132,8 @@ private:
     void attach(const void* type, const Object& owner, const MethodKey& key, Call handler);
     /// A null argument matches anything.
     void detach(const void* type, const Object* owner, const MethodKey* key);
-    bool listened(const void* type) const;
+    /// Listeners that `besides` owns do not count.
+    bool listened(const void* type, const Object* besides) const;
     void dispatch(const void* type, const void* event);
     /// Raises an event on the parents, from the highest down, then here.
     void hand_on(const void* type, const void* event);

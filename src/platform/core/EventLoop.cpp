@@ -32,6 +32,7 @@ struct EventLoop::Inbox {
     /// Mirrors `tasks.size()`, so that an idle turn takes no lock.
     std::atomic<std::size_t> waiting = 0;
     bool closed = false;
+    std::function<void()> waker;
 
     Task take()
     {
@@ -47,14 +48,15 @@ struct EventLoop::Inbox {
 
 void EventLoop::Poster::post(Task task) const
 {
-    {
-        const std::lock_guard lock(_inbox->mutex);
-        if (_inbox->closed)
-            return;
-        _inbox->tasks.push_back(std::move(task));
-        _inbox->waiting = _inbox->tasks.size();
-    }
+    const std::lock_guard lock(_inbox->mutex);
+    if (_inbox->closed)
+        return;
+    _inbox->tasks.push_back(std::move(task));
+    _inbox->waiting = _inbox->tasks.size();
     _inbox->arrival.notify_one();
+    // Under the lock, so that the waker is never called once it has been taken away.
+    if (_inbox->waker)
+        _inbox->waker();
 }
 
 EventLoop::EventLoop(std::uint64_t seed) : EventLoop(nullptr, seed) {}
@@ -121,6 +123,11 @@ void EventLoop::frame()
     end_turn();
 }
 
+void EventLoop::resume_frames(double elapsed)
+{
+    _lastFrame = now() - elapsed;
+}
+
 void EventLoop::start_frames(double period)
 {
     if (_frameTimer->running())
@@ -172,6 +179,22 @@ void EventLoop::wait(double limit)
         return;
     std::unique_lock lock(_inbox->mutex);
     _inbox->arrival.wait_for(lock, Milliseconds(sleep), [this] { return !_inbox->tasks.empty(); });
+}
+
+double EventLoop::time_to_next_timer() const
+{
+    return std::clamp(_timers->next_due() - clock_time(), 0.0, LONGEST_SLEEP);
+}
+
+bool EventLoop::has_posted() const
+{
+    return _inbox->waiting > 0;
+}
+
+void EventLoop::set_waker(std::function<void()> waker)
+{
+    const std::lock_guard lock(_inbox->mutex);
+    _inbox->waker = std::move(waker);
 }
 
 void EventLoop::run()

@@ -62,6 +62,9 @@ public:
 
     /// Raises one frame notice now: for a loop whose frames follow a display.
     void frame();
+    /// After frames have rested, makes the next one count `elapsed` ms from the one before rather than the whole rest,
+    /// so that what starts moving then starts from its beginning.
+    void resume_frames(double elapsed);
     /// Raises a frame notice every `period` ms, the first one counted from now. Does nothing when already started.
     void start_frames(double period);
     void stop_frames();
@@ -70,6 +73,12 @@ public:
     bool run_pending();
     /// Real clock: sleeps until there is something to run, `limit` ms at most.
     void wait(double limit);
+    /// Milliseconds until the next timer is due: 0 when one is late, a long time when there is none.
+    double time_to_next_timer() const;
+    bool has_posted() const;
+    /// Called, from whichever thread posts, after each post: for a loop that sleeps in another waiting call, such as a
+    /// window system's, and must be woken there. Empty to stop.
+    void set_waker(std::function<void()> waker);
     /// Real clock: runs until `quit`.
     void run();
     void quit() { _quit = true; }

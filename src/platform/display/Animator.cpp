@@ -6,11 +6,6 @@
 
 namespace platform {
 
-Animator::Animator(EventLoop& loop)
-{
-    loop.on(FrameEvent::FRAME, *this, &Animator::advance);
-}
-
 Animator::~Animator()
 {
     for (Tween& tween : std::exchange(_tweens, {})) {

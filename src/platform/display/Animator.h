@@ -10,15 +10,18 @@ namespace platform {
 class DisplayObject;
 class FrameClip;
 
-/// Moves tweens and frame clips on at each frame of a loop, before the frame listeners that were attached later.
-/// Whatever is started during a frame takes its first step at the next one.
+/// Moves tweens and frame clips on at each of the stage's frames, before the other frame listeners. Whatever is started
+/// during a frame takes its first step at the next one.
 class Animator : public Object {
 public:
     /// Seconds: absorbs the rounding of summed frame times, so that an animation ends on the frame it is due.
     static constexpr double TIME_TOLERANCE = 1e-6;
 
-    explicit Animator(EventLoop& loop);
+    Animator() = default;
     ~Animator() override;
+
+    /// While true, frames must follow one another.
+    bool busy() const { return !_tweens.empty() || !_clips.empty(); }
 
     /// Starts an animation of `target` that lasts `seconds`. Say what it changes on the handle.
     Tween tween(DisplayObject& target, double seconds, Easing easing = Easing::LINEAR);
@@ -28,6 +31,7 @@ public:
 
 private:
     friend class FrameClip;
+    friend class Stage;
 
     struct PlayingClip {
         Watch alive;

@@ -49,6 +49,7 @@ void Container::add_child_at(std::shared_ptr<DisplayObject> child, int index)
     child->_parent = this;
     if (child->_invalid || child->_invalidInside)
         child->mark_containers_pending();
+    changed();
     if (_stage && !_leavingStage)
         child->enter_stage(*_stage);
 }
@@ -68,6 +69,7 @@ void Container::remove_child(DisplayObject& child)
     if (child._parent == this) {
         std::erase(_children, held);
         child._parent = nullptr;
+        changed();
     } else if (child._parent && child._parent->_stage) {
         child.enter_stage(*child._parent->_stage);
     }

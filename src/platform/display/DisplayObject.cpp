@@ -19,22 +19,31 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::changed()
+{
+    if (_stage)
+        _stage->_changed = true;
+}
+
 void DisplayObject::set_rotation(double rotation)
 {
+    if (rotation == _rotation)
+        return;
     _rotation = rotation;
     _direction = Vec2::polar(1, rotation);
+    changed();
 }
 
 void DisplayObject::set_width(double width)
 {
     if (const double own = clipped_bounds().width; own > 0)
-        _scale.x = width / own;
+        assign(_scale.x, width / own);
 }
 
 void DisplayObject::set_height(double height)
 {
     if (const double own = clipped_bounds().height; own > 0)
-        _scale.y = height / own;
+        assign(_scale.y, height / own);
 }
 
 void DisplayObject::set_size(double width, double height)
@@ -45,7 +54,7 @@ void DisplayObject::set_size(double width, double height)
 
 void DisplayObject::set_alpha(double alpha)
 {
-    _alpha = bounded(alpha, 0.0, 1.0);
+    assign(_alpha, bounded(alpha, 0.0, 1.0));
 }
 
 std::optional<ColorMatrix> DisplayObject::color_matrix() const
@@ -56,7 +65,7 @@ std::optional<ColorMatrix> DisplayObject::color_matrix() const
 void DisplayObject::set_color_matrix(const std::optional<ColorMatrix>& matrix)
 {
     if (matrix || _effects)
-        effects().colorMatrix = matrix;
+        assign(effects().colorMatrix, matrix);
 }
 
 std::optional<Rect> DisplayObject::clip() const
@@ -67,7 +76,7 @@ std::optional<Rect> DisplayObject::clip() const
 void DisplayObject::set_clip(const std::optional<Rect>& clip)
 {
     if (clip || _effects)
-        effects().clip = clip;
+        assign(effects().clip, clip);
 }
 
 DisplayObject::Effects& DisplayObject::effects()
@@ -143,6 +152,8 @@ void DisplayObject::invalidate()
 {
     _invalid = true;
     mark_containers_pending();
+    // What waits for `validate` is drawn once it has run.
+    changed();
 }
 
 void DisplayObject::mark_containers_pending()

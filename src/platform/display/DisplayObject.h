@@ -40,19 +40,19 @@ public:
     double x() const { return _position.x; }
     double y() const { return _position.y; }
     Vec2 position() const { return _position; }
-    void set_x(double x) { _position.x = x; }
-    void set_y(double y) { _position.y = y; }
-    void set_position(double x, double y) { _position = {x, y}; }
-    void set_position(Vec2 position) { _position = position; }
+    void set_x(double x) { assign(_position.x, x); }
+    void set_y(double y) { assign(_position.y, y); }
+    void set_position(double x, double y) { assign(_position, {x, y}); }
+    void set_position(Vec2 position) { assign(_position, position); }
 
     Vec2 pivot() const { return _pivot; }
-    void set_pivot(double x, double y) { _pivot = {x, y}; }
-    void center_pivot() { _pivot = local_bounds().center(); }
+    void set_pivot(double x, double y) { assign(_pivot, {x, y}); }
+    void center_pivot() { assign(_pivot, local_bounds().center()); }
 
     double scale_x() const { return _scale.x; }
     double scale_y() const { return _scale.y; }
-    void set_scale(double scale) { _scale = {scale, scale}; }
-    void set_scale(double x, double y) { _scale = {x, y}; }
+    void set_scale(double scale) { assign(_scale, {scale, scale}); }
+    void set_scale(double x, double y) { assign(_scale, {x, y}); }
 
     /// Radians, clockwise.
     double rotation() const { return _rotation; }
@@ -71,7 +71,7 @@ public:
     /// Kept within 0 and 1, and multiplied by the containers'. A transparent object still takes touches.
     void set_alpha(double alpha);
     bool visible() const { return _visible; }
-    void set_visible(bool visible) { _visible = visible; }
+    void set_visible(bool visible) { assign(_visible, visible); }
     bool touchable() const { return _touchable; }
     /// False lets touches through the object and everything inside it.
     void set_touchable(bool touchable) { _touchable = touchable; }
@@ -80,7 +80,7 @@ public:
     /// The mouse cursor shown over the object.
     void set_cursor(Cursor cursor) { _cursor = cursor; }
     /// Inherited by whatever is inside and has none of its own.
-    void set_blend_mode(std::optional<BlendMode> blend) { _blend = blend; }
+    void set_blend_mode(std::optional<BlendMode> blend) { assign(_blend, blend); }
 
     std::optional<ColorMatrix> color_matrix() const;
     /// Filters the object and everything inside it, before the containers' own filters. `std::nullopt` removes it.
@@ -132,6 +132,19 @@ protected:
     using Objects = std::vector<std::shared_ptr<DisplayObject>>;
 
     DisplayObject();
+
+    /// Every change to what an object shows comes through here, so that its stage draws the next frame; nothing
+    /// outside the display list needs to say that the picture has changed.
+    void changed();
+    /// Sets a property that shows, noting the change when it is one.
+    template <class T>
+    void assign(T& property, const std::type_identity_t<T>& value)
+    {
+        if (property == value)
+            return;
+        property = value;
+        changed();
+    }
 
     /// The place for work put off with `invalidate`, such as a layout. Containers come before their children.
     virtual void validate() {}

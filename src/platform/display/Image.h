@@ -14,11 +14,11 @@ public:
     explicit Image(Texture texture = {}) : _texture(std::move(texture)) {}
 
     const Texture& texture() const { return _texture; }
-    void set_texture(Texture texture) { _texture = std::move(texture); }
+    void set_texture(Texture texture) { assign(_texture, std::move(texture)); }
 
     Rgb color() const { return _color; }
     /// Multiplies the picture's colours; white leaves them alone.
-    void set_color(Rgb color) { _color = color; }
+    void set_color(Rgb color) { assign(_color, color); }
 
     Rect local_bounds() const override { return {0, 0, _texture.width(), _texture.height()}; }
 

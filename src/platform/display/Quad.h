@@ -11,10 +11,10 @@ public:
     Quad(double width, double height, Rgb color = WHITE) : _size{width, height}, _color(color) {}
 
     Rgb color() const { return _color; }
-    void set_color(Rgb color) { _color = color; }
+    void set_color(Rgb color) { assign(_color, color); }
 
-    void set_width(double width) override { _size.x = width; }
-    void set_height(double height) override { _size.y = height; }
+    void set_width(double width) override { assign(_size.x, width); }
+    void set_height(double height) override { assign(_size.y, height); }
     Rect local_bounds() const override { return {0, 0, _size.x, _size.y}; }
 
 protected:

@@ -28,6 +28,7 @@ void Shape::set_drawing(Drawing drawing)
     _drawing = std::move(drawing);
     _bounds = _drawing.bounds();
     _density = 0;
+    changed();
 }
 
 void Shape::draw(Renderer& renderer, const DrawState& state)

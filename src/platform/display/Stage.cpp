@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Stage::Stage(EventLoop& loop, Vec2 size) : _eventLoop(loop), _size(size), _animator(loop)
+Stage::Stage(EventLoop& loop, Vec2 size) : _eventLoop(loop), _size(size)
 {
     _overlay->_parent = this;
     enter_stage(*this);
@@ -29,8 +29,21 @@ DisplayObject* Stage::object_at(Vec2 point)
 
 void Stage::resize(Vec2 size)
 {
-    if (std::exchange(_size, size) != size)
-        emit(StageEvent::RESIZE);
+    if (std::exchange(_size, size) == size)
+        return;
+    _changed = true;
+    emit(StageEvent::RESIZE);
+}
+
+bool Stage::animating() const
+{
+    return _animator.busy() || _eventLoop.has_listener_besides(FrameEvent::FRAME, *this);
+}
+
+bool Stage::needs_drawing()
+{
+    validate_now();
+    return _changed;
 }
 
 void Stage::send_wheel(double delta, Vec2 position)
@@ -53,6 +66,7 @@ void Stage::send_text(std::string text)
 void Stage::draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight)
 {
     validate_now();
+    _changed = false;
     DrawState state = renderer.begin(pixelWidth, pixelHeight);
     state.transform = {.a = pixelWidth / _size.x, .d = pixelHeight / _size.y};
     render(renderer, state);
@@ -78,8 +92,10 @@ DisplayObject::Objects Stage::snapshot_children() const
     return objects;
 }
 
-void Stage::on_frame()
+void Stage::on_frame(const FrameEvent& frame)
 {
+    // First, so that the other listeners see this frame's animation.
+    _animator.advance(frame);
     validate_now();
     _touches.refresh_hover();
 }

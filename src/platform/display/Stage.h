@@ -14,6 +14,9 @@ namespace platform {
 /// The root of everything shown, and the one reference that display code needs: it gives the loop (timers, and
 /// `FrameEvent::FRAME` at each displayed frame), the animator and the fonts. A window makes it, feeds it input and
 /// draws it. Its units are the window's points; `width()` and `height()` are the window's size.
+///
+/// It knows when its picture has changed: every object on it reports each change that shows, so that a window draws
+/// a frame only when there is something new to see, and raises frames only while something moves or listens to them.
 class Stage : public Container {
 public:
     /// Like any display object it must be held by a shared pointer.
@@ -47,6 +50,13 @@ public:
 
     // For the window.
     void resize(Vec2 size);
+    /// True while frames must follow one another: a tween or a clip plays, or something besides the stage listens to
+    /// the loop's frames. Otherwise the loop may sleep until something happens.
+    bool animating() const;
+    /// True when something shown has changed since the last frame was drawn. Runs the pending layouts first.
+    bool needs_drawing();
+    /// Has the next frame drawn though nothing changed, as when the window was uncovered.
+    void redraw() { _changed = true; }
     TouchRouter& touches() { return _touches; }
     void send_wheel(double delta, Vec2 position);
     void send_key(Key key, bool repeat = false);
@@ -59,8 +69,10 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    friend class DisplayObject;
+
     Objects snapshot_children() const override;
-    void on_frame();
+    void on_frame(const FrameEvent& frame);
     Objects key_listeners();
     static void collect_topmost_first(const std::shared_ptr<DisplayObject>& object, Objects& objects);
 
@@ -72,6 +84,8 @@ private:
     std::shared_ptr<Container> _overlay = std::make_shared<Container>();
     Cursor _shownCursor = Cursor::AUTO;
     bool _textInput = false;
+    /// Something shown has changed since the last frame drawn.
+    bool _changed = true;
 };
 
 } // namespace platform

@@ -44,6 +44,7 @@ void TextField::change(T& property, T value)
         return;
     property = std::move(value);
     _typeset.reset();
+    changed();
 }
 
 void TextField::set_text(std::string text)
@@ -137,6 +138,9 @@ void TextField::draw(Renderer& renderer, const DrawState& state)
     const double magnification = state.transform.magnification();
     const bool zooming = _lastMagnification != 0 && _lastMagnification != magnification;
     _lastMagnification = magnification;
+    // Letters scaled while zooming are painted sharp on the next frame, even if the zoom has stopped.
+    if (zooming)
+        changed();
 
     DrawState inner = state;
     inner.transform = state.transform * Transform{.tx = area.x, .ty = area.y};

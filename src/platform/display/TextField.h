@@ -25,7 +25,7 @@ public:
     void set_text(std::string text);
     const TextFormat& format() const { return _format; }
     void set_format(TextFormat format);
-    void set_color(Rgb color) { _format.color = color; }
+    void set_color(Rgb color) { assign(_format.color, color); }
     void set_font_size(double size);
     void set_align(HAlign horizontal, VAlign vertical);
 

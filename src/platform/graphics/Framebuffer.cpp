@@ -31,9 +31,20 @@ void Framebuffer::bind() const
 
 Bitmap Framebuffer::read() const
 {
-    Bitmap bitmap(_width, _height);
-    const auto pixels = bitmap.premultiplied();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
+    return read_pixels(_width, _height);
+}
+
+Bitmap Framebuffer::read_window(int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return read_pixels(width, height);
+}
+
+Bitmap Framebuffer::read_pixels(int width, int height)
+{
+    Bitmap bitmap(width, height);
+    const auto pixels = bitmap.premultiplied();
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
     // The device counts its rows from the bottom.

@@ -20,8 +20,13 @@ public:
     void bind() const;
     /// What was drawn, as an opaque picture.
     Bitmap read() const;
+    /// The same from the window's own surface, before it is shown: the frame just drawn, of that many pixels.
+    static Bitmap read_window(int width, int height);
 
 private:
+    /// From the bound read framebuffer.
+    static Bitmap read_pixels(int width, int height);
+
     int _width;
     int _height;
     unsigned _name = 0;

@@ -1,6 +1,7 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/core/Log.h"
+#include "platform/graphics/Framebuffer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/window/GraphicsDevice.h"
 #include "platform/window/InputReader.h"
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -75,19 +77,36 @@ DesktopWindow::~DesktopWindow()
 void DesktopWindow::run()
 {
     EventLoop& loop = stage().loop();
+    // Work posted from other threads, a channel's message or a file's content, reaches a loop that rests in `rest`.
+    loop.set_waker([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     double frameTime = loop.now();
+    bool rested = false;
     while (!exiting()) {
         _input->poll();
         follow_window_size();
         if (!_suspended && !exiting()) {
+            if (std::exchange(rested, false))
+                loop.resume_frames(SHORTEST_FRAME);
             loop.frame();
-            present();
+            if (drawing_wanted())
+                present();
         }
         apply_stage_requests();
         // A late frame is not made up for by hurrying the next ones.
         frameTime = std::max(frameTime + SHORTEST_FRAME, loop.now());
         run_loop_until(frameTime);
+        if (_suspended || (!stage().animating() && !drawing_wanted())) {
+            rest();
+            rested = true;
+        }
     }
+    loop.set_waker({});
+    for (auto& done : std::exchange(_captures, {}))
+        done(capture());
 }
 
 void DesktopWindow::run_loop_until(double time)
@@ -100,9 +119,30 @@ void DesktopWindow::run_loop_until(double time)
     }
 }
 
+void DesktopWindow::rest()
+{
+    EventLoop& loop = stage().loop();
+    for (;;) {
+        loop.run_pending();
+        const bool wanted = !_suspended && (stage().animating() || drawing_wanted());
+        // Input, and notices of the window, end the rest; the loop's own wake-ups only bring work to run.
+        if (exiting() || wanted || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_USEREVENT - 1) > 0)
+            return;
+        SDL_FlushEvent(SDL_USEREVENT);
+        if (loop.has_posted())
+            continue;
+        const double sleep = loop.time_to_next_timer();
+        if (sleep > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep)));
+    }
+}
+
 void DesktopWindow::follow_window_size()
 {
-    _size = true_size(_device->window());
+    const TrueSize size = true_size(_device->window());
+    if (size.pixelWidth != _size.pixelWidth || size.pixelHeight != _size.pixelHeight)
+        stage().redraw();
+    _size = size;
     stage().resize(_size.points);
 }
 
@@ -117,13 +157,27 @@ void DesktopWindow::apply_stage_requests()
         SDL_StopTextInput();
 }
 
+bool DesktopWindow::minimized() const
+{
+    return (SDL_GetWindowFlags(_device->window()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool DesktopWindow::drawing_wanted()
+{
+    // A minimized window is drawn again whole when it comes back.
+    return stage().needs_drawing() && !minimized();
+}
+
 void DesktopWindow::present()
 {
-    SDL_Window* window = _device->window();
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
-        return;
     stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight);
-    SDL_GL_SwapWindow(window);
+    if (!_captures.empty()) {
+        const Bitmap frame = Framebuffer::read_window(_size.pixelWidth, _size.pixelHeight);
+        for (auto& done : std::exchange(_captures, {}))
+            done(frame);
+    }
+    SDL_GL_SwapWindow(_device->window());
+    ++_framesDrawn;
 }
 
 void DesktopWindow::set_icon(ByteSpan file)
@@ -162,6 +216,17 @@ void DesktopWindow::open_url(const std::string& url)
 Bitmap DesktopWindow::capture()
 {
     return _device->capture(stage());
+}
+
+void DesktopWindow::capture_next_frame(const Object& owner, std::function<void(Bitmap)> done)
+{
+    // The frame shown is read only when it has a pixel for each point, as a capture has, and comes soon.
+    const bool shown =
+        !_suspended && !minimized() && _size.points.x == _size.pixelWidth && _size.points.y == _size.pixelHeight;
+    if (!shown)
+        return Window::capture_next_frame(owner, std::move(done));
+    _captures.push_back(guarded(owner, std::move(done)));
+    stage().redraw();
 }
 
 RenderStats DesktopWindow::render_stats() const

@@ -119,7 +119,9 @@ void InputReader::read_finger(TouchPhase phase, const SDL_Event& event)
 
 void InputReader::read_window_notice(int notice)
 {
-    if (notice == SDL_WINDOWEVENT_LEAVE && !_mouseDown) {
+    if (notice == SDL_WINDOWEVENT_EXPOSED || notice == SDL_WINDOWEVENT_RESTORED) {
+        _window.stage().redraw();
+    } else if (notice == SDL_WINDOWEVENT_LEAVE && !_mouseDown) {
         _pointers.push_back({Touch::MOUSE, TouchPhase::CANCELLED, _mouse});
     } else if (notice == SDL_WINDOWEVENT_FOCUS_GAINED) {
         _window.emit(WindowEvent::ACTIVATE);

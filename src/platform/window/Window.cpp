@@ -9,6 +9,12 @@ Window::Window(EventLoop& loop, Vec2 size, SystemInfo system)
 {
 }
 
+void Window::capture_next_frame(const Object& owner, std::function<void(Bitmap)> done)
+{
+    (void)owner;
+    done(capture());
+}
+
 void Window::exit()
 {
     if (!std::exchange(_exiting, true))

@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/RenderStats.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
 
     /// The stage as it is now, one pixel for each point.
     virtual Bitmap capture() = 0;
+    /// Gives `done` the same picture, of the next frame drawn, unless `owner` has gone by then. A window that shows its
+    /// frames reads the one it draws anyway, rather than drawing the stage a second time in the same frame; the others
+    /// capture at once.
+    virtual void capture_next_frame(const Object& owner, std::function<void(Bitmap)> done);
     /// Of the last frame drawn.
     virtual RenderStats render_stats() const = 0;
 

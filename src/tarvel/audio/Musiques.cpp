@@ -32,7 +32,6 @@ Musiques::Musiques(EventLoop& loop, const Folder& application, Mixer& lecteur)
             if (!piste.isFolder && piste.extension() == "mp3")
                 _musiques[categorie].push_back(fmt::format("{}/{}", categorie, piste.name));
     lecteur.on(MusicEvent::COMPLETE, *this, &Musiques::rejouer);
-    loop.on(FrameEvent::FRAME, *this, &Musiques::avancer_fondu);
 }
 
 void Musiques::jouer(std::string_view categorie, bool force)
@@ -54,13 +53,22 @@ void Musiques::jouer2(bool immediat)
     if (immediat || _musiqueEnCours.empty())
         jouer_prochaine_musique();
     else
-        _fondu = Fondu{.volumeDeDepart = _volumeActuel};
+        commencer_fondu();
+}
+
+void Musiques::commencer_fondu()
+{
+    _fondu = Fondu{.volumeDeDepart = _volumeActuel};
+    // Only while it fades: a loop with no frame listener may rest.
+    _loop.on(FrameEvent::FRAME, *this, &Musiques::avancer_fondu);
 }
 
 void Musiques::avancer_fondu(const FrameEvent& image)
 {
-    if (!_fondu)
+    if (!_fondu) {
+        _loop.off(FrameEvent::FRAME, *this);
         return;
+    }
     _fondu->ecoule += image.elapsed;
     if (_fondu->ecoule < DUREE_TRANSITION)
         definir_volumeActuel(_fondu->volumeDeDepart * (1 - _fondu->ecoule / DUREE_TRANSITION));

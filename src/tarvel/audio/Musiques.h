@@ -59,6 +59,7 @@ private:
     bool actif() const { return _volumeDefaut > 0; }
     void definir_volumeActuel(double volume);
     void jouer2(bool immediat);
+    void commencer_fondu();
     void avancer_fondu(const FrameEvent& image);
     void jouer_prochaine_musique();
     void lancer(double position);
