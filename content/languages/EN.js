@@ -161,6 +161,7 @@
     },
     "customizeCharacter": {
       "title": "Appearance",
+      "backButton": "Back",
       "validateButton": "Confirm",
       "preview": "Preview"
     }

@@ -161,6 +161,7 @@
     },
     "customizeCharacter": {
       "title": "Apparence",
+      "backButton": "Retour",
       "validateButton": "Valider",
       "preview": "Aperçu"
     }

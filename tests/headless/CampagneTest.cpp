@@ -54,23 +54,28 @@ protected:
         }
     }
 
-    /// Plays on as a player who keeps the hero in the town and presses the attack button whenever he stands idle with
-    /// a monster at hand, until the game is decided. Tells whether the hero lived through it.
+    /// Plays on as a player who presses the attack button when a wave comes into view, and again each second that the
+    /// hero stands idle while its monsters live, until the game is decided. Tells whether the hero lived through it.
     bool defendre()
     {
-        constexpr double A_PORTEE = 150;
-        const jeuModele::Ville& ville = *partie->monde().persos().ville_de(heros().equipe);
-        ordres().messageJoueurDeplacer.send({0, static_cast<double>(ville.x), static_cast<double>(ville.y)});
-        const auto monstre_a_portee = [this] {
-            return std::ranges::any_of(partie->monde().persos().persos, [this](const Perso& perso) {
-                return perso.fiche->type == fiches::Type::monster &&
-                       distance(perso.position(), heros().position()) < A_PORTEE;
-            });
-        };
+        // Half the window at zoom 1, around the hero whom the camera follows.
+        constexpr Vec2 DEMI_VUE{640, 360};
         bool survit = true;
+        bool vague = false;
         while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < MINUTES_PAR_MISSION) {
             survit = survit && !heros().fantome;
-            if (!heros().fantome && heros().enAttente() && monstre_a_portee())
+            int monstres = 0;
+            bool en_vue = false;
+            for (const Perso& perso : partie->monde().persos().persos) {
+                if (perso.fiche->type == fiches::Type::monster && perso.equipe != heros().equipe) {
+                    const Vec2 ecart = perso.position() - heros().position();
+                    en_vue = en_vue || (std::abs(ecart.x) < DEMI_VUE.x && std::abs(ecart.y) < DEMI_VUE.y);
+                    ++monstres;
+                }
+            }
+            const bool arrivee = en_vue && !vague;
+            vague = monstres > 0 && (vague || en_vue);
+            if (!heros().fantome && (arrivee || (vague && heros().enAttente())))
                 ordres().messageJoueurAttaquerEnnemiProche.send({0});
         }
         return survit && partie->bilan().issue != Issue::PERDUE;
@@ -201,8 +206,8 @@ TEST_P(Campagne, IsLostAtTheLastByAPlayerWhoLeavesTheFightingToOthers)
 
 INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), testing::PrintToStringParamName());
 
-/// The first two missions teach fighting: a player who follows the goals and fights what reaches the town keeps the
-/// hero alive at the first difficulty, and is still beaten at the last.
+/// The first two missions teach fighting: a player who follows the goals and presses the attack button at each wave
+/// keeps the hero alive at the first difficulty, and is still beaten at the last.
 using PremiersCombats = Campagne;
 
 TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)

@@ -14,10 +14,10 @@
           "startingAge": 0,
           "endingAge": 0,
           "startingRessources": {"berries": 15, "apples": 10, "wood": 10},
-          "startingItems": {"club": 1}
+          "startingItems": {"club": 1, "padded_vest": 1, "wicker_shield": 1}
         }
       ],
-      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 3, "direction": 3},
+      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 2.5, "direction": 3},
       "land": {"ressources": 70},
       "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_towers", "disable_landResources"],

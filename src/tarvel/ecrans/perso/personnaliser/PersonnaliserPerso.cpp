@@ -26,7 +26,7 @@ PersonnaliserPerso::PersonnaliserPerso(const commun::Services& services)
       _conteneur(add<ScrollContainer>(theme(), 0, 0, Layout{.kind = Layout::VERTICAL}))
 {
     set_title(texte("title"));
-    relier(add_back_button("Back"), EcranEvent::CHOIX_PERSO);
+    relier(add_back_button(texte("backButton")), EcranEvent::CHOIX_PERSO);
 
     if (Result<Json> heros = sauvegardes().persos.charger(_nom))
         _heros = *std::move(heros);
