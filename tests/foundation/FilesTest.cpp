@@ -8,6 +8,8 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include <sys/resource.h>
@@ -120,25 +122,49 @@ TEST_F(FilesThreads, AFullDiskLeavesTheOldFileWholeAndSaysSo)
     EXPECT_EQ(files.storage.list("").size(), 1U);
 }
 
-TEST(FilesThreadsQueue, AFullQueueHoldsItsWriterBackUntilThereIsRoom)
+TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
 {
     WriteQueue queue;
     std::promise<void> disk;
     const std::shared_future<void> slow = disk.get_future().share();
-    for (std::size_t i = 0; i < WriteQueue::MAX_JOBS; ++i)
-        queue.push([slow] { slow.wait(); });
+    std::mutex mutex;
+    std::vector<std::string> written;
+    std::map<std::string, std::vector<bool>> heard;
+    const auto job = [&](std::string file, std::string bytes) {
+        queue.push(
+            file,
+            [&, bytes, slow] {
+                slow.wait();
+                const std::lock_guard lock(mutex);
+                written.push_back(bytes);
+                return Result<>();
+            },
+            [&, file](const Result<>& outcome) {
+                const std::lock_guard lock(mutex);
+                heard[file].push_back(outcome.ok());
+            });
+    };
 
-    std::atomic<bool> pushed = false;
-    std::thread writer([&] {
-        queue.push([] {});
-        pushed = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(pushed);
+    // The first is on the disk and is not replaced; "b" waits and is.
+    job("a", "a1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    job("a", "a2");
+    job("b", "b1");
+    for (std::size_t i = 3; i < WriteQueue::MAX_JOBS; ++i)
+        job(std::to_string(i), "x");
+    job("b", "b2");
+    job("c", "c1");
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_EQ(heard["c"], std::vector<bool>{false}) << "refused at once";
+        EXPECT_TRUE(written.empty());
+    }
     disk.set_value();
-    writer.join();
     queue.wait();
-    EXPECT_TRUE(pushed);
+    ASSERT_EQ(written.size(), WriteQueue::MAX_JOBS);
+    EXPECT_THAT(std::vector(written.begin(), written.begin() + 3), ElementsAre("a1", "a2", "b2"));
+    EXPECT_EQ(heard["a"], (std::vector<bool>{true, true}));
+    EXPECT_EQ(heard["b"], (std::vector<bool>{true, true}));
 }
 
 TEST_F(FilesThreads, WhatCutWritesLeftIsRemovedAndNothingElse)

@@ -40,19 +40,20 @@ void StorageFolder::write(std::string_view path, Bytes bytes, Done done)
 
 void StorageFolder::write_produced(std::string_view path, Producer produce, Done done)
 {
-    auto job = [place = resolve(path), produce = std::move(produce), done = std::move(done),
-                poster = loop().poster()]() mutable {
-        const Result<> written = produce_and_write(place, produce);
+    auto answer = [done = std::move(done), poster = loop().poster()](const Result<>& written) {
         if (!written)
             log::error("{}", written.error().message);
         if (done)
-            poster.post([done = std::move(done), written] { done(written); });
+            poster.post([done, written] { done(written); });
     };
+    Result<fs::path> place = resolve(path);
+    std::string file = place ? place->string() : std::string(path);
+    auto work = [place = std::move(place), produce = std::move(produce)] { return produce_and_write(place, produce); };
     // A second thread would make a virtual run depend on the disk's speed.
     if (loop().virtual_clock())
-        job();
+        answer(work());
     else
-        _writes->push(std::move(job));
+        _writes->push(std::move(file), std::move(work), std::move(answer));
 }
 
 Result<> StorageFolder::write_now(std::string_view path, ByteSpan bytes)
