@@ -188,8 +188,14 @@ TEST_F(JeuTest, TheAutosaveTicksThroughPausesButNotInTheCampaign)
     jeu->pause();
     advance(5 * 60'000);
     EXPECT_THAT(recus(p->messageJeuSauvegarder), SizeIs(1));
+    // A slow answer skips the periods that pass meanwhile instead of piling requests up.
+    advance(2 * 5 * 60'000);
+    EXPECT_THAT(recus(p->messageJeuSauvegarder), IsEmpty());
     envoyer(p->messageSauvegarde, {1});
+    finir_ecritures();
     EXPECT_THAT(fichiers().mondes.lister(), ElementsAre(texte("game.messages.autoSaveFile")));
+    advance(5 * 60'000);
+    EXPECT_THAT(recus(p->messageJeuSauvegarder), SizeIs(1));
 
     fichiers().mode.campagne = true;
     config["land"]["map"] = "maps/1/plain.png";
