@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 using namespace tarvel;
 using namespace tarvel::sauvegardes;
 using testing::ElementsAre;
@@ -138,6 +140,31 @@ TEST_F(SauvegardesTest, AWorldShowsOnlyItsOwnPicture)
     const std::filesystem::path image = racine.path() / SauvegardeMonde::apercu("w");
     std::filesystem::last_write_time(image, std::filesystem::last_write_time(image) + std::chrono::seconds(1));
     EXPECT_FALSE(s.mondes.apercu_valide("w"));
+}
+
+TEST_F(SauvegardesTest, TheStartRemovesOnlyWhatCutSavesLeft)
+{
+    s.mondes.sauver("w", monde(), Bitmap(2, 2));
+    const std::string gardes[] = {
+        SauvegardeMonde::apercu("w"), "saves/worlds/w.jpg", "saves/characters/Bob.png", "saves/notes.txt.tmp",
+        "saves/worlds/w.wld.bak.tmp", "elsewhere.sav.tmp",  "saves/worlds/mine/w.png"};
+    const std::string retires[] = {SauvegardeMonde::apercu("2026-1-1 (9'5'7)"),
+                                   "saves/worlds/2026-1-1 (9'5'7).wld.tmp",
+                                   "saves/worlds/w.png.tmp",
+                                   "saves/characters/Bob.cha.tmp",
+                                   "saves/characters/Bob.png.tmp",
+                                   "saves/options.sav.tmp",
+                                   "saves/gameOndrak.sav.tmp"};
+    for (const auto& chemins : {std::span(gardes), std::span(retires)}) {
+        for (const std::string& chemin : chemins)
+            racine.put(chemin, "x");
+    }
+    s.nettoyer();
+    for (const std::string& chemin : gardes)
+        EXPECT_TRUE(stockage.exists(chemin)) << chemin;
+    for (const std::string& chemin : retires)
+        EXPECT_FALSE(stockage.exists(chemin)) << chemin;
+    EXPECT_TRUE(s.mondes.apercu_valide("w"));
 }
 
 TEST_F(SauvegardesTest, PicturesAreWrittenAndReadWithinABound)

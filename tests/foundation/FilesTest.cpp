@@ -169,13 +169,15 @@ TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
 
 TEST_F(FilesThreads, WhatCutWritesLeftIsRemovedAndNothingElse)
 {
-    const char* kept[] = {"saves/worlds/w.wld", "saves/worlds/w.png", "notes.tmp.txt", "saves/tmp/f"};
-    const char* left[] = {"saves/worlds/2026-1-1 (9'5'7).wld.tmp", "saves/options.sav.tmp", "x.tmp"};
+    const char* kept[] = {"saves/worlds/w.wld",    "saves/worlds/w.png",          "saves/worlds/notes.txt.tmp",
+                          "saves/worlds/.wld.tmp", "saves/worlds/deep/a.wld.tmp", "a.wld.tmp",
+                          "saves/worlds/x.tmp"};
+    const char* left[] = {"saves/worlds/2026-1-1 (9'5'7).wld.tmp", "saves/worlds/w.wld.tmp"};
     for (const char* path : kept)
         root.put(fs::path("home") / path, "x");
     for (const char* path : left)
         root.put(fs::path("home") / path, "x");
-    files.storage.remove_unfinished();
+    files.storage.remove_unfinished("saves/worlds", "wld");
     for (const char* path : kept)
         EXPECT_TRUE(files.storage.exists(path)) << path;
     for (const char* path : left)

@@ -87,9 +87,9 @@ public:
     Result<> rename(std::string_view from, std::string_view to);
     /// Waits for the writes under way.
     void flush() const;
-    /// Removes what writes cut short by a crash or a kill left behind: every file of the folder that ends with
-    /// `TEMPORARY_ENDING`. This folder is the program's own, so no such file is anyone else's.
-    void remove_unfinished();
+    /// Removes what writes cut short by a crash or a kill left behind in `folder` (not below it): the files named
+    /// `NAME.extension` followed by `TEMPORARY_ENDING`.
+    void remove_unfinished(std::string_view folder, std::string_view extension);
 
 private:
     void settle() const override { flush(); }

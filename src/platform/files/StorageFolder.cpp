@@ -86,10 +86,11 @@ Result<> StorageFolder::rename(std::string_view from, std::string_view to)
     return outcome("rename", from, error);
 }
 
-void StorageFolder::remove_unfinished()
+void StorageFolder::remove_unfinished(std::string_view folder, std::string_view extension)
 {
-    for (const FileEntry& file : walk("")) {
-        if (!file.name.ends_with(TEMPORARY_ENDING))
+    const std::string ending = fmt::format(".{}{}", extension, TEMPORARY_ENDING);
+    for (const FileEntry& file : list(folder)) {
+        if (file.isFolder || !file.name.ends_with(ending) || file.name.size() == ending.size())
             continue;
         if (const Result<> removed = remove(file.path); removed)
             log::warn("Removed {}, left by a write that was cut short", file.path);

@@ -44,6 +44,19 @@ void SauvegardeMonde::effacer(std::string_view nom)
         log::error("{}", efface.error().message);
 }
 
+void SauvegardeMonde::retirer_apercus_seuls()
+{
+    const std::vector<std::string> mondes = lister();
+    for (const FileEntry& image : lister_fichiers(_stockage, DOSSIER, EXTENSION_APERCU)) {
+        if (std::ranges::find(mondes, image.stem()) != mondes.end())
+            continue;
+        if (const Result<> retire = _stockage.remove(image.path); retire)
+            log::warn("Removed {}, the picture of a world that was never written", image.path);
+        else
+            log::warn("{}", retire.error().message);
+    }
+}
+
 bool SauvegardeMonde::version_valide(std::string_view nom) const
 {
     const Result<Bytes> monde = charger_sauvegarde(nom);

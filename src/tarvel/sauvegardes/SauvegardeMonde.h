@@ -29,6 +29,9 @@ public:
     /// first, so that one cut short leaves no world beside an older picture; an empty picture is none.
     void sauver(std::string_view nom, Bytes monde, Bitmap apercu, StorageFolder::Done fin = {});
     void effacer(std::string_view nom);
+    /// Removes the pictures that have no world: a save by hand cut short between its two writes leaves one under a
+    /// name that nothing lists.
+    void retirer_apercus_seuls();
     /// Whether the world has a picture of its own: not one written for a later save that was cut short.
     bool apercu_valide(std::string_view nom) const;
 

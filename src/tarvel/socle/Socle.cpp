@@ -42,7 +42,7 @@ Socle::Socle(Window& window, Mixer& mixer, const Theme& theme, const Dossiers& d
 
 void Socle::demarrer()
 {
-    _files.storage.remove_unfinished();
+    _sauvegardes.nettoyer();
     charger_options();
     _langues.on(ChargementEvent::COMPLETE, *this, &Socle::charger_contenu);
     _langues.charger(_files.application);
