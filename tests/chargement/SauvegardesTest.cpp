@@ -140,6 +140,11 @@ TEST_F(SauvegardesTest, AWorldShowsOnlyItsOwnPicture)
     const std::filesystem::path image = racine.path() / SauvegardeMonde::apercu("w");
     std::filesystem::last_write_time(image, std::filesystem::last_write_time(image) + std::chrono::seconds(1));
     EXPECT_FALSE(s.mondes.apercu_valide("w"));
+
+    // A save without a picture of the screen takes the old one away.
+    s.mondes.sauver("w", monde(), Bitmap());
+    EXPECT_FALSE(stockage.exists(SauvegardeMonde::apercu("w")));
+    EXPECT_TRUE(s.mondes.existe("w"));
 }
 
 TEST_F(SauvegardesTest, TheStartRemovesOnlyWhatCutSavesLeft)

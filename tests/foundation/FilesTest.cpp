@@ -122,6 +122,20 @@ TEST_F(FilesThreads, AFullDiskLeavesTheOldFileWholeAndSaysSo)
     EXPECT_EQ(files.storage.list("").size(), 1U);
 }
 
+TEST_F(FilesThreads, AFailedWriteKeepsOrRemovesTheOldFileAsAsked)
+{
+    for (const auto ifFailed : {StorageFolder::IfFailed::KEEP_OLD, StorageFolder::IfFailed::REMOVE_OLD}) {
+        ASSERT_TRUE(files.storage.write_now("f", as_bytes("old")));
+        std::optional<bool> written;
+        files.storage.write_produced(
+            "f", [] { return Result<Bytes>(Error{"no bytes"}); },
+            [&](const Result<>& outcome) { written = outcome.ok(); }, ifFailed);
+        loop.run_until([&] { return written.has_value(); }, 30'000);
+        EXPECT_EQ(written, false);
+        EXPECT_EQ(files.storage.exists("f"), ifFailed == StorageFolder::IfFailed::KEEP_OLD);
+    }
+}
+
 TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
 {
     WriteQueue queue;

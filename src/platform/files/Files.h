@@ -79,8 +79,11 @@ public:
 
     /// In the background. A failure is logged; `done` runs on a later turn (wrap it in `guarded`).
     void write(std::string_view path, Bytes bytes, Done done = {});
+    /// What a failed write leaves: the old file, or nothing, for a file that must not outlive what it goes with.
+    enum class IfFailed { KEEP_OLD, REMOVE_OLD };
     /// The same, with slow work such as compression done by `produce` in the background too.
-    void write_produced(std::string_view path, Producer produce, Done done = {});
+    void write_produced(std::string_view path, Producer produce, Done done = {},
+                        IfFailed ifFailed = IfFailed::KEEP_OLD);
     Result<> write_now(std::string_view path, ByteSpan bytes);
     /// Removing a file that is not there succeeds.
     Result<> remove(std::string_view path);

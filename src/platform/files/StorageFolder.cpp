@@ -38,7 +38,7 @@ void StorageFolder::write(std::string_view path, Bytes bytes, Done done)
         path, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, std::move(done));
 }
 
-void StorageFolder::write_produced(std::string_view path, Producer produce, Done done)
+void StorageFolder::write_produced(std::string_view path, Producer produce, Done done, IfFailed ifFailed)
 {
     auto answer = [done = std::move(done), poster = loop().poster()](const Result<>& written) {
         if (!written)
@@ -48,7 +48,14 @@ void StorageFolder::write_produced(std::string_view path, Producer produce, Done
     };
     Result<fs::path> place = resolve(path);
     std::string file = place ? place->string() : std::string(path);
-    auto work = [place = std::move(place), produce = std::move(produce)] { return produce_and_write(place, produce); };
+    auto work = [place = std::move(place), produce = std::move(produce), ifFailed] {
+        Result<> written = produce_and_write(place, produce);
+        if (!written && place && ifFailed == IfFailed::REMOVE_OLD) {
+            std::error_code ignored;
+            fs::remove(*place, ignored);
+        }
+        return written;
+    };
     // A second thread would make a virtual run depend on the disk's speed.
     if (loop().virtual_clock())
         answer(work());

@@ -63,14 +63,18 @@ Bytes octets_json(const Json& valeur)
     return {texte.begin(), texte.end()};
 }
 
-void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image)
+void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image, StorageFolder::Done fin,
+                  StorageFolder::IfFailed siEchec)
 {
-    stockage.write_produced(fichier, [image = std::move(image)] {
+    auto produire = [image = std::move(image), fichier]() -> Result<Bytes> {
+        if (image.empty())
+            return Error{fmt::format("Cannot write {}: there is no picture", fichier)};
         const int cote = std::max(image.width(), image.height());
         if (cote <= COTE_IMAGE_MAX)
             return image.encode_png();
         return image.scaled(static_cast<double>(COTE_IMAGE_MAX) / cote).encode_png();
-    });
+    };
+    stockage.write_produced(fichier, std::move(produire), std::move(fin), siEchec);
 }
 
 void completer_nombre(Json& groupe, const char* cle, Json defaut)

@@ -31,8 +31,9 @@ Json lire_preferences(StorageFolder& stockage, const std::string& fichier);
 
 Bytes octets_json(const Json& valeur);
 
-/// Scales down to `COTE_IMAGE_MAX`, compresses and writes, all in the background.
-void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image);
+/// Scales down to `COTE_IMAGE_MAX`, compresses and writes, all in the background. An empty picture is a failed write.
+void ecrire_image(StorageFolder& stockage, const std::string& fichier, Bitmap image, StorageFolder::Done fin = {},
+                  StorageFolder::IfFailed siEchec = StorageFolder::IfFailed::KEEP_OLD);
 
 /// Gives `cle` its default unless it holds a finite number.
 void completer_nombre(Json& groupe, const char* cle, Json defaut);

@@ -15,8 +15,8 @@ void SauvegardeMonde::sauver(std::string_view nom, Bytes monde, Bitmap image, St
             fin(Error{"Not a world's name"});
         return;
     }
-    if (!image.empty())
-        ecrire_image(_stockage, apercu(nom), std::move(image));
+    // Without a new picture the old one goes, so that the world never shows another's.
+    ecrire_image(_stockage, apercu(nom), std::move(image), {}, StorageFolder::IfFailed::REMOVE_OLD);
     _stockage.write(fichier(nom), std::move(monde), std::move(fin));
 }
 

@@ -26,7 +26,8 @@ public:
     explicit SauvegardeMonde(StorageFolder& stockage) : _stockage(stockage) {}
 
     /// In the background; any later read sees it. `fin` learns how the world's write went. The picture is written
-    /// first, so that one cut short leaves no world beside an older picture; an empty picture is none.
+    /// first, so that one cut short leaves no world beside an older picture; when it cannot be written (or is empty),
+    /// the old one is removed.
     void sauver(std::string_view nom, Bytes monde, Bitmap apercu, StorageFolder::Done fin = {});
     void effacer(std::string_view nom);
     /// Removes the pictures that have no world: a save by hand cut short between its two writes leaves one under a
