@@ -329,11 +329,20 @@ TEST(Parties, AFullStorageFolderIsToldOfEvenOnceTheGameIsGone)
         {"game.options.quitGame", "game.errors.saveCharacter"},
         {"screens.settingWaves.validateButton", "game.errors.saveSetUp"},
         {"options.validateButton", "game.errors.saveSettings"},
+        {"screens.customizeCharacter.validateButton", "game.errors.saveCharacter"},
     };
     for (const auto& [bouton, erreur] : essais) {
         if (jeu.en_jeu()) {
             jeu.choisir_en_pause(bouton);
             jeu.attendre_menus();
+        } else if (std::string_view(bouton).starts_with("screens.customize")) {
+            jeu.toucher("screens.customGame.selectCharacter");
+            jeu.toucher("screens.selectCharacter.customizeButton");
+            // The choice of hero could not be kept either, and said so.
+            EXPECT_TRUE(dit(jeu, "game.errors.saveSetUp"));
+            jeu.key(Key::BACK);
+            jeu.toucher(bouton);
+            jeu.advance(1000);
         } else {
             jeu.toucher(std::string_view(bouton).starts_with("options") ? "screens.customGame.optionButton"
                                                                         : "screens.customGame.settingWaves");

@@ -56,10 +56,12 @@ void SauvegardePerso::sauver(std::string_view nom, const Json& perso, StorageFol
         fin(Error{"Not a character's name"});
 }
 
-void SauvegardePerso::sauver_apercu(std::string_view nom, Bitmap apercu)
+void SauvegardePerso::sauver_apercu(std::string_view nom, Bitmap apercu, StorageFolder::Done fin)
 {
     if (nom_valide(nom))
-        ecrire_image(_stockage, image(nom), std::move(apercu));
+        ecrire_image(_stockage, image(nom), std::move(apercu), std::move(fin));
+    else if (fin)
+        fin(Error{"Not a character's name"});
 }
 
 void SauvegardePerso::effacer(std::string_view nom)

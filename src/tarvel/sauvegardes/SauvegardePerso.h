@@ -33,7 +33,7 @@ public:
     Result<Json> charger(std::string_view nom) const;
     /// In the background; any later read sees it. `fin` learns how it went, on a later turn.
     void sauver(std::string_view nom, const Json& perso, StorageFolder::Done fin = {});
-    void sauver_apercu(std::string_view nom, Bitmap apercu);
+    void sauver_apercu(std::string_view nom, Bitmap apercu, StorageFolder::Done fin = {});
     /// Leaves the portrait. The first hero left becomes the current one, whichever was deleted.
     void effacer(std::string_view nom);
 

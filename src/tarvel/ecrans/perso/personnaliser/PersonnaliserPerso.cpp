@@ -2,6 +2,7 @@
 
 #include "platform/controls/ScrollBar.h"
 #include "tarvel/commun/Chargement.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/perso/personnaliser/ApercuPersonnalisation.h"
 #include "tarvel/ecrans/perso/personnaliser/LignePersonnalisation.h"
 #include "tarvel/jeuVue/apparences/BoutonApparence.h"
@@ -72,9 +73,15 @@ void PersonnaliserPerso::valider()
         visage[ligne->calque().id] = ligne->donnees();
     _heros["face"] = std::move(visage);
 
-    sauvegardes().persos.sauver(_nom, _heros);
+    // One message for the hero, however many of its two files fail.
+    auto fin = [signaler = Erreur::si_echec(services(), "game.errors.saveCharacter"),
+                dit = std::make_shared<bool>(false)](const Result<>& ecriture) {
+        if (!ecriture && !std::exchange(*dit, true))
+            signaler(ecriture);
+    };
+    sauvegardes().persos.sauver(_nom, _heros, fin);
     if (!_apercu->image().empty())
-        sauvegardes().persos.sauver_apercu(_nom, _apercu->image());
+        sauvegardes().persos.sauver_apercu(_nom, _apercu->image(), fin);
     emit(suite());
 }
 
