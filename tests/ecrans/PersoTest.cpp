@@ -1,9 +1,11 @@
 #include "ecrans/Menus.h"
 #include "platform/controls/TextInput.h"
 #include "tarvel/commun/Chargement.h"
+#include "tarvel/ecrans/Images.h"
 #include "tarvel/ecrans/perso/CataloguePerso.h"
 #include "tarvel/ecrans/perso/personnaliser/LignePersonnalisation.h"
 #include "tarvel/jeuVue/apparences/BoutonApparence.h"
+#include "tarvel/sauvegardes/Fichiers.h"
 
 namespace tarvel::ecrans {
 namespace {
@@ -132,6 +134,47 @@ TEST(Perso, DeletingAnyHeroMakesTheFirstCurrentAndTheLastLeadsToCreation)
     }
     EXPECT_EQ(m.ecran(), "creationPerso");
     EXPECT_FALSE(m.bouton("Back"));
+}
+
+TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
+{
+    Menus m;
+    const auto png = [](int largeur, int hauteur) {
+        return std::string(as_text(*Bitmap(largeur, hauteur).encode_png()));
+    };
+    const std::pair<const char*, std::string> portraits[] = {
+        {"Fine", png(30, 30)},
+        // What earlier builds wrote from a wide screen.
+        {"Wide", png(3000, 20)},
+        {"Huge", png(5000, 10)},
+        {"Padded", png(10, 10) + std::string(1 << 20, '\0')},
+        {"Text", "not a picture"},
+    };
+    for (const auto& [nom, contenu] : portraits) {
+        m.ajouter_heros(nom);
+        m.storage.put(sauvegardes::SauvegardePerso::image(nom), contenu);
+    }
+    m.preparer_heros();
+    m.demarrer();
+    m.toucher("Custom game");
+    m.toucher("Hero");
+    const std::string niveau = m.texte("screens.selectCharacter.level");
+    for (const auto& [nom, contenu] : portraits) {
+        const Button* ligne = m.bouton(nom);
+        ASSERT_TRUE(ligne) << nom;
+        const auto fields = m.find_all<TextField>();
+        const bool portrait = std::ranges::any_of(fields, [&](const TextField* champ) {
+            return ligne->contains(champ) && champ->text().starts_with(niveau);
+        });
+        EXPECT_EQ(portrait, std::string_view(nom) == "Fine" || std::string_view(nom) == "Wide") << nom;
+    }
+
+    Object demandeur;
+    Bitmap lu;
+    charger_image_du_joueur(m.services().files.storage, sauvegardes::SauvegardePerso::image("Wide"), demandeur,
+                            [&lu](Bitmap image) { lu = std::move(image); });
+    m.attendre();
+    EXPECT_EQ(lu.width(), sauvegardes::COTE_IMAGE_MAX);
 }
 
 TEST(Perso, NoGameStartsWithoutAHeroWhoseRaceExists)

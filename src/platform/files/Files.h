@@ -16,6 +16,10 @@ namespace platform {
 
 class WriteQueue;
 
+/// Whether a file is worth reading whole, from its size and its first `PEEK_SIZE` bytes (all of a shorter one).
+using FileCheck = std::function<Result<>(std::uintmax_t size, ByteSpan start)>;
+inline constexpr std::size_t PEEK_SIZE = 64 * 1024;
+
 struct FileEntry {
     std::string name;
     /// From the root of its folder, ready to be read.
@@ -45,11 +49,12 @@ public:
     /// Every file below `path`, depth first in name order. Each folder is walked once, whatever links lead to it.
     std::vector<FileEntry> walk(std::string_view path) const;
 
-    Result<Bytes> read(std::string_view path) const;
+    Result<Bytes> read(std::string_view path, const FileCheck& check = {}) const;
     /// Without its byte-order mark.
     Result<std::string> read_text(std::string_view path) const;
     /// Reads on a later turn, and not at all once `asker` is gone.
-    void load(std::string path, const Object& asker, std::function<void(Result<Bytes>)> done) const;
+    void load(std::string path, const Object& asker, std::function<void(Result<Bytes>)> done,
+              FileCheck check = {}) const;
 
     /// Where `path` really is, for a library that opens or streams the file by itself.
     Result<std::filesystem::path> resolve(std::string_view path) const;
@@ -112,7 +117,7 @@ struct Files {
 };
 
 /// Whole-file access that bypasses the gate: for the folders above, and for tools given a file on their command line.
-Result<Bytes> read_file(const std::filesystem::path& path);
+Result<Bytes> read_file(const std::filesystem::path& path, const FileCheck& check = {});
 /// Temporary file beside it (its name and `TEMPORARY_ENDING`), flush, rename, then the folder synced so that the
 /// rename survives a power cut.
 Result<> write_file(const std::filesystem::path& path, ByteSpan bytes);

@@ -118,11 +118,11 @@ std::vector<FileEntry> Folder::walk(std::string_view path) const
     return files;
 }
 
-Result<Bytes> Folder::read(std::string_view path) const
+Result<Bytes> Folder::read(std::string_view path, const FileCheck& check) const
 {
     settle();
     const Result<fs::path> place = resolve(path);
-    return place ? read_file(*place) : place.error();
+    return place ? read_file(*place, check) : place.error();
 }
 
 Result<std::string> Folder::read_text(std::string_view path) const
@@ -135,9 +135,11 @@ Result<std::string> Folder::read_text(std::string_view path) const
     return std::string(text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0));
 }
 
-void Folder::load(std::string path, const Object& asker, std::function<void(Result<Bytes>)> done) const
+void Folder::load(std::string path, const Object& asker, std::function<void(Result<Bytes>)> done, FileCheck check) const
 {
-    _loop.post(asker, [this, path = std::move(path), done = std::move(done)] { done(read(path)); });
+    _loop.post(asker, [this, path = std::move(path), done = std::move(done), check = std::move(check)] {
+        done(read(path, check));
+    });
 }
 
 } // namespace platform

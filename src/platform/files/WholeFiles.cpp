@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -54,7 +55,7 @@ Result<> sync_folder(const fs::path& folder)
 
 } // namespace
 
-Result<Bytes> read_file(const fs::path& path)
+Result<Bytes> read_file(const fs::path& path, const FileCheck& check)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
@@ -65,7 +66,14 @@ Result<Bytes> read_file(const fs::path& path)
 
     Bytes bytes(size);
     const File file(std::fopen(path.c_str(), "rb"));
-    if (!file || (size > 0 && std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1))
+    const std::size_t start = check ? std::min<std::size_t>(size, PEEK_SIZE) : 0;
+    if (!file || (start > 0 && std::fread(bytes.data(), start, 1, file.get()) != 1))
+        return failure("read", path);
+    if (check) {
+        if (const Result<> worth = check(size, ByteSpan(bytes).first(start)); !worth)
+            return Error{fmt::format("Cannot read {}: {}", path.string(), worth.error().message)};
+    }
+    if (size > start && std::fread(bytes.data() + start, size - start, 1, file.get()) != 1)
         return failure("read", path);
     return bytes;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     static Result<Bitmap> decode(ByteSpan file) { return decode_bounded(file, MAX_SIDE); }
     /// The same, refusing undecoded a file that claims a side longer than `largestSide`.
     static Result<Bitmap> decode_bounded(ByteSpan file, int largestSide);
+    /// The size that a PNG or JPEG file claims in its first bytes, without decoding it.
+    static std::optional<Vec2> claimed_size(ByteSpan start);
     /// Draws an SVG document at `scale` times its own size.
     static Result<Bitmap> from_svg(std::string_view document, double scale = 1);
     Result<Bytes> encode_png() const;

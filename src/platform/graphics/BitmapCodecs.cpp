@@ -133,6 +133,14 @@ Result<Bitmap> Bitmap::decode_bounded(ByteSpan file, int largestSide)
     return adopt(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
 
+std::optional<Vec2> Bitmap::claimed_size(ByteSpan start)
+{
+    const std::string_view text = as_text(start);
+    if (text.starts_with(PNG_SIGNATURE))
+        return png_size(start);
+    return text.starts_with(JPEG_SIGNATURE) ? jpeg_size(start) : std::nullopt;
+}
+
 Result<Bitmap> Bitmap::from_svg(std::string_view document, double scale)
 {
     std::optional<Vec2> size = svg_size(document);

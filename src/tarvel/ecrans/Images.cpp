@@ -2,6 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "tarvel/sauvegardes/Fichiers.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tarvel::ecrans {
 
@@ -22,11 +27,35 @@ Bitmap decoder(const std::string& fichier, const Result<Bytes>& octets, int cote
 } // namespace
 
 void charger_image(const Folder& dossier, const std::string& fichier, const Object& demandeur,
-                   std::function<void(Bitmap)> suite, int coteMax)
+                   std::function<void(Bitmap)> suite)
 {
-    dossier.load(fichier, demandeur, [fichier, suite = std::move(suite), coteMax](const Result<Bytes>& octets) {
-        suite(decoder(fichier, octets, coteMax));
-    });
+    dossier.load(fichier, demandeur,
+                 [fichier, suite = std::move(suite)](const Result<Bytes>& octets) { suite(decoder(fichier, octets)); });
+}
+
+void charger_image_du_joueur(const Folder& dossier, const std::string& fichier, const Object& demandeur,
+                             std::function<void(Bitmap)> suite)
+{
+    using sauvegardes::COTE_IMAGE_LUE_MAX;
+    using sauvegardes::COTE_IMAGE_MAX;
+    // Even stored uncompressed, its pixels, one filter byte a row and the blocks' headers take less than this.
+    const auto verifier = [](std::uintmax_t taille, ByteSpan debut) -> Result<> {
+        const std::optional<Vec2> cote = Bitmap::claimed_size(debut);
+        if (!cote || !(cote->x >= 1 && cote->y >= 1))
+            return Error{"not a PNG or JPEG picture"};
+        if (std::max(cote->x, cote->y) > COTE_IMAGE_LUE_MAX)
+            return Error{fmt::format("picture too large ({} x {})", cote->x, cote->y)};
+        if (static_cast<double>(taille) > cote->x * cote->y * 5 + (cote->y + 1) * 8 + PEEK_SIZE)
+            return Error{fmt::format("file too large for a picture of {} x {}", cote->x, cote->y)};
+        return {};
+    };
+    const auto lu = [fichier, suite = std::move(suite)](const Result<Bytes>& octets) {
+        Bitmap image = decoder(fichier, octets, COTE_IMAGE_LUE_MAX);
+        if (const int cote = std::max(image.width(), image.height()); cote > COTE_IMAGE_MAX)
+            image = image.scaled(static_cast<double>(COTE_IMAGE_MAX) / cote);
+        suite(std::move(image));
+    };
+    dossier.load(fichier, demandeur, lu, verifier);
 }
 
 Bitmap lire_image(const Folder& dossier, const std::string& fichier)

@@ -13,10 +13,14 @@ class Folder;
 
 namespace tarvel::ecrans {
 
-/// Answers on a later turn, and not at all once `demandeur` is gone. A picture that cannot be had, or that claims a
-/// side longer than `coteMax`, is empty: the menus do without it.
+/// Answers on a later turn, and not at all once `demandeur` is gone. A picture that cannot be had is empty: the menus
+/// do without it.
 void charger_image(const Folder& dossier, const std::string& fichier, const Object& demandeur,
-                   std::function<void(Bitmap)> suite, int coteMax = Bitmap::MAX_SIDE);
+                   std::function<void(Bitmap)> suite);
+/// The same for a portrait or a world's picture from the player's files: only a PNG or JPEG file whose header and size
+/// fit `sauvegardes::COTE_IMAGE_LUE_MAX` is read whole, and it comes scaled down to `sauvegardes::COTE_IMAGE_MAX`.
+void charger_image_du_joueur(const Folder& dossier, const std::string& fichier, const Object& demandeur,
+                             std::function<void(Bitmap)> suite);
 
 /// The same at once.
 Bitmap lire_image(const Folder& dossier, const std::string& fichier);

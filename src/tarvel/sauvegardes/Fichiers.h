@@ -15,9 +15,11 @@ class Bitmap;
 /// What the stores have in common.
 namespace tarvel::sauvegardes {
 
-/// The longest side of a picture that the stores write: a larger one is scaled down first. One read back from the
-/// folder with a longer side is refused undecoded, since only a damaged or foreign file holds one.
+/// The longest side of a picture that the stores write: a larger one is scaled down first.
 constexpr int COTE_IMAGE_MAX = 2048;
+/// The longest side of a picture read back from the folder, which older builds wrote at the screen's own size: a
+/// longer one is refused unread, and one longer than `COTE_IMAGE_MAX` is scaled down once read.
+constexpr int COTE_IMAGE_LUE_MAX = 4096;
 
 /// Whether a name chosen by the player can serve as a file name on any system the files may be copied to.
 bool nom_valide(std::string_view nom);

@@ -64,7 +64,7 @@ void EcranChargementMonde::afficher_apercu()
         _apercu = add<ImageEncadree>(std::move(image));
         invalidate();
     };
-    charger_image(services().files.storage, fichier, *_chargementApercu, suite, sauvegardes::COTE_IMAGE_MAX);
+    charger_image_du_joueur(services().files.storage, fichier, *_chargementApercu, suite);
 }
 
 void EcranChargementMonde::effacer()

@@ -48,8 +48,7 @@ void ChoixPerso::charger_portrait()
         else
             afficher();
     };
-    charger_image(services().files.storage, sauvegardes::SauvegardePerso::image(nom), *this, suite,
-                  sauvegardes::COTE_IMAGE_MAX);
+    charger_image_du_joueur(services().files.storage, sauvegardes::SauvegardePerso::image(nom), *this, suite);
 }
 
 std::string ChoixPerso::niveau(const std::string& nom) const
