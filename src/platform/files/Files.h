@@ -119,7 +119,8 @@ struct Files {
 /// Whole-file access that bypasses the gate: for the folders above, and for tools given a file on their command line.
 Result<Bytes> read_file(const std::filesystem::path& path, const FileCheck& check = {});
 /// Temporary file beside it (its name and `TEMPORARY_ENDING`), flush, rename, then the folder synced so that the
-/// rename survives a power cut.
+/// rename survives a power cut, as is each missing folder made on the way in its parent. A folder that cannot be synced
+/// is logged: the file is written all the same.
 Result<> write_file(const std::filesystem::path& path, ByteSpan bytes);
 inline constexpr std::string_view TEMPORARY_ENDING = ".tmp";
 

@@ -1,5 +1,7 @@
 #include "platform/files/Files.h"
 
+#include "platform/core/Log.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -53,6 +55,12 @@ Result<> sync_folder(const fs::path& folder)
     return synced ? Result<>() : reason;
 }
 
+void lasting(const fs::path& folder)
+{
+    if (const Result<> synced = sync_folder(folder); !synced)
+        log::warn("{}", synced.error().message);
+}
+
 } // namespace
 
 Result<Bytes> read_file(const fs::path& path, const FileCheck& check)
@@ -85,10 +93,18 @@ Result<> write_file(const fs::path& path, ByteSpan bytes)
     if (fs::is_directory(path, error))
         return failure("replace", path, std::make_error_code(std::errc::is_a_directory));
     error.clear();
-    if (path.has_parent_path())
+    // Each folder made here must last in its own parent too.
+    std::vector<fs::path> made;
+    for (fs::path folder = path.parent_path(); !folder.empty() && !fs::exists(folder, error);
+         folder = folder.parent_path())
+        made.push_back(folder);
+    error.clear();
+    if (!made.empty())
         fs::create_directories(path.parent_path(), error);
     if (error)
         return failure("write", path, error);
+    for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+        lasting(folder->parent_path());
 
     const fs::path temporary = path.string() + std::string(TEMPORARY_ENDING);
     Result<> outcome = write_to_disk(temporary, bytes);
@@ -100,7 +116,9 @@ Result<> write_file(const fs::path& path, ByteSpan bytes)
         fs::remove(temporary, error);
         return outcome;
     }
-    return sync_folder(path.parent_path());
+    // The file is whole under its name: a folder that cannot be synced puts only its survival of a power cut at risk.
+    lasting(path.parent_path());
+    return {};
 }
 
 } // namespace platform
