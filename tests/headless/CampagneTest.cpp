@@ -54,8 +54,8 @@ protected:
         }
     }
 
-    /// Plays on as a player who presses the attack button when a wave comes into view, and again each second that the
-    /// hero stands idle while its monsters live, until the game is decided. Tells whether the hero lived through it.
+    /// Plays on as a player who presses the attack button when a wave comes into view, and again on every frame that
+    /// the hero stands idle while its monsters live, until the game is decided. Tells whether the hero lived.
     bool defendre()
     {
         // Half the window at zoom 1, around the hero whom the camera follows.
@@ -214,7 +214,7 @@ TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
 {
     constexpr int NB_GRAINES = 10;
     int survies = 0;
-    int victoires = 0;
+    int pertes = 0;
     for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
         lancer(1, graine);
         suivre_objectifs();
@@ -223,10 +223,10 @@ TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
         lancer(Lancement::DIFFICULTE_MAX, graine);
         suivre_objectifs();
         defendre();
-        victoires += partie->bilan().issue == Issue::GAGNEE ? 1 : 0;
+        pertes += partie->bilan().issue == Issue::PERDUE ? 1 : 0;
     }
     EXPECT_GE(survies, NB_GRAINES - 1);
-    EXPECT_EQ(victoires, 0);
+    EXPECT_EQ(pertes, NB_GRAINES);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(1, 2), testing::PrintToStringParamName());

@@ -17,7 +17,7 @@
           "startingItems": {"club": 1, "padded_vest": 1, "wicker_shield": 1}
         }
       ],
-      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 2.5, "direction": 3},
+      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 2, "direction": 3},
       "land": {"ressources": 70},
       "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_towers", "disable_landResources"],
@@ -206,10 +206,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "I can see them from up here: three packs, and the first is three minutes away. Time enough for a bow and arrows, or a vest from a loom."
+                      "D": "I can see them from up here: three packs, and the first is three minutes away. Time enough for a bow and arrows, and that vest of yours will take a blow or two."
                     },
                     "FR": {
-                      "D": "Je les vois d'ici : trois bandes, et la première est à trois minutes. De quoi te faire un arc et des flèches, ou un gilet au métier à tisser."
+                      "D": "Je les vois d'ici : trois bandes, et la première est à trois minutes. De quoi te faire un arc et des flèches, et ton gilet encaissera bien un coup ou deux."
                     }
                   },
                   "bubble": 3,
