@@ -1,5 +1,6 @@
 #include "tarvel/jeuModele/vagues/Vagues.h"
 #include "Outils.h"
+#include "tarvel/messages/EnTeteMonde.h"
 
 #include <fmt/core.h>
 
@@ -145,7 +146,7 @@ TEST(Vagues, ASavedScheduleGoesOnWhereItWas)
 
     Programme apres(v, REGLAGES);
     ByteReader lecteur(octets.bytes());
-    apres.vagues.charger(lecteur);
+    apres.vagues.charger(lecteur, messages::EnTeteMonde::VERSION);
     apres.vagues.init();
     EXPECT_THAT(apres.compteurs, ElementsAre(37, 2, 5));
     v.horloge.advance(37000);
@@ -153,7 +154,7 @@ TEST(Vagues, ASavedScheduleGoesOnWhereItWas)
 
     const Bytes abimes(13, 0xFF);
     ByteReader lecteurAbime(abimes);
-    apres.vagues.charger(lecteurAbime);
+    apres.vagues.charger(lecteurAbime, messages::EnTeteMonde::VERSION);
     EXPECT_FALSE(lecteurAbime.ok());
 }
 

@@ -52,7 +52,7 @@ Result<releves::Population> lire_population(ByteReader& octets, const Monde& mon
     return releves::lire(octets, cadre);
 }
 
-Result<std::unique_ptr<Vagues>> lire_vagues(ByteReader& octets, Monde& monde, const Configuration& config)
+Result<std::unique_ptr<Vagues>> lire_vagues(ByteReader& octets, Monde& monde, const Configuration& config, int version)
 {
     if (octets.at_end()) {
         return std::unique_ptr<Vagues>();
@@ -62,7 +62,7 @@ Result<std::unique_ptr<Vagues>> lire_vagues(ByteReader& octets, Monde& monde, co
     }
     auto vagues = std::make_unique<Vagues>(monde);
     vagues->init_data(config.json);
-    vagues->charger(octets);
+    vagues->charger(octets, version);
     if (!octets.ok() || !octets.at_end()) {
         return Error{"the world's waves are damaged"};
     }
@@ -110,7 +110,7 @@ Result<MondeCharge> charger_monde(Monde& monde, ByteSpan fichier, const Json& co
     if (!population) {
         return population.error();
     }
-    auto vagues = lire_vagues(octets, monde, *config);
+    auto vagues = lire_vagues(octets, monde, *config, version);
     if (!vagues) {
         return vagues.error();
     }

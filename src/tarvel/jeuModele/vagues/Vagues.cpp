@@ -111,7 +111,7 @@ void Vagues::sauvegarder(ByteWriter& octets) const
     octets.write_i32(_temps.restant());
 }
 
-void Vagues::charger(ByteReader& octets)
+void Vagues::charger(ByteReader& octets, [[maybe_unused]] int version)
 {
     _noVague = octets.read_i32();
     epoque = octets.read_i32();

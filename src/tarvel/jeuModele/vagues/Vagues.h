@@ -46,8 +46,9 @@ public:
     void reprendre();
 
     void sauvegarder(ByteWriter& octets) const;
-    /// Follows `init_data`. Values that make no sense leave the reader failed.
-    void charger(ByteReader& octets);
+    /// Follows `init_data`. `version` is the world file's, so that a field added later can be read from the files that
+    /// hold it. Values that make no sense leave the reader failed.
+    void charger(ByteReader& octets, int version);
 
     void detruire();
 
