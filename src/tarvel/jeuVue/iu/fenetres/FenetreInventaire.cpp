@@ -21,14 +21,14 @@ using messages::MessageObjetDonnees;
 constexpr double GAUCHE_GRILLE = 406;
 
 /// Where a worn item stands on the figure. Only weapons and rings have a place of their own for the left hand.
-struct Place {
+struct Emplacement {
     std::string_view categorie;
     double echelle;
     Vec2 droite;
     Vec2 gauche = droite;
 };
 
-constexpr Place PLACES[] = {
+constexpr Emplacement EMPLACEMENTS[] = {
     {"weapon", 0.8, {16, 316}, {280, 316}},
     {"ring", 0.6, {32, 430}, {294, 430}},
     {"head", 0.8, {146, 86}},
@@ -41,10 +41,10 @@ constexpr Place PLACES[] = {
     {"mount", 0.8, {16, 518}},
 };
 
-const Place* place_de(const BoutonObjet& objet)
+const Emplacement* emplacement_de(const BoutonObjet& objet)
 {
-    const auto* place = std::ranges::find(PLACES, objet.fiche().category, &Place::categorie);
-    return objet.equipe() && place != std::end(PLACES) ? place : nullptr;
+    const auto* place = std::ranges::find(EMPLACEMENTS, objet.fiche().category, &Emplacement::categorie);
+    return objet.equipe() && place != std::end(EMPLACEMENTS) ? place : nullptr;
 }
 
 std::shared_ptr<BoutonObjet> creer_bouton(const Contexte& contexte, int slot, const fiches::Fiche& fiche, int quantite,
@@ -164,7 +164,7 @@ void FenetreInventaire::actualiser_boutons()
     auto tries = boutons;
     std::ranges::stable_sort(tries, {}, &BoutonObjet::tri);
     for (const auto& objet : tries) {
-        const Place* place = place_de(*objet);
+        const Emplacement* place = emplacement_de(*objet);
         objet->set_scale(place ? place->echelle : 1);
         if (place) {
             objet->set_position(objet->gauche() ? place->gauche : place->droite);
