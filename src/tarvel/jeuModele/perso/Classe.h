@@ -51,6 +51,9 @@ using ClassesEntites =
                RessourceTerrain, Tresor, Intermediaire, Projectile, ProjectileRetour, ProjectileAutoguide>;
 
 static_assert(ClassesEntites::taille <= 32, "the class bits are held in 32 bits");
+/// Adding or dropping a class moves the bits of those after it, and a class with state of its own needs its record in
+/// `sauvegarde/Capture.cpp`: count them again here once that is seen to.
+static_assert(ClassesEntites::taille == 30, "a class of entity was added to the list or dropped from it");
 
 namespace classes {
 
