@@ -5,6 +5,7 @@
 #include "support/Folders.h"
 #include "tarvel/sauvegardes/Fichiers.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <span>
@@ -160,9 +161,12 @@ TEST_F(SauvegardesTest, TheStartRemovesOnlyWhatCutSavesLeft)
                                    "saves/characters/Bob.png.tmp",
                                    "saves/options.sav.tmp",
                                    "saves/gameOndrak.sav.tmp"};
+    // The world's own picture is kept as saved: written again, it would be newer than its world.
     for (const auto& chemins : {std::span(gardes), std::span(retires)}) {
-        for (const std::string& chemin : chemins)
-            racine.put(chemin, "x");
+        for (const std::string& chemin : chemins) {
+            if (!stockage.exists(chemin))
+                racine.put(chemin, "x");
+        }
     }
     s.nettoyer();
     for (const std::string& chemin : gardes)

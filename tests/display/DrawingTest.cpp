@@ -190,7 +190,7 @@ TEST_F(Rendering, APictureGivenInBandsDrawsAsTheWholeOneAndShowsWhatHasArrived)
         bandes.replace_rows(y, tout.copy({0, 1.0 * y, 90, 32}));
         image->set_texture(bandes.region({0, 0, 90, std::min(y + 32.0, 80.0)}));
         const Bitmap partiel = screenshot();
-        const int milieu = static_cast<int>(2.7 + (y + std::min(32, 80 - y) / 2) * 1.07);
+        const int milieu = static_cast<int>(2.7 + (y + std::min(32, 80 - y) / 2.0) * 1.07);
         const int dessous = static_cast<int>(2.7 + (y + 32) * 1.07) + 2;
         EXPECT_NE(partiel.rgb(50, milieu), 0U) << y;
         EXPECT_EQ(partiel.rgb(50, dessous), dessous < 88 ? 0 : attendu.rgb(50, dessous)) << y;

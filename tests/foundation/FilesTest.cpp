@@ -144,7 +144,7 @@ TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
     std::mutex mutex;
     std::vector<std::string> written;
     std::map<std::string, std::vector<bool>> heard;
-    const auto job = [&](std::string file, std::string bytes) {
+    const auto job = [&](const std::string& file, const std::string& bytes) {
         queue.push(
             file,
             [&, bytes, slow] {

@@ -141,7 +141,8 @@ TEST_F(Desktop, ACaptureOfTheNextFrameReadsTheFrameDrawnForIt)
 {
     window->stage().add<Quad>(10, 10, 0x123456)->set_rotation(0.3);
     Bitmap read;
-    Timer ask(loop, *window, 50, 1, [&] { window->capture_next_frame(*window, [&](Bitmap frame) { read = frame; }); });
+    Timer ask(loop, *window, 50, 1,
+              [&] { window->capture_next_frame(*window, [&](Bitmap frame) { read = std::move(frame); }); });
     Timer closer(loop, *window, 150, 1, [&] { window->exit(); });
     ask.start();
     closer.start();

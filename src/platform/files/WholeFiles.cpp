@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ranges>
 #include <system_error>
 
 #include <fcntl.h>
@@ -103,8 +104,8 @@ Result<> write_file(const fs::path& path, ByteSpan bytes)
         fs::create_directories(path.parent_path(), error);
     if (error)
         return failure("write", path, error);
-    for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
-        lasting(folder->parent_path());
+    for (const fs::path& folder : std::views::reverse(made))
+        lasting(folder.parent_path());
 
     const fs::path temporary = path.string() + std::string(TEMPORARY_ENDING);
     Result<> outcome = write_to_disk(temporary, bytes);

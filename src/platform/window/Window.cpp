@@ -12,7 +12,8 @@ Window::Window(EventLoop& loop, Vec2 size, SystemInfo system)
 void Window::capture_next_frame(const Object& owner, std::function<void(Bitmap)> done)
 {
     (void)owner;
-    done(capture());
+    const auto answer = std::move(done);
+    answer(capture());
 }
 
 void Window::exit()

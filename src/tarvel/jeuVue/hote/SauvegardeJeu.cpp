@@ -88,10 +88,10 @@ void SauvegardeJeu::ecrire_monde(const Bytes& monde)
     });
     // The picture is read from the next frame drawn, rather than drawn apart in this one. The world is written then
     // even if the game has ended meanwhile: the window and the files outlive it.
-    services.window.capture_next_frame(services.window,
-                                       [&mondes = services.sauvegardes.mondes, nom, monde, fin](Bitmap image) mutable {
-                                           mondes.sauver(nom, std::move(monde), std::move(image), std::move(fin));
-                                       });
+    services.window.capture_next_frame(
+        services.window, [&mondes = services.sauvegardes.mondes, nom, monde = Bytes(monde), fin](Bitmap image) mutable {
+            mondes.sauver(nom, std::move(monde), std::move(image), std::move(fin));
+        });
 }
 
 void SauvegardeJeu::signaler_echec(const messages::MessageJeuEchec& echec)

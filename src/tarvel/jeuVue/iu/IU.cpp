@@ -160,7 +160,7 @@ void IU::construire(const ImagesIU& images)
     emit(IUEvent::FINIR_CHARGEMENT);
 }
 
-IU::Chargee::Chargee(IU& racine, const ImagesIU& images, EnAttente attente)
+IU::Chargee::Chargee(IU& racine, const ImagesIU& images, const EnAttente& attente)
     : caracteristiques(racine.construire_compteurs()), boutonsRonds(racine.add<BoutonsRonds>(racine._contexte, racine)),
       fenetreRessources(std::make_shared<FenetreRessources>(racine._contexte, racine)),
       fenetreInventaire(std::make_shared<FenetreInventaire>(racine._contexte, racine, racine._feminin)),

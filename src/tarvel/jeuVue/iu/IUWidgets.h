@@ -46,7 +46,7 @@ struct IU::Fixes {
 /// applies what reached the root before them.
 class IU::Chargee {
 public:
-    Chargee(IU& racine, const ImagesIU& images, EnAttente attente);
+    Chargee(IU& racine, const ImagesIU& images, const EnAttente& attente);
 
     const std::shared_ptr<Caracteristiques> caracteristiques;
     const std::shared_ptr<BoutonsRonds> boutonsRonds;
