@@ -15,6 +15,8 @@
 #include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 
