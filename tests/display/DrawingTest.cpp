@@ -298,3 +298,17 @@ TEST_F(Rendering, EveryChangeThatShowsAsksForAFrameAndAStillSceneDrawsTheSameAga
     quad->set_touchable(false);
     EXPECT_FALSE(stage.needs_drawing());
 }
+
+TEST_F(Rendering, OnlyAFrameShownTakesTheChangesOffTheStage)
+{
+    const auto quad = put<Quad>(stage, {0, 0}, 20, 20, RED);
+    step_drawing(2);
+    ASSERT_FALSE(stage.needs_drawing());
+
+    // A capture drawn off-screen in the same turn as a change does not stand for the frame the window shows.
+    quad->set_color(BLUE);
+    EXPECT_EQ(window.capture().rgb(5, 5), BLUE);
+    EXPECT_TRUE(stage.needs_drawing());
+    window.draw();
+    EXPECT_FALSE(stage.needs_drawing());
+}

@@ -63,10 +63,12 @@ void Stage::send_text(std::string text)
         emit_on_each(key_listeners(), TextInputEvent::TEXT_INPUT, TextInputEvent{std::move(text)});
 }
 
-void Stage::draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight)
+void Stage::draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight, FrameUse use)
 {
     validate_now();
-    _changed = false;
+    // Before drawing, so that what drawing itself changes is drawn again.
+    if (use == FrameUse::SHOWN)
+        _changed = false;
     DrawState state = renderer.begin(pixelWidth, pixelHeight);
     state.transform = {.a = pixelWidth / _size.x, .d = pixelHeight / _size.y};
     render(renderer, state);

@@ -61,8 +61,11 @@ public:
     void send_wheel(double delta, Vec2 position);
     void send_key(Key key, bool repeat = false);
     void send_text(std::string text);
+    /// What a frame is drawn for: only a frame shown in the window takes the changes off the stage; a capture drawn
+    /// off-screen leaves them for the next frame shown.
+    enum class FrameUse { SHOWN, CAPTURED };
     /// Draws one frame of that many pixels into the bound framebuffer.
-    void draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight);
+    void draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight, FrameUse use);
 
 protected:
     DisplayObject* pick(Vec2 point) override;

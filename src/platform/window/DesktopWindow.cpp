@@ -170,7 +170,7 @@ bool DesktopWindow::drawing_wanted()
 
 void DesktopWindow::present()
 {
-    stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight);
+    stage().draw_frame(_device->renderer(), _size.pixelWidth, _size.pixelHeight, Stage::FrameUse::SHOWN);
     if (!_captures.empty()) {
         const Bitmap frame = Framebuffer::read_window(_size.pixelWidth, _size.pixelHeight);
         for (auto& done : std::exchange(_captures, {}))

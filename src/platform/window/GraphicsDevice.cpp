@@ -76,7 +76,7 @@ Bitmap GraphicsDevice::capture(Stage& stage) const
     make_current();
     const Framebuffer target(to_int(stage.size().x), to_int(stage.size().y));
     target.bind();
-    stage.draw_frame(*_renderer, target.width(), target.height());
+    stage.draw_frame(*_renderer, target.width(), target.height(), Stage::FrameUse::CAPTURED);
     return target.read();
 }
 

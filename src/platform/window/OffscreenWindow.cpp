@@ -52,7 +52,7 @@ void OffscreenWindow::draw()
     if (!_surface || _surface->width() != width || _surface->height() != height)
         _surface = std::make_unique<Framebuffer>(width, height);
     _surface->bind();
-    stage().draw_frame(_device->renderer(), width, height);
+    stage().draw_frame(_device->renderer(), width, height, Stage::FrameUse::SHOWN);
     glFinish();
 }
 
