@@ -61,9 +61,11 @@ TEST_F(Animation, YoyoComesBackAndPauseHoldsItsPlace)
     Tween pulse = animator.tween(*quad, 0.5).scale_to(3).repeat(2).yoyo();
     step(45);
     pulse.pause();
+    EXPECT_FALSE(animator.busy()) << "a paused tween needs no frames";
     step(100);
     EXPECT_NEAR(quad->scale_y(), 2, 1e-6);
     pulse.resume();
+    EXPECT_TRUE(animator.busy());
     step(15);
     EXPECT_EQ(quad->scale_x(), 1);
     EXPECT_FALSE(pulse.running());

@@ -269,6 +269,29 @@ TEST_F(JeuTest, ADialogueTypesItsLinesAndHoldsTheGame)
     EXPECT_EQ(scene().zoneJeu->scale_x(), 1);
 }
 
+TEST_F(JeuTest, APausedGameLetsTheLoopRestOnceTheCameraHasSettledAndADialogueHasClosed)
+{
+    jouer();
+    jeu->pause();
+    advance(3'000);
+    EXPECT_FALSE(stage.animating());
+
+    wheel({640, 300}, 1);
+    EXPECT_TRUE(stage.animating()) << "the zoom glides";
+    advance(1'000);
+    EXPECT_GT(scene().zoneJeu->scale_x(), 1);
+    EXPECT_FALSE(stage.animating());
+
+    evenement(R"({"speech": [{"text": "One"}]})");
+    advance(500);
+    EXPECT_TRUE(stage.animating());
+    tap({640, 650});
+    EXPECT_THAT(find_all<Dialogue>(), IsEmpty());
+    advance(100);
+    EXPECT_FALSE(bat());
+    EXPECT_FALSE(stage.animating());
+}
+
 TEST_F(JeuTest, AReplacedSpeechKeepsItsGoalEvenBeforeTheHeroIsThere)
 {
     lancer();

@@ -2,6 +2,7 @@
 
 #include "platform/display/FrameClip.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -35,6 +36,11 @@ void Animator::stop_tweens(const Object& target)
 void Animator::enrol(FrameClip& clip)
 {
     _clips.push_back({Watch(clip), &clip});
+}
+
+bool Animator::busy() const
+{
+    return !_clips.empty() || std::ranges::any_of(_tweens, [](const Tween& tween) { return !tween.paused(); });
 }
 
 void Animator::advance(const FrameEvent& frame)

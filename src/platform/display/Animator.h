@@ -20,8 +20,8 @@ public:
     Animator() = default;
     ~Animator() override;
 
-    /// While true, frames must follow one another.
-    bool busy() const { return !_tweens.empty() || !_clips.empty(); }
+    /// While true, frames must follow one another: a clip plays, or a tween runs that is not paused.
+    bool busy() const;
 
     /// Starts an animation of `target` that lasts `seconds`. Say what it changes on the handle.
     Tween tween(DisplayObject& target, double seconds, Easing easing = Easing::LINEAR);

@@ -205,6 +205,11 @@ bool Tween::running() const
     return _state && !_state->ended && _state->target && _state->owner;
 }
 
+bool Tween::paused() const
+{
+    return _state && _state->paused;
+}
+
 double Tween::progress() const
 {
     return _state ? _state->progress : 0;

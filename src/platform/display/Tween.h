@@ -60,6 +60,8 @@ public:
 
     /// Neither finished nor stopped; a paused or delayed tween is running.
     bool running() const;
+    /// Held by `pause`: it takes no step, so it needs no frames.
+    bool paused() const;
     /// The eased fraction of the current run: 0 before the first step, 1 once finished.
     double progress() const;
     /// Where the target will stand in the end. For a tween that is running.

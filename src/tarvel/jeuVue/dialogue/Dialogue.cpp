@@ -69,8 +69,10 @@ Dialogue::Dialogue(const commun::Services& services, const Persos& persos)
         [this] { _texte->set_text(utf8::substr(_memoireTexte, 0, static_cast<std::size_t>(_timerTexte.ticks()))); });
     _timerTexte.on_complete([this] { terminer_ligne(); });
     services.bus.on(commun::MainEvent::REDIMENSIONNER, *this, &Dialogue::recadrer);
-    // The speaker may be drawn only later, and the camera may still be gliding.
-    services.loop.on(FrameEvent::FRAME, *this, &Dialogue::actualiser_bulle);
+    // While it shows: the speaker may be drawn only later, and the camera may still be gliding.
+    on(StageEvent::ADDED_TO_STAGE, *this,
+       [this] { _services.loop.on(FrameEvent::FRAME, *this, &Dialogue::actualiser_bulle); });
+    on(StageEvent::REMOVED_FROM_STAGE, *this, [this] { _services.loop.off(FrameEvent::FRAME, *this); });
 }
 
 void Dialogue::finaliser()

@@ -20,25 +20,31 @@ Vision::Vision(Scene& scene)
 {
     scene.persos->on(PersoEvent::ACTUALISER_SCROLLING, *this, [this] {
         _zoom.gerer_scrolling();
-        _aAnnoncer = true;
+        suivre();
     });
     scene.services.bus.on(commun::MainEvent::REDIMENSIONNER, *this, [this] {
         _zoom.actualiser_taille_ecran();
-        _aAnnoncer = true;
+        suivre();
     });
-    scene.services.loop.on(FrameEvent::FRAME, *this, &Vision::annoncer);
+    suivre();
+}
+
+void Vision::suivre()
+{
+    _aAnnoncer = true;
+    _scene.services.loop.on(FrameEvent::FRAME, *this, &Vision::annoncer);
 }
 
 void Vision::gerer_zoom(const commun::ZoomEvent& molette)
 {
     _zoom.gerer_zoom(molette);
-    _aAnnoncer = true;
+    suivre();
 }
 
 void Vision::pincer(double facteur)
 {
     _zoom.gerer_zoom_precis(facteur);
-    _aAnnoncer = true;
+    suivre();
 }
 
 void Vision::annoncer()
@@ -58,6 +64,8 @@ void Vision::annoncer()
         _camera = camera;
         if (_apresMouvement)
             _apresMouvement();
+    } else if (!_zoom.en_mouvement()) {
+        _scene.services.loop.off(FrameEvent::FRAME, *this, &Vision::annoncer);
     }
 }
 

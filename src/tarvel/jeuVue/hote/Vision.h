@@ -12,6 +12,7 @@ struct Scene;
 
 /// Drives the camera from the hero's steps, the wheel and the window's size, and tells the simulation what the player
 /// sees, once a frame at most: the simulation sends nothing about the rest of the world. It needs the hero's sprite.
+/// It listens to the frames only while the camera may move, so that a still game lets the loop rest.
 class Vision : public Object {
 public:
     explicit Vision(Scene& scene);
@@ -23,11 +24,14 @@ public:
     void apres_mouvement(std::function<void()> suite) { _apresMouvement = std::move(suite); }
 
 private:
+    /// Something may move the camera: tells the simulation where it heads, and follows it frame by frame until it
+    /// stops.
+    void suivre();
     void annoncer();
 
     Scene& _scene;
     Zoom _zoom;
-    bool _aAnnoncer = true;
+    bool _aAnnoncer = false;
     std::function<void()> _apresMouvement;
     /// The play area's position and scale at the last frame.
     std::pair<Vec2, double> _camera;

@@ -38,6 +38,8 @@ public:
     double zoom() const { return _zoom; }
     /// The part of the world that will show once the camera has settled.
     Rect vision() const;
+    /// True while the camera glides to a new zoom or a new place.
+    bool en_mouvement() const { return _tweenZoom.running() || _tweenScrolling.running(); }
 
 private:
     void actualiser_zoom(double zoom, bool immediat);
