@@ -145,6 +145,14 @@ protected:
         property = value;
         changed();
     }
+    template <class T>
+    void assign(T& property, std::type_identity_t<T>&& value)
+    {
+        if (property == value)
+            return;
+        property = std::move(value);
+        changed();
+    }
 
     /// The place for work put off with `invalidate`, such as a layout. Containers come before their children.
     virtual void validate() {}

@@ -14,7 +14,7 @@ public:
     explicit Image(Texture texture = {}) : _texture(std::move(texture)) {}
 
     const Texture& texture() const { return _texture; }
-    void set_texture(const Texture& texture) { assign(_texture, texture); }
+    void set_texture(Texture texture) { assign(_texture, std::move(texture)); }
 
     Rgb color() const { return _color; }
     /// Multiplies the picture's colours; white leaves them alone.
