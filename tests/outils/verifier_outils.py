@@ -21,11 +21,54 @@ SOUND_LAYERS = {
     "bas/Bas.h": "namespace tarvel::bas {\nclass Bas {};\ntemplate <class T, class U> struct Paire;\n}\n",
     "haut/Haut.h": '#include "bas/Bas.h"\nnamespace tarvel::haut {\nclass Haut : public bas::Bas {};\n}\n',
     "haut/Haut.cpp": '#include "haut/Haut.h"\nnamespace tarvel::haut {\nvoid f(class tarvel::bas::Bas*);\n}\n',
+    # What looks like an include and is none, and includes that stay inside the layer or leave the sources.
+    "bas/Bas.cpp": """\
+#include "Bas.h"
+# include <bas/Bas.h>
+#include <vector>
+#include FT_FREETYPE_H
+#define LE_BAS "bas/Bas.h"
+#include LE_BAS
+// #include "haut/Haut.h"
+/*
+#include "haut/Haut.h"
+*/
+const char* texte = R"(
+#include "haut/Haut.h"
+)";
+const char* ligne = "\\
+#include \\"haut/Haut.h\\"";
+int million = 1'000'000; const char guillemet = '"';
+#if __has_include("haut/Haut.h")
+#endif
+""",
+}
+
+# Every way that the compiler takes of writing an include into a layer above.
+INCLUDE_FORMS = {
+    "an include": '#include "haut/Haut.h"\n',
+    "an include in angle brackets": "#include <haut/Haut.h>\n",
+    "an include with blanks around its #": ' \t#  include\t"haut/Haut.h"\n',
+    "an include with no blank before its header": '#include"haut/Haut.h"\n',
+    "an include with comments inside": '/* a */ # /* b */ include /* c */ <haut/Haut.h> // d\n',
+    "an include over spliced lines": '#inc\\\nlude "haut/\\\nHaut.h"\n',
+    "an include spelt with %:": '%:include "haut/Haut.h"\n',
+    "an include_next": "#include_next <haut/Haut.h>\n",
+    "an import": '#import "haut/Haut.h"\n',
+    "an include by a macro": '#define LE_HAUT <haut/Haut.h>\n#include LE_HAUT\n',
 }
 
 # (what the case is, files changed or added in the sound tree, what the report must hold)
 LAYER_FAULTS = [
-    ("an include", {"bas/Bas.cpp": '#include "haut/Haut.h"\n'}, "bas may not include haut/Haut.h"),
+    *(
+        (form, {"bas/Bas.cpp": include}, "bas may not include haut/Haut.h")
+        for form, include in INCLUDE_FORMS.items()
+    ),
+    (
+        "an include that cannot be followed",
+        {"bas/Bas.cpp": "#define ENTETE(nom) #nom\n#include ENTETE(haut/Haut.h)\n"},
+        "bas has an include that cannot be followed",
+    ),
     (
         "a forward declaration",
         {"bas/Bas.cpp": "namespace tarvel::haut {\nclass Haut;\n}\n"},
