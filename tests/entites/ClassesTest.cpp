@@ -24,11 +24,20 @@
 namespace tarvel::jeuModele {
 namespace {
 
-/// A follower is only ever made as one of its kinds.
+/// A follower is only ever made as one of its kinds; a class that the list leaves out is not made at all.
 class ServiteurSeul final : public Serviteur {
 public:
     explicit ServiteurSeul(Monde& monde) : Serviteur(monde, ORDRE_ARRET) {}
 };
+
+template <class T>
+concept Faisable = requires(Monde& monde)
+{
+    monde.creer<T>(monde);
+};
+
+static_assert(Faisable<Soldat>);
+static_assert(!Faisable<ServiteurSeul>, "a class missing from the list would take its base's bits");
 
 template <class T>
 std::shared_ptr<Perso> construire(Scene& scene)
@@ -41,25 +50,33 @@ std::shared_ptr<Perso> construire(Scene& scene)
         return monde.creer<T>(monde, 1, fiche, 1, 0, "");
     } else if constexpr (std::is_same_v<T, ProjectileRetour>) {
         return monde.creer<T>(monde, fiches::Quantites{});
-    } else if constexpr (std::is_same_v<T, Serviteur>) {
-        return monde.creer<ServiteurSeul>(monde);
     } else {
         return monde.creer<T>(monde);
     }
 }
 
-/// Whether an entity made as a `T` is, by its bits, exactly the classes that `T` derives from.
+/// Whether an entity made as a `T` is, by its bits, exactly the classes that `T` derives from. A follower, which is
+/// never made by itself, is read from the bits that it hands down to its kinds.
 template <class T, class... Classes>
 void verifier_bits(Scene& scene, ListeTypes<Classes...> /*liste*/)
 {
     if constexpr (!std::is_abstract_v<T>) {
-        const std::shared_ptr<Perso> perso = construire<T>(scene);
+        std::shared_ptr<Perso> perso;
+        if constexpr (!std::is_same_v<T, Serviteur>) {
+            perso = construire<T>(scene);
+        }
+        const auto est = [&]<class B>() {
+            return perso ? perso->est<B>()
+                         : (static_cast<std::uint32_t>(classes_de<T>()) & static_cast<std::uint32_t>(classe_de<B>()));
+        };
         const auto verifier = [&]<class B>() {
-            EXPECT_EQ(perso->est<B>(), (std::is_base_of_v<B, T>))
+            EXPECT_EQ(static_cast<bool>(est.template operator()<B>()), (std::is_base_of_v<B, T>))
                 << testing::internal::GetTypeName<T>() << " as " << testing::internal::GetTypeName<B>();
         };
         (verifier.template operator()<Classes>(), ...);
-        perso->detruire();
+        if (perso) {
+            perso->detruire();
+        }
     }
 }
 

@@ -101,7 +101,7 @@ START = "<!-- override table: made by tools/entity-table -->"
 END = "<!-- end of the override table -->"
 
 SOUND_ENTITIES = {
-    PERSO + "Classe.h": "using ClassesEntites = ListeTypes<Perso, Mobile>;\n",
+    PERSO + "Classe.h": "#define TARVEL_CLASSES_ENTITES(CLASSE) \\\n    CLASSE(Perso) \\\n    CLASSE(Mobile)\n",
     PERSO + "Perso.h": "class Perso {\npublic:\n    virtual void agir();\n    virtual int age() const { return 0; }\n};\n",
     PERSO + "Mobile.h": "class Mobile : public Perso {\n    void agir() override;\n};\n",
     PERSO + "roles/Producteur.h": "class Producteur {\n};\n",

@@ -38,8 +38,9 @@ public:
     /// Where the entities live.
     const std::shared_ptr<platform::Arena>& memoire() const { return _memoire; }
     /// Makes an entity, or a part of one that its timers and blows reach, in the memory kept for them. An entity gets
-    /// the bits of its class and of its bases here, where its type is known, so that no class can forget its own.
-    template <class T, class... Arguments>
+    /// the bits of its class and of its bases here, where its type is known, so that no class can forget its own; a
+    /// class missing from the list of `perso/Classe.h` would have none of its own, and is not made.
+    template <FaiteParLeMonde T, class... Arguments>
     std::shared_ptr<T> creer(Arguments&&... arguments) const
     {
         auto objet =

@@ -6,49 +6,62 @@
 
 namespace tarvel::jeuModele {
 
-class Perso;
-class Vivant;
-class Mobile;
-class Animal;
-class RessourceMobile;
-class Combattant;
-class CombattantAvance;
-class Serviteur;
-class Soldat;
-class Guerisseur;
-class BatimentMobile;
-class Aventurier;
-class Artisan;
-class Joueur;
-class Fondations;
-class Batiment;
-class BatimentResurrection;
-class Atelier;
-class BatimentCaserne;
-class Maison;
-class Mur;
-class BatimentOffensif;
-class BatimentRotatif;
-class BatimentDonjon;
-class RessourceTerrain;
-class Tresor;
-class Intermediaire;
-class Projectile;
-class ProjectileRetour;
-class ProjectileAutoguide;
+/// Every class of entity, each after its bases: its one list. Each has one bit, its place in the list; an entity
+/// carries the bits of its class and of all its bases, so that the type tests made at every step cost one `and`.
+/// `Monde::creer` sets them, from the type, and makes no class that is missing here. The list declares the classes,
+/// `ClassesEntites` and the names of `Classe`.
+#define TARVEL_CLASSES_ENTITES(CLASSE)                                                                                 \
+    CLASSE(Perso)                                                                                                      \
+    CLASSE(Vivant)                                                                                                     \
+    CLASSE(Mobile)                                                                                                     \
+    CLASSE(Animal)                                                                                                     \
+    CLASSE(RessourceMobile)                                                                                            \
+    CLASSE(Combattant)                                                                                                 \
+    CLASSE(CombattantAvance)                                                                                           \
+    CLASSE(Serviteur)                                                                                                  \
+    CLASSE(Soldat)                                                                                                     \
+    CLASSE(Guerisseur)                                                                                                 \
+    CLASSE(BatimentMobile)                                                                                             \
+    CLASSE(Aventurier)                                                                                                 \
+    CLASSE(Artisan)                                                                                                    \
+    CLASSE(Joueur)                                                                                                     \
+    CLASSE(Fondations)                                                                                                 \
+    CLASSE(Batiment)                                                                                                   \
+    CLASSE(BatimentResurrection)                                                                                       \
+    CLASSE(Atelier)                                                                                                    \
+    CLASSE(BatimentCaserne)                                                                                            \
+    CLASSE(Maison)                                                                                                     \
+    CLASSE(Mur)                                                                                                        \
+    CLASSE(BatimentOffensif)                                                                                           \
+    CLASSE(BatimentRotatif)                                                                                            \
+    CLASSE(BatimentDonjon)                                                                                             \
+    CLASSE(RessourceTerrain)                                                                                           \
+    CLASSE(Tresor)                                                                                                     \
+    CLASSE(Intermediaire)                                                                                              \
+    CLASSE(Projectile)                                                                                                 \
+    CLASSE(ProjectileRetour)                                                                                           \
+    CLASSE(ProjectileAutoguide)
+
+#define TARVEL_DECLARER_CLASSE(Nom) class Nom;
+TARVEL_CLASSES_ENTITES(TARVEL_DECLARER_CLASSE)
+#undef TARVEL_DECLARER_CLASSE
 
 template <class... Types>
 struct ListeTypes {
     static constexpr std::size_t taille = sizeof...(Types);
 };
 
-/// Every class of entity. Each has one bit, its place in this list; an entity carries the bits of its class and of
-/// all its bases, so that the type tests made at every step cost one `and`. `Monde::creer` sets them, from the type.
-using ClassesEntites =
-    ListeTypes<Perso, Vivant, Mobile, Animal, RessourceMobile, Combattant, CombattantAvance, Serviteur, Soldat,
-               Guerisseur, BatimentMobile, Aventurier, Artisan, Joueur, Fondations, Batiment, BatimentResurrection,
-               Atelier, BatimentCaserne, Maison, Mur, BatimentOffensif, BatimentRotatif, BatimentDonjon,
-               RessourceTerrain, Tresor, Intermediaire, Projectile, ProjectileRetour, ProjectileAutoguide>;
+/// Two lists end to end.
+template <class... Premiers, class... Suivants>
+constexpr ListeTypes<Premiers..., Suivants...> operator+(ListeTypes<Premiers...> /*premiers*/,
+                                                         ListeTypes<Suivants...> /*suivants*/)
+{
+    return {};
+}
+
+#define TARVEL_AJOUTER_CLASSE(Nom) +ListeTypes<Nom>()
+using ClassesEntites = decltype(ListeTypes<>() TARVEL_CLASSES_ENTITES(TARVEL_AJOUTER_CLASSE));
+#undef TARVEL_AJOUTER_CLASSE
 
 static_assert(ClassesEntites::taille <= 32, "the class bits are held in 32 bits");
 /// Adding or dropping a class moves the bits of those after it, and a class with state of its own needs its record in
@@ -92,42 +105,20 @@ constexpr std::uint32_t bits(ListeTypes<Types...> /*liste*/)
     return ((std::is_base_of_v<Types, T> ? bit<Types>() : 0U) | ... | 0U);
 }
 
+/// Whether the class `T` is in the list: one that is not would carry no bit of its own, but those of its bases.
+template <class T>
+constexpr bool listee()
+{
+    return rang<T>(ClassesEntites{}) < ClassesEntites::taille;
+}
+
 } // namespace classes
 
 /// A set of class bits. The names are shorthands for `classe_de`, so that a test of several reads
 /// `perso.est(Classe::Maison | Classe::BatimentOffensif)`.
-enum class Classe : std::uint32_t {
-    Perso = classes::bit<jeuModele::Perso>(),
-    Vivant = classes::bit<jeuModele::Vivant>(),
-    Mobile = classes::bit<jeuModele::Mobile>(),
-    Animal = classes::bit<jeuModele::Animal>(),
-    RessourceMobile = classes::bit<jeuModele::RessourceMobile>(),
-    Combattant = classes::bit<jeuModele::Combattant>(),
-    CombattantAvance = classes::bit<jeuModele::CombattantAvance>(),
-    Serviteur = classes::bit<jeuModele::Serviteur>(),
-    Soldat = classes::bit<jeuModele::Soldat>(),
-    Guerisseur = classes::bit<jeuModele::Guerisseur>(),
-    BatimentMobile = classes::bit<jeuModele::BatimentMobile>(),
-    Aventurier = classes::bit<jeuModele::Aventurier>(),
-    Artisan = classes::bit<jeuModele::Artisan>(),
-    Joueur = classes::bit<jeuModele::Joueur>(),
-    Fondations = classes::bit<jeuModele::Fondations>(),
-    Batiment = classes::bit<jeuModele::Batiment>(),
-    BatimentResurrection = classes::bit<jeuModele::BatimentResurrection>(),
-    Atelier = classes::bit<jeuModele::Atelier>(),
-    BatimentCaserne = classes::bit<jeuModele::BatimentCaserne>(),
-    Maison = classes::bit<jeuModele::Maison>(),
-    Mur = classes::bit<jeuModele::Mur>(),
-    BatimentOffensif = classes::bit<jeuModele::BatimentOffensif>(),
-    BatimentRotatif = classes::bit<jeuModele::BatimentRotatif>(),
-    BatimentDonjon = classes::bit<jeuModele::BatimentDonjon>(),
-    RessourceTerrain = classes::bit<jeuModele::RessourceTerrain>(),
-    Tresor = classes::bit<jeuModele::Tresor>(),
-    Intermediaire = classes::bit<jeuModele::Intermediaire>(),
-    Projectile = classes::bit<jeuModele::Projectile>(),
-    ProjectileRetour = classes::bit<jeuModele::ProjectileRetour>(),
-    ProjectileAutoguide = classes::bit<jeuModele::ProjectileAutoguide>(),
-};
+#define TARVEL_BIT_DE_CLASSE(Nom) Nom = classes::bit<jeuModele::Nom>(),
+enum class Classe : std::uint32_t { TARVEL_CLASSES_ENTITES(TARVEL_BIT_DE_CLASSE) };
+#undef TARVEL_BIT_DE_CLASSE
 
 constexpr Classe operator|(Classe a, Classe b)
 {
@@ -145,7 +136,12 @@ constexpr Classe classe_de()
 template <class T>
 constexpr Classe classes_de()
 {
+    static_assert(classes::listee<T>(), "every class of entity is in TARVEL_CLASSES_ENTITES (perso/Classe.h)");
     return static_cast<Classe>(classes::bits<T>(ClassesEntites{}));
 }
+
+/// A class that `Monde::creer` makes as an entity: one in the list. Any other part of the world goes too.
+template <class T>
+concept FaiteParLeMonde = !std::is_base_of_v<Perso, T> || classes::listee<T>();
 
 } // namespace tarvel::jeuModele
