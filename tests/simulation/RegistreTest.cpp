@@ -27,6 +27,7 @@ namespace {
 
 using essais::Partie;
 using testing::IsEmpty;
+using Textes = std::vector<std::string>;
 
 constexpr Vec2 PRES{2148, 2048};
 
@@ -249,6 +250,58 @@ TEST_F(Registre, AWalkerPushesOnlyTheRankAndFileWithinItsOwnRadius)
     EXPECT_EQ(autres[1]->inertieX, 0);
     EXPECT_EQ(autres[2]->inertieX, 0);
     EXPECT_EQ(marcheur->inertieX, 0);
+}
+
+TEST_F(Registre, AStepIsHandedOnBeforeOrAfterWhatItRunsIntoByTheWalkersKind)
+{
+    struct Cas {
+        const char* qui;
+        const char* race;
+        Naissance naissance;
+        Textes ordre;
+    };
+    const Cas cas[] = {
+        {"townsperson", "human", {.equipe = 0}, {"step", "pick-up"}},
+        {"hero", nullptr, {}, {"step", "pick-up"}},
+        {"soldier", "guard", {.equipe = 0, .soldat = true}, {"push", "step"}},
+        {"golem", "golem", {.equipe = 0}, {"push", "step"}},
+        {"wave monster", "goblin", {.agresseur = true}, {"step", "push"}},
+        {"other monster", "goblin", {}, {"step"}},
+        {"animal", "cow", {}, {"step"}},
+    };
+    Object temoin;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        Naissance naissance = c.naissance;
+        naissance.position = c.race ? Vec2{600 + 300.0 * static_cast<double>(i), 600} : heros().position();
+        Perso& marcheur = c.race ? partie.creer(c.race, naissance) : heros();
+        const Mobile& voisin =
+            partie.creer<Mobile>("guard", {.position = marcheur.position() + Vec2{4, 0}, .equipe = 0, .soldat = true});
+        const std::size_t nbTresors = persos().tresors.size();
+        heros().emit(TresorEvent::CREER, {&partie.fiche("stone"), to_int(marcheur.x()), to_int(marcheur.y()), 1});
+        ASSERT_EQ(persos().tresors.size(), nbTresors + 1);
+        const Perso& tresor = *partie.tous<Tresor>().back();
+
+        Textes ordre;
+        const auto noter = [&] {
+            for (const auto& [rencontre, faite] :
+                 {std::pair{"push", voisin.inertieX != 0 || voisin.inertieY != 0}, {"pick-up", tresor.detruit()}}) {
+                if (faite && std::ranges::find(ordre, rencontre) == ordre.end()) {
+                    ordre.emplace_back(rencontre);
+                }
+            }
+        };
+        persos().on(PersosEvent::PAS_TRANSMIS, temoin, [&](const PersosEvent& pas) {
+            if (pas.perso == &marcheur) {
+                noter();
+                ordre.emplace_back("step");
+            }
+        });
+        marcheur.signaler(PersosEvent::DEPLACER);
+        noter();
+        persos().off(PersosEvent::PAS_TRANSMIS, temoin);
+        EXPECT_EQ(ordre, c.ordre) << c.qui;
+    }
 }
 
 TEST_F(Registre, AShotBecomesTheMissileThatItsOptionsCallFor)

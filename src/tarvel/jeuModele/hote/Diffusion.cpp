@@ -73,7 +73,7 @@ Diffusion::Diffusion(Monde& monde, Protocole& protocole)
     : _persos(monde.persos()), _protocole(protocole), _local(protocole, _persos.persos)
 {
     _persos.on(PersosCreerEvent::CREER, *this, &Diffusion::creer_perso);
-    _persos.on(PersosEvent::DEPLACER, *this, &Diffusion::deplacer_perso);
+    _persos.on(PersosEvent::PAS_TRANSMIS, *this, &Diffusion::deplacer_perso);
     _persos.on(PersosEvent::EFFACER, *this, &Diffusion::detruire_perso);
     _persos.on(BulleEvent::MESSAGE, *this, &Diffusion::actualiser_bulle_perso);
     _persos.on(AnimationEvent::ANIMER, *this, &Diffusion::animer_perso);

@@ -25,30 +25,46 @@ bool empiete(const Perso& marcheur, const Perso& autre)
 
 Contacts::Contacts(Monde& monde, Persos& persos) : _monde(monde), _persos(persos)
 {
-    persos.on(PersosEvent::DEPLACER, *this, &Contacts::gerer_collisions);
-    persos.on(PersosEvent::DEPLACER, *this, &Contacts::ramasser_tresors);
+    persos.on(PersosEvent::DEPLACER, *this, &Contacts::suivre_pas);
 }
 
-void Contacts::ramasser_tresors(const PersosEvent& pas)
+Contacts::Rencontre Contacts::rencontre(const Perso& marcheur) const
 {
-    auto* artisan = pas.perso->comme<Artisan>();
-    if (!artisan || _persos.tresors.empty() || !artisan->vivant()) {
+    // Those that push are those that are pushed: the registry files them together.
+    if (_persos.persosCollisions.contient(marcheur.id)) {
+        return marcheur.est(Classe::Serviteur) ? Rencontre::POUSSEE_AVANT : Rencontre::POUSSEE_APRES;
+    }
+    return marcheur.est(Classe::Artisan) ? Rencontre::RAMASSAGE : Rencontre::AUCUNE;
+}
+
+void Contacts::suivre_pas(const PersosEvent& pas)
+{
+    const Rencontre suite = rencontre(*pas.perso);
+    if (suite == Rencontre::POUSSEE_AVANT) {
+        gerer_collisions(*pas.perso->comme<Mobile>());
+    }
+    _persos.emit(PersosEvent::PAS_TRANSMIS, pas);
+    if (suite == Rencontre::POUSSEE_APRES) {
+        gerer_collisions(*pas.perso->comme<Mobile>());
+    } else if (suite == Rencontre::RAMASSAGE) {
+        ramasser_tresors(*pas.perso->comme<Artisan>());
+    }
+}
+
+void Contacts::ramasser_tresors(Artisan& artisan)
+{
+    if (_persos.tresors.empty() || !artisan.vivant()) {
         return;
     }
-    for (Perso* tresor : _monde.grille().autour(Role::TRESOR, artisan->position(), artisan->rayon)) {
+    for (Perso* tresor : _monde.grille().autour(Role::TRESOR, artisan.position(), artisan.rayon)) {
         if (!tresor->detruit()) {
-            tresor->comme<Tresor>()->ramasser(*artisan);
+            tresor->comme<Tresor>()->ramasser(artisan);
         }
     }
 }
 
-void Contacts::gerer_collisions(const PersosEvent& pas)
+void Contacts::gerer_collisions(const Mobile& marcheur)
 {
-    // Those that push are those that are pushed: the registry files them together.
-    if (!_persos.persosCollisions.contient(pas.perso->id)) {
-        return;
-    }
-    const Mobile& marcheur = *pas.perso->comme<Mobile>();
     if (!marcheur.aucuneInertie) {
         return;
     }
