@@ -78,8 +78,6 @@ TEST(Recherches, TheGridAnswersExactlyAsOnePassInIdOrder)
             ASSERT_EQ(grille.trouver_ennemi_proche(qui, r), passe.trouver_ennemi_proche(qui, r));
             ASSERT_EQ(grille.trouver_ennemi_procheXY(qui, x, y, r), passe.trouver_ennemi_procheXY(qui, x, y, r));
             ASSERT_EQ(grille.trouver_ennemi_attaquable(qui), passe.trouver_ennemi_attaquable(qui));
-            ASSERT_EQ(grille.trouver_ennemi_attaquableXY(qui, x, y, r),
-                      passe.trouver_ennemi_attaquableXY(qui, x, y, r));
             ASSERT_EQ(grille.trouver_cible_proche(qui, r), passe.trouver_cible_proche(qui, r));
             ASSERT_EQ(grille.trouver_blesse_proche(qui, r), passe.trouver_blesse_proche(qui, r));
             ASSERT_EQ(grille.projectile_cible_proche(qui, r), passe.projectile_cible_proche(qui, r));

@@ -119,17 +119,16 @@ TEST_F(Ordres, TheCallToArmsGoesForTheNearestEnemyThatCanBeStruckAndSeesItThroug
     EXPECT_FALSE(heros().enCombat());
 }
 
-TEST_F(Ordres, ATargetLostOnTheWayHandsTheFightOnOrEndsTheOrder)
+TEST_F(Ordres, ATargetLostOnTheWayEndsTheOrder)
 {
-    // Struck down by someone else, or gone into a building, on the way there; with an enemy in the open beside it or
-    // not.
+    // Struck down by someone else, or gone into a building, on the way there; an enemy in the open beside it or not:
+    // the approach stops there, and the hero takes on nobody else.
     enum Perte { TUEE, CACHEE };
     const struct {
         Perte perte;
         bool voisinEnVue;
-        bool suite;
-    } cas[] = {{TUEE, true, true}, {CACHEE, true, true}, {CACHEE, false, false}, {TUEE, false, false}};
-    for (const auto& [perte, voisinEnVue, suite] : cas) {
+    } cas[] = {{TUEE, true}, {CACHEE, true}, {CACHEE, false}, {TUEE, false}};
+    for (const auto& [perte, voisinEnVue] : cas) {
         SCOPED_TRACE(testing::Message() << (perte == TUEE ? "struck down" : "hidden") << ", neighbour seen "
                                         << voisinEnVue);
         Partie jeu;
@@ -150,10 +149,10 @@ TEST_F(Ordres, ATargetLostOnTheWayHandsTheFightOnOrEndsTheOrder)
         }
         jeu.avancer(200);
         const double x = heros.x();
-        EXPECT_EQ(heros.cibleCombat.get(), suite ? &voisin : nullptr);
-        EXPECT_EQ(heros.suitOrdre, suite) << "with nobody left to fight the order is over";
+        EXPECT_EQ(heros.cibleCombat.get(), nullptr);
+        EXPECT_FALSE(heros.suitOrdre) << "with its target gone the order is over";
         jeu.avancer(1000);
-        EXPECT_EQ(heros.x() > x, suite) << "it walks on only to a fight";
+        EXPECT_EQ(heros.x(), x) << "it walks no farther";
         EXPECT_THAT(jeu.vue.figures[0].bulles, IsEmpty());
     }
 }

@@ -40,12 +40,6 @@ public:
                            [&](const Vivant& autre) { return autre.equipe != qui.equipe && attaquable(autre); });
     }
 
-    Perso* trouver_ennemi_attaquableXY(const Perso& qui, double x, double y, int rayon) const
-    {
-        return plus_proche(_persos.combattants, {x, y}, rayon,
-                           [&](const Vivant& autre) { return autre.equipe != qui.equipe && attaquable(autre); });
-    }
-
     Perso* trouver_cible_proche(const Perso& qui, int rayon) const
     {
         return plus_proche(_persos.persos, qui.position(), limite(qui, rayon), [&](const Perso& autre) {

@@ -69,11 +69,6 @@ Vivant* Recherches::trouver_ennemi_attaquable(const Perso& demandeur) const
     return static_cast<Vivant*>(_monde.grille().plus_proche(recherche, en_vie_et_visible).perso);
 }
 
-Vivant* Recherches::trouver_ennemi_attaquableXY(const Perso& demandeur, double x, double y, int rayon) const
-{
-    return static_cast<Vivant*>(_monde.grille().plus_proche(pres_de(demandeur, x, y, rayon), en_vie_et_visible).perso);
-}
-
 Vivant* Recherches::trouver_cible_proche(const Perso& demandeur, int rayon) const
 {
     const Recherche recherche = autour_de(demandeur, rayon, Role::CIBLE, Camp::ennemi_de(demandeur.equipe));

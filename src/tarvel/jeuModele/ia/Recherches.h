@@ -31,9 +31,6 @@ public:
     /// The nearest fighter, golem or tower of another side that can be struck now, at any distance: the one that the
     /// player's call to arms goes for.
     Vivant* trouver_ennemi_attaquable(const Perso& demandeur) const;
-    /// The same near a point, for a fight that goes on after its target has hidden.
-    Vivant* trouver_ennemi_attaquableXY(const Perso& demandeur, double x, double y,
-                                        int rayon = RAYON_CIBLE_SUIVANTE) const;
 
     /// The nearest visible thing of another side that is worth attacking: buildings too, but no animals.
     Vivant* trouver_cible_proche(const Perso& demandeur, int rayon = SANS_LIMITE) const;

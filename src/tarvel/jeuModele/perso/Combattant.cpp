@@ -139,15 +139,7 @@ void Combattant::suivre(const Vivant& cible)
 
 void Combattant::approcher()
 {
-    const std::shared_ptr<Vivant> cible = cibleCombat;
     if (!verifier_cible_combat()) {
-        // Sent by the player, it goes on with the fight that its target has left, as after a blow, but only with an
-        // enemy in the open: one hidden there would be taken up and dropped again at every step, for ever.
-        if (Vivant* suivante =
-                cible && suitOrdre ? monde.ia().trouver_ennemi_attaquableXY(*this, cible->x(), cible->y()) : nullptr) {
-            attaquer(*suivante);
-            return;
-        }
         _deplacementAttaqueTimer.arreter();
         perdre_cible();
         interrompre_pas();
