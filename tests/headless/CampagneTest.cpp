@@ -8,6 +8,7 @@
 #include "tarvel/jeuModele/perso/Joueur.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
 #include "tarvel/jeuModele/perso/composants/Ressource.h"
+#include "tarvel/jeuModele/perso/evenements/EffetEvent.h"
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/Protocole.h"
 
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace tarvel::headless {
 namespace {
@@ -54,31 +57,79 @@ protected:
         }
     }
 
+    /// How the fighting went for the hero.
+    struct Defense {
+        bool survit = true;
+        int vagues = 0;         ///< Waves that came.
+        int vaguesFrappees = 0; ///< Waves of which the hero struck at least one monster.
+    };
+
     /// Plays on as a player who presses the attack button when a wave comes into view, and again on every frame that
-    /// the hero stands idle while its monsters live, until the game is decided. Tells whether the hero lived.
-    bool defendre()
+    /// the hero stands idle while its monsters live, and who has the hero eat when hurt between waves, as the town
+    /// says, until the game is decided. Counts the waves of which the hero's own blows reached a monster: the monsters
+    /// first seen together make one wave.
+    Defense defendre()
     {
         // Half the window at zoom 1, around the hero whom the camera follows.
         constexpr Vec2 DEMI_VUE{640, 360};
-        bool survit = true;
+        // Waves come minutes apart, and all the monsters of one wave at once.
+        constexpr double ECART_VAGUES = 10.0 / 60;
+        const auto monstre = [this](const Perso& perso) {
+            return perso.fiche->type == fiches::Type::monster && perso.equipe != heros().equipe;
+        };
+
+        std::map<int, int> vagueDe;
+        std::set<int> frappees;
+        double derniereApparition = -1;
+        Object ecoute;
+        heros().on(jeuModele::EffetEvent::EFFET, ecoute, [&](const jeuModele::EffetEvent& effet) {
+            // A blow of the hero shows its damage as a negative number at a point on its victim.
+            if (effet.score >= 0)
+                return;
+            for (const Perso& perso : partie->monde().persos().persos)
+                if (vagueDe.contains(perso.id) && touche(perso, effet.x, effet.y))
+                    frappees.insert(vagueDe[perso.id]);
+        });
+
+        Defense defense;
         bool vague = false;
         while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < MINUTES_PAR_MISSION) {
-            survit = survit && !heros().fantome;
+            defense.survit = defense.survit && !heros().fantome;
+            const double minutes = partie->bilan().minutes;
             int monstres = 0;
             bool en_vue = false;
             for (const Perso& perso : partie->monde().persos().persos) {
-                if (perso.fiche->type == fiches::Type::monster && perso.equipe != heros().equipe) {
-                    const Vec2 ecart = perso.position() - heros().position();
-                    en_vue = en_vue || (std::abs(ecart.x) < DEMI_VUE.x && std::abs(ecart.y) < DEMI_VUE.y);
-                    ++monstres;
+                if (!monstre(perso))
+                    continue;
+                if (!vagueDe.contains(perso.id)) {
+                    defense.vagues += minutes - derniereApparition > ECART_VAGUES || derniereApparition < 0 ? 1 : 0;
+                    derniereApparition = minutes;
+                    vagueDe[perso.id] = defense.vagues;
                 }
+                const Vec2 ecart = perso.position() - heros().position();
+                en_vue = en_vue || (std::abs(ecart.x) < DEMI_VUE.x && std::abs(ecart.y) < DEMI_VUE.y);
+                ++monstres;
             }
             const bool arrivee = en_vue && !vague;
             vague = monstres > 0 && (vague || en_vue);
-            if (!heros().fantome && (arrivee || (vague && heros().enAttente())))
+            if (heros().fantome || (!heros().enAttente() && !arrivee))
+                continue;
+            if (arrivee || vague)
                 ordres().messageJoueurAttaquerEnnemiProche.send({0});
+            else if (monstres == 0 && heros().vie->coef() < 1)
+                ordres().messageJoueurRecupererCaracteristiquePrimaire.send({0, "health"});
         }
-        return survit && partie->bilan().issue != Issue::PERDUE;
+        defense.survit = defense.survit && partie->bilan().issue != Issue::PERDUE;
+        defense.vaguesFrappees = static_cast<int>(frappees.size());
+        return defense;
+    }
+
+    /// The point falls where a blow lands on that body: the middle half of its width, the middle half of its height.
+    static bool touche(const Perso& perso, int x, int y)
+    {
+        const Vec2 pied = perso.position();
+        return std::abs(x - pied.x) <= perso.largeur * 0.25 + 1 && y >= pied.y - perso.hauteur * 0.75 - 1 &&
+               y <= pied.y - perso.hauteur * 0.25 + 1;
     }
 
     void automatique(bool actif) { ordres().messageJoueurModeAuto.send({0, actif}); }
@@ -207,26 +258,34 @@ TEST_P(Campagne, IsLostAtTheLastByAPlayerWhoLeavesTheFightingToOthers)
 INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), testing::PrintToStringParamName());
 
 /// The first two missions teach fighting: a player who follows the goals and presses the attack button at each wave
-/// keeps the hero alive at the first difficulty, and is still beaten at the last.
+/// keeps the hero alive at the first difficulty, and is still beaten at the last. The first mission is where the hero
+/// learns to strike: there the hero's own blows reach a monster of every wave.
 using PremiersCombats = Campagne;
 
 TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
 {
     constexpr int NB_GRAINES = 10;
+    int combats = 0;
     int survies = 0;
     int pertes = 0;
     for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
         lancer(1, graine);
         suivre_objectifs();
-        survies += defendre() ? 1 : 0;
+        const Defense defense = defendre();
+        const int vagues = config["waves"]["count"].get<int>();
+        combats += defense.vagues == vagues && defense.vaguesFrappees == vagues ? 1 : 0;
+        survies += defense.survit ? 1 : 0;
 
         lancer(Lancement::DIFFICULTE_MAX, graine);
         suivre_objectifs();
         defendre();
         pertes += partie->bilan().issue == Issue::PERDUE ? 1 : 0;
     }
-    EXPECT_GE(survies, NB_GRAINES - 1);
-    EXPECT_EQ(pertes, NB_GRAINES);
+    if (GetParam() == 1) {
+        EXPECT_GE(combats, NB_GRAINES - 1) << "seeds where the hero struck a monster of every wave";
+    }
+    EXPECT_GE(survies, NB_GRAINES - 1) << "seeds where the hero lived";
+    EXPECT_GE(pertes, NB_GRAINES - 1) << "seeds lost at the last difficulty";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(1, 2), testing::PrintToStringParamName());

@@ -11,7 +11,7 @@
       "towns": [
         {"characters": 4, "startingAge": 0, "endingAge": 0, "startingRessources": {"berries": 15, "apples": 10}}
       ],
-      "waves": {"first": 0.3, "count": 2, "timer": 1, "nbMonsters": 1, "supMonsters": 1, "direction": 4},
+      "waves": {"first": 0.3, "count": 2, "timer": 1.25, "nbMonsters": 1, "supMonsters": 1, "direction": 4},
       "land": {"ressources": 30},
       "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_houses", "disable_towers", "disable_workshops", "disable_landResources"],
@@ -236,17 +236,17 @@
         {
           "causes": [{"playerItem": {"club": 1}}],
           "events": [
-            {"game": ["enable_wave", "enable_ai"]},
+            {"game": ["enable_wave"]},
             {
               "speech": [
                 {
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. Stay close to us, and do try not to die."
+                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. The first pack is yours: we will cheer. Do try not to die."
                     },
                     "FR": {
-                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. Reste près de nous, et tâche de ne pas mourir."
+                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. La première bande est pour toi : nous, on applaudit. Tâche de ne pas mourir."
                     }
                   },
                   "bubble": 1,
@@ -261,6 +261,24 @@
         {
           "causes": [{"aliveMonsters": {">=": 1}}],
           "events": [
+            {"message": {"EN": "Here they come! All yours.", "FR": "Les voilà ! Ils sont tout à toi."}}
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {"=": 0}}],
+          "events": [
+            {"game": ["enable_ai"]},
+            {
+              "message": {
+                "EN": "One pack down. Eat some berries while you can.",
+                "FR": "Une bande de moins. Mangez quelques baies tant qu'il est temps."
+              }
+            }
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {">": 1}}],
+          "events": [
             {"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]},
             {
               "message": {
@@ -269,21 +287,6 @@
               }
             }
           ]
-        },
-        {
-          "causes": [{"aliveMonsters": {"=": 0}}],
-          "events": [
-            {
-              "message": {
-                "EN": "One pack down. Eat some berries while you can: the next one is bigger.",
-                "FR": "Une bande de moins. Mangez quelques baies tant qu'il est temps : la prochaine est plus grosse."
-              }
-            }
-          ]
-        },
-        {
-          "causes": [{"aliveMonsters": {">": 1}}],
-          "events": [{"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]}]
         }
       ]
     }
