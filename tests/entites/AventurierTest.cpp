@@ -189,6 +189,24 @@ TEST(Aventurier, TheLookIsDrawnByLayerAndWornItemsCoverItUntilTheyGo)
     EXPECT_EQ(a.apparence, tiree);
 }
 
+TEST(Aventurier, EveryLayerOfTheClothesGroupWearsTheSidesColour)
+{
+    Scene scene(R"({
+        "woman": {"pictures": [{"skin": {"nb": 0, "colors": [1, 2, 3, 4]}},
+                               {"clothes": {"nb": 0, "colors": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]},
+                                "trim": {"nb": 0, "colors": [1, 2, 3, 4, 5, 6, 7, 8, 9]}},
+                               {"hair": {"nb": 0, "colors": [1, 2, 3, 4]}}]}})");
+    // Colour places of skin, clothes, trim and hair.
+    const std::pair<int, std::array<int, 4>> cas[] = {{8, {2, 2, 1, 0}}, {1, {2, 9, 8, 0}}, {-1, {2, 1, 1, 3}}};
+    for (const auto& [couleurEquipe, places] : cas) {
+        Artisan& a = scene.habitante();
+        scene.dicter({0.5, 0.1, 0.2, 0.75});
+        a.initialiser_apparence(couleurEquipe);
+        const Apparence attendue{{-1, places[0]}, {-1, places[1]}, {-1, places[2]}, {-1, places[3]}};
+        EXPECT_EQ(a.apparence, attendue) << "side colour " << couleurEquipe;
+    }
+}
+
 TEST(Aventurier, AUseIsRefusedWholeOrPaidWhole)
 {
     Scene scene(R"({

@@ -35,6 +35,7 @@ struct Layer {
     std::string linkColor;
     std::vector<std::string> fichiers; ///< filled by the loader: the folder's pictures, then those of items
     int nb = 0;                        ///< filled by the loader: how many come from the folder
+    int groupe = 0;                    ///< the position of its group in `pictures`
 };
 
 /// The picture that a worn item puts on one layer.

@@ -241,10 +241,12 @@ Picture lire_picture(const Lecteur& l)
 std::vector<Layer> lire_layers(const Lecteur& groupes)
 {
     std::vector<Layer> layers;
+    int position = 0;
     for (const Lecteur& groupe : groupes.elements()) {
         for (const auto& [id, l] : groupe.membres()) {
             Layer& layer = layers.emplace_back();
             layer.id = id;
+            layer.groupe = position;
             layer.name = l["name"].traduit();
             layer.folder = l["folder"].texte();
             layer.linkShape = l["linkShape"].texte();
@@ -255,6 +257,7 @@ std::vector<Layer> lire_layers(const Lecteur& groupes)
             layer.visible = !l["visible"].ecrit() || l["visible"].present();
             l["folder"].exiger(layer.folder.empty() || layer.folder.ends_with('/'), "must end with \"/\"");
         }
+        ++position;
     }
     return layers;
 }

@@ -43,7 +43,8 @@ public:
 
     void init(const Fiche& donnee) override;
 
-    /// Draws a look. From 0 up, `couleurEquipe` picks the colour of the clothes, counted back from the end of the list.
+    /// Draws a look. From 0 up, `couleurEquipe` picks the colour of the clothes and of their group, counted back from
+    /// the end of each list.
     void initialiser_apparence(int couleurEquipe = -1);
     void charger_apparence(messages::Apparence liste);
     /// Lays the worn items over the look.

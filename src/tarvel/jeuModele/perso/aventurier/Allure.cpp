@@ -5,6 +5,7 @@
 #include "tarvel/fiches/Fiche.h"
 #include "tarvel/jeuModele/Monde.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tarvel::jeuModele {
@@ -25,14 +26,23 @@ messages::CoucheApparence* trouver_couche(messages::Apparence& apparence, const 
     return nullptr;
 }
 
-messages::CoucheApparence tirer_couche(const Monde& monde, const fiches::Layer& couche, int couleurEquipe)
+/// Whether the layer's group holds the clothes, whose layers all wear the side's colour.
+bool en_livree(const fiches::Fiche& race, const fiches::Layer& couche)
+{
+    return std::ranges::any_of(race.pictures, [&](const fiches::Layer& autre) {
+        return autre.groupe == couche.groupe && autre.id == COUCHE_VETEMENTS;
+    });
+}
+
+messages::CoucheApparence tirer_couche(const Monde& monde, const fiches::Fiche& race, const fiches::Layer& couche,
+                                       int couleurEquipe)
 {
     messages::CoucheApparence choix;
     if (couche.nb > 0) {
         choix.f = to_int(monde.alea() * couche.nb);
     }
     if (const auto nbCouleurs = static_cast<int>(couche.colors.size()); nbCouleurs > 0) {
-        const bool livree = couleurEquipe >= 0 && couche.id == COUCHE_VETEMENTS;
+        const bool livree = couleurEquipe >= 0 && en_livree(race, couche);
         choix.c = livree ? nbCouleurs - couleurEquipe : to_int(monde.alea() * nbCouleurs);
     }
     return choix;
@@ -44,7 +54,7 @@ messages::Apparence tirer_apparence(const Monde& monde, const fiches::Fiche& rac
 {
     messages::Apparence apparence;
     for (const fiches::Layer& couche : race.pictures) {
-        const messages::CoucheApparence choix = tirer_couche(monde, couche, couleurEquipe);
+        const messages::CoucheApparence choix = tirer_couche(monde, race, couche, couleurEquipe);
         apparence.push_back(choix);
         if (auto* liee = trouver_couche(apparence, race, couche.linkColor)) {
             liee->c = choix.c;

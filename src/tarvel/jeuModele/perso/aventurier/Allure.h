@@ -10,8 +10,8 @@ namespace tarvel::jeuModele {
 
 class Monde;
 
-/// A random look for that race. From 0 up, `couleurEquipe` picks the colour of the clothes, counted back from the end
-/// of their list.
+/// A random look for that race. From 0 up, `couleurEquipe` picks the colour of every layer of the clothes' group,
+/// counted back from the end of each layer's list.
 messages::Apparence tirer_apparence(const Monde& monde, const fiches::Fiche& race, int couleurEquipe);
 
 /// Replaces the layers that the item has pictures for.
