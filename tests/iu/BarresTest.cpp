@@ -84,6 +84,39 @@ TEST_F(BarresTest, TheProductionBarReportsItsTargetAndTheOptionsOwnNumber)
     EXPECT_FALSE(barre.affichee());
 }
 
+TEST_F(BarresTest, AHideCutsAnySlideShortWithAPlainEaseInAndTheBarLeavesHalfASecondAfterIt)
+{
+    demarrer();
+    BarrePerso& barre = *barres().barrePerso;
+    struct Cas {
+        const char* quand;
+        std::vector<double> avant; ///< milliseconds after showing, then after each hide but the last
+        bool recule;               ///< it first draws back, up the screen
+    };
+    const Cas cas[] = {
+        {"at rest", {600}, true},
+        {"sliding in", {200}, false},
+        {"sliding out", {600, 200}, false},
+    };
+    for (const auto& [quand, avant, recule] : cas) {
+        barre.afficher();
+        for (std::size_t i = 0; i < avant.size(); ++i) {
+            if (i > 0)
+                barre.effacer();
+            ecran.advance(avant[i]);
+        }
+        ASSERT_TRUE(barre.affichee()) << quand;
+        const double depart = barre.y();
+        barre.effacer();
+        ecran.advance(100);
+        EXPECT_EQ(barre.y() < depart, recule) << quand;
+        ecran.advance(300);
+        EXPECT_TRUE(barre.affichee()) << quand;
+        ecran.advance(150);
+        EXPECT_FALSE(barre.affichee()) << quand;
+    }
+}
+
 TEST_F(BarresTest, ArrowsShowOnlyTowardsHiddenButtons)
 {
     demarrer();

@@ -57,7 +57,7 @@ void Barre::afficher(bool forcer)
 
 void Barre::effacer()
 {
-    if (affichee() && !_sortante)
+    if (affichee())
         disparaitre();
 }
 

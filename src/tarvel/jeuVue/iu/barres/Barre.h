@@ -26,7 +26,8 @@ public:
 
     /// Shows a hidden bar and hides a shown one. With `forcer` it always slides in anew.
     void afficher(bool forcer = false);
-    /// Slides a shown bar out. One already leaving keeps its course.
+    /// Slides a shown bar out. A slide under way, in or out, is cut short and the bar leaves from where it is with a
+    /// plain ease-in; from rest it first draws back a little.
     void effacer();
     /// True from the start of the slide in to the end of the slide out.
     bool affichee() const { return parent() != nullptr; }
