@@ -366,6 +366,18 @@ TEST(Parties, AnAutosavePeriodOnlyTheFileHoldsIsNotTaken)
     EXPECT_EQ(jeu.services().sauvegardes.options.periode_sauvegarde(), 0);
 }
 
+TEST(Parties, AnAutosavePeriodThatTheSettingsDoNotOfferIsUsedAsWritten)
+{
+    Application jeu;
+    jeu.stockage.put("saves/options.sav", R"({"game": {"saveWorld": 15}})");
+    lancer_partie(jeu);
+    jeu.advance(14 * MINUTE);
+    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(), testing::IsEmpty());
+    jeu.advance(2 * MINUTE);
+    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(),
+                testing::ElementsAre(jeu.services().langues.texte("game.messages.autoSaveFile")));
+}
+
 TEST(Demarrage, ClearsWhatASaveCutShortLeft)
 {
     Application jeu;

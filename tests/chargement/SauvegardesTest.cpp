@@ -45,16 +45,23 @@ TEST_F(SauvegardesTest, SettingsKeepWhatIsUsableAndUnknownKeys)
         "graphics":{"night":0,"landQuality":0.25,"characterQuality":1,"fullScreen":1}})"));
 }
 
-TEST_F(SauvegardesTest, TheAutosavePeriodIsOneThatTheSettingsOffer)
+TEST_F(SauvegardesTest, TheAutosavePeriodIsKeptAsWrittenAndUsedFromAMinute)
 {
-    const std::pair<const char*, int> periodes[] = {{"1e-300", 0}, {"0.001", 0},  {"7", 0},     {"-5", 0},
-                                                    {"1e308", 0},  {"\"5\"", 10}, {"null", 10}, {"0", 0},
-                                                    {"5", 5},      {"20", 20},    {"20.0", 20}};
-    for (const auto& [stockee, lue] : periodes) {
+    struct Cas {
+        const char* stockee;
+        Json lue;
+        double periode;
+    };
+    const Cas periodes[] = {
+        {"15", 15, 15}, {"1", 1, 1},         {"15.5", 15.5, 15.5},  {"1e308", 1e308, 1e308},
+        {"5", 5, 5},    {"0.999", 0.999, 0}, {"1e-300", 1e-300, 0}, {"-5", -5, 0},
+        {"0", 0, 0},    {"\"15\"", 10, 10},  {"null", 10, 10},      {"[]", 10, 10},
+    };
+    for (const auto& [stockee, lue, periode] : periodes) {
         racine.put(SauvegardeOptions::FICHIER, fmt::format(R"({{"game":{{"saveWorld":{}}}}})", stockee));
         s.options.charger(true, "en");
         EXPECT_EQ(s.options.data["game"]["saveWorld"], lue) << stockee;
-        EXPECT_EQ(s.options.periode_sauvegarde(), lue) << stockee;
+        EXPECT_EQ(s.options.periode_sauvegarde(), periode) << stockee;
     }
 }
 

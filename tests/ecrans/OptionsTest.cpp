@@ -43,11 +43,34 @@ TEST(Options, LimitsStayInBoundsUnlessUnlockedWhichWarnsOnce)
     EXPECT_EQ(m.message(), "");
     m.compter(villageois, 2);
     attendre_egaux(valider(m)["game"], R"({"unlockLimit": true, "townsfolkLimit": 102, "monstersLimit": 60,
-                                           "soldiersLimit": 30, "saveWorld": 0})"_j);
+                                           "soldiersLimit": 30, "saveWorld": 7})"_j);
 
     m.toucher("Settings");
     EXPECT_EQ(m.message(), "");
     EXPECT_EQ(m.controle<Stepper>("Townsfolk limit : ").value(), 102);
+}
+
+TEST(Options, AnAutosavePeriodTheListLacksShowsAsNeverAndStaysUntilAnotherIsPicked)
+{
+    struct Cas {
+        const char* stockee;
+        const char* montree;
+        std::optional<std::string> choisie;
+        Json ecrite;
+    };
+    const Cas cas[] = {
+        {"15", "Never", {}, 15},     {"0.001", "Never", {}, 0.001},     {"5", "5 minutes", {}, 5},
+        {"15", "Never", "Never", 0}, {"15", "Never", "20 minutes", 20}, {"10", "10 minutes", "Never", 0},
+    };
+    for (const auto& [stockee, montree, choisie, ecrite] : cas) {
+        Menus m;
+        ouvrir(m, std::string(R"({"game": {"saveWorld": )") + stockee + "}}");
+        Picker& periode = m.controle<Picker>("Automatic save : ");
+        EXPECT_EQ(periode.items().at(periode.selected_index()).label, montree) << stockee;
+        if (choisie)
+            m.choisir(periode, *choisie);
+        attendre_egaux(valider(m)["game"]["saveWorld"], ecrite);
+    }
 }
 
 TEST(Options, GraphicsWarnOnceAndApplyTheNightAndTheWindowAtOnce)

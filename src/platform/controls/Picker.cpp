@@ -27,7 +27,10 @@ public:
         double widest = 0;
         for (const PickerItem& item : picker.items()) {
             ListRow& row = list->add_choice({.label = item.label, .icon = item.icon, .skin = Skin::OPTION});
-            row.on(ControlEvent::TRIGGERED, *this, [this] { emit(DISMISSED); });
+            row.on(ControlEvent::TRIGGERED, *this, [this] {
+                picked = true;
+                emit(DISMISSED);
+            });
             row.fit_label();
             widest = std::max(widest, row.width());
         }
@@ -49,6 +52,8 @@ public:
     }
 
     const std::shared_ptr<List> list;
+    /// Rather than dismissed by a touch beside the list or the back key.
+    bool picked = false;
 
 private:
     /// Under the picker when the list fits there, else on the side with more room.
@@ -102,10 +107,13 @@ void Picker::trigger()
         return;
     const auto dropDown = stage()->add<DropDown>(*this, _listScale.value_or(bounds_in(*stage()).height / size().y));
     _dropDown = dropDown;
-    dropDown->on(DropDown::DISMISSED, *this, [this, list = dropDown->list.get()] {
-        const int chosen = list->selected_index();
+    dropDown->on(DropDown::DISMISSED, *this, [this, dropDown = dropDown.get()] {
+        const int chosen = dropDown->list->selected_index();
+        const bool picked = dropDown->picked;
         close();
         select(chosen);
+        if (picked)
+            emit(PICKED);
     });
     stage()->on(StageEvent::RESIZE, *dropDown, guarded(*this, [this](const StageEvent&) { close(); }));
 }

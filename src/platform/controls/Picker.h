@@ -16,6 +16,8 @@ struct PickerItem {
 class Picker : public Button {
 public:
     static constexpr int NONE = -1;
+    /// The player picked an item from the list, even the one already selected; after any `CHANGE`.
+    static constexpr EventType<ControlEvent> PICKED{"picked"};
 
     /// The first item is selected.
     explicit Picker(const Theme& theme, std::vector<PickerItem> items = {});

@@ -3,8 +3,6 @@
 #include "platform/core/Utf8.h"
 #include "tarvel/sauvegardes/Fichiers.h"
 
-#include <algorithm>
-
 namespace tarvel::sauvegardes {
 
 namespace {
@@ -25,16 +23,6 @@ void completer_qualite(Json& graphismes, const char* cle, double defaut)
         graphismes[cle] = defaut;
 }
 
-/// A number that the settings do not offer is shown there as none, and so taken as none.
-int periode_offerte(const Json& minutes)
-{
-    const std::optional<double> valeur = json::as_number(minutes);
-    if (!valeur)
-        return SauvegardeOptions::PERIODE_PAR_DEFAUT;
-    const auto offerte = std::ranges::find(SauvegardeOptions::PERIODES_SAUVEGARDE, *valeur);
-    return offerte == SauvegardeOptions::PERIODES_SAUVEGARDE.end() ? 0 : *offerte;
-}
-
 } // namespace
 
 void SauvegardeOptions::charger(bool versionOrdinateur, std::string_view langueSysteme)
@@ -45,8 +33,7 @@ void SauvegardeOptions::charger(bool versionOrdinateur, std::string_view langueS
     completer_nombre(jeu, "townsfolkLimit", versionOrdinateur ? 60 : 36);
     completer_nombre(jeu, "monstersLimit", versionOrdinateur ? 100 : 50);
     completer_nombre(jeu, "soldiersLimit", versionOrdinateur ? 50 : 10);
-    // The game would save without pause at a tiny period, while the settings showed none.
-    jeu["saveWorld"] = periode_offerte(json::get(jeu, "saveWorld"));
+    completer_nombre(jeu, "saveWorld", PERIODE_PAR_DEFAUT);
     if (!json::get(jeu, "unlockLimit").is_boolean())
         jeu.erase("unlockLimit");
 
@@ -69,9 +56,10 @@ void SauvegardeOptions::sauver(StorageFolder::Done fin)
     _stockage.write(FICHIER, octets_json(data), std::move(fin));
 }
 
-int SauvegardeOptions::periode_sauvegarde() const
+double SauvegardeOptions::periode_sauvegarde() const
 {
-    return periode_offerte(json::get(json::get(data, "game"), "saveWorld"));
+    const double minutes = json::number(json::get(data, "game"), "saveWorld");
+    return minutes >= PERIODE_MIN ? minutes : 0;
 }
 
 } // namespace tarvel::sauvegardes

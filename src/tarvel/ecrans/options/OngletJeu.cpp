@@ -42,7 +42,7 @@ OngletJeu::OngletJeu(const commun::Services& services)
     _nbVillageois = ajouter_ligne<Stepper>("townsfolkLimit", villageois.minimum, villageois.maximum, 1);
     _nbMonstres = ajouter_ligne<Stepper>("monstersLimit", monstres.minimum, monstres.maximum, 10);
     _nbSoldats = ajouter_ligne<Stepper>("soldiersLimit", soldats.minimum, soldats.maximum, 5);
-    creer_sauvegarde(json::integer(jeu, "saveWorld"));
+    creer_sauvegarde(json::number(jeu, "saveWorld"));
 
     const Rect bas = reste().inflated(-24, 0);
     _debloquerLimites = add<Toggle>(theme(), texte("unlockLimit"));
@@ -69,10 +69,13 @@ void OngletJeu::enregistrer()
     jeu["townsfolkLimit"] = _nbVillageois->value();
     jeu["monstersLimit"] = _nbMonstres->value();
     jeu["soldiersLimit"] = _nbSoldats->value();
-    jeu["saveWorld"] = PERIODES[_sauvegarde->selected_index()];
+    // A period that the list does not offer, written in the file by hand, is shown as none but kept unless the player
+    // picks one.
+    if (_periodeChoisie)
+        jeu["saveWorld"] = PERIODES[_sauvegarde->selected_index()];
 }
 
-void OngletJeu::creer_sauvegarde(int minutes)
+void OngletJeu::creer_sauvegarde(double minutes)
 {
     std::vector<PickerItem> periodes;
     for (const int periode : PERIODES)
@@ -81,6 +84,7 @@ void OngletJeu::creer_sauvegarde(int minutes)
     _sauvegarde = ajouter_ligne<Picker>("saveWorld.label", std::move(periodes));
     if (const auto* retenue = std::ranges::find(PERIODES, minutes); retenue != PERIODES.end())
         _sauvegarde->select(static_cast<int>(retenue - PERIODES.begin()));
+    _sauvegarde->on(Picker::PICKED, *this, [this] { _periodeChoisie = true; });
 }
 
 void OngletJeu::limiter_soldats()

@@ -15,7 +15,7 @@ public:
     void enregistrer() override;
 
 private:
-    void creer_sauvegarde(int minutes);
+    void creer_sauvegarde(double minutes);
     void limiter_soldats();
     void changer_limites();
 
@@ -26,6 +26,8 @@ private:
     std::shared_ptr<Toggle> _debloquerLimites;
     /// The warning is still to be shown.
     bool _afficheMessageLimites;
+    /// The player has picked an autosave period since the screen opened.
+    bool _periodeChoisie = false;
 };
 
 } // namespace tarvel::ecrans

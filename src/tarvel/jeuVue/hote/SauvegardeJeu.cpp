@@ -39,7 +39,7 @@ SauvegardeJeu::SauvegardeJeu(Scene& scene)
     scene.iu->on(iu::IUEvent::SAUVEGARDER, *this, &SauvegardeJeu::sauvegarder);
 
     const sauvegardes::Sauvegardes& sauvegardes = scene.services.sauvegardes;
-    const int minutes = sauvegardes.options.periode_sauvegarde();
+    const double minutes = sauvegardes.options.periode_sauvegarde();
     if (!sauvegardes.mode.campagne && minutes > 0) {
         _timerSauvegardeMonde.set_period(minutes * MINUTE);
         _timerSauvegardeMonde.start();
