@@ -1,5 +1,6 @@
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/VirtualClock.h"
 #include "platform/graphics/Bitmap.h"
 #include "support/Folders.h"
@@ -65,20 +66,42 @@ TEST_F(SauvegardesTest, TheAutosavePeriodIsKeptAsWrittenAndUsedFromAMinute)
     }
 }
 
-TEST_F(SauvegardesTest, AnUnreadableFileGivesTheDefaultsAndIsKeptAside)
+TEST_F(SauvegardesTest, EachUnreadableFileGivesTheDefaultsAndIsKeptUnderANameOfItsOwn)
 {
-    for (const char* contenu : {"", "[1]", "{\"game\":", "\xFF\xFE"}) {
-        racine.put("saves/options.sav", contenu);
-        racine.put("saves/gameOndrak.sav", contenu);
+    racine.put("saves/options.sav.bad", "left by an earlier build");
+    racine.put("saves/options.sav.9.bad", "damaged before");
+    racine.put("saves/options.sav.mine.bad", "the player's own");
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+    const char* contenus[] = {"", "[1]", "{\"game\":", "\xFF\xFE", "1", "null", "{\"a\":1}}"};
+    for (std::size_t i = 0; i < std::size(contenus); ++i) {
+        racine.put("saves/options.sav", contenus[i]);
+        racine.put("saves/gameOndrak.sav", contenus[i]);
         s.options.charger(true, "de");
         s.partie.charger(true, 4);
         s.options.sauver();
         s.partie.sauver();
         EXPECT_EQ(s.options.data["language"], "en");
         EXPECT_EQ(s.partie.data["towns"][0]["endingAge"], 3);
-        EXPECT_EQ(*stockage.read_text("saves/options.sav.bad"), contenu);
-        EXPECT_EQ(*stockage.read_text("saves/gameOndrak.sav.bad"), contenu);
+        for (const std::string& garde :
+             {fmt::format("saves/options.sav.{}.bad", 10 + i), fmt::format("saves/gameOndrak.sav.{}.bad", 1 + i)}) {
+            EXPECT_EQ(*stockage.read_text(garde), contenus[i]) << garde;
+            EXPECT_TRUE(std::ranges::any_of(journal, [&](const std::string& ligne) { return ligne.ends_with(garde); }))
+                << garde;
+        }
     }
+    const auto gardes = [this] {
+        std::vector<std::string> noms;
+        for (const FileEntry& entree : stockage.list("saves"))
+            if (entree.name.ends_with(".bad"))
+                noms.push_back(entree.name);
+        return noms;
+    };
+    // The newest first by their number, not by the order of their names; the player's own file is no copy.
+    EXPECT_THAT(gardes(),
+                ElementsAre("gameOndrak.sav.3.bad", "gameOndrak.sav.4.bad", "gameOndrak.sav.5.bad",
+                            "gameOndrak.sav.6.bad", "gameOndrak.sav.7.bad", "options.sav.12.bad", "options.sav.13.bad",
+                            "options.sav.14.bad", "options.sav.15.bad", "options.sav.16.bad", "options.sav.mine.bad"));
     EXPECT_FALSE(stockage.exists("saves/game.sav"));
 }
 

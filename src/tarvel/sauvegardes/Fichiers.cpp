@@ -4,8 +4,17 @@
 #include "platform/core/Utf8.h"
 #include "platform/graphics/Bitmap.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace tarvel::sauvegardes {
 
@@ -13,6 +22,50 @@ namespace {
 
 /// Leaves room for the endings within the 255 bytes that file systems allow.
 constexpr std::size_t LONGUEUR_NOM_MAX = 200;
+
+constexpr std::string_view FIN_ABIMEE = ".bad";
+
+/// The rank of a damaged copy of the file `base` from its name: n for `base.n.bad`, as written here, and 0 for
+/// `base.bad`, which earlier builds wrote; none for any other name, which is not to be touched.
+std::optional<std::uint32_t> rang_copie(std::string_view nom, std::string_view base)
+{
+    if (nom.size() < base.size() + FIN_ABIMEE.size() || !nom.starts_with(base) || !nom.ends_with(FIN_ABIMEE))
+        return std::nullopt;
+    std::string_view rang = nom.substr(base.size(), nom.size() - base.size() - FIN_ABIMEE.size());
+    if (rang.empty())
+        return 0;
+    if (!rang.starts_with('.'))
+        return std::nullopt;
+    rang.remove_prefix(1);
+    std::uint32_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(rang.data(), rang.data() + rang.size(), valeur);
+    if (erreur != std::errc{} || fin != rang.data() + rang.size() || rang.starts_with('0') ||
+        valeur == std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return valeur;
+}
+
+/// Renames a damaged file after the newest copy kept beside it, then removes the oldest copies beyond
+/// `COPIES_ABIMEES`. Gives the name that it went to.
+Result<std::string> mettre_de_cote(StorageFolder& stockage, const std::string& fichier)
+{
+    const std::filesystem::path chemin(fichier);
+    const std::string base = chemin.filename().string();
+    std::vector<std::pair<std::uint32_t, std::string>> copies;
+    for (const FileEntry& entree : stockage.list(chemin.parent_path().string()))
+        if (const std::optional<std::uint32_t> rang = rang_copie(entree.name, base); rang && !entree.isFolder)
+            copies.emplace_back(*rang, entree.path);
+    std::ranges::sort(copies);
+
+    const std::string garde = fmt::format("{}.{}{}", fichier, copies.empty() ? 1 : copies.back().first + 1, FIN_ABIMEE);
+    if (const Result<> renomme = stockage.rename(fichier, garde); !renomme)
+        return renomme.error();
+    const std::size_t anciennes = copies.size() - std::min(copies.size(), COPIES_ABIMEES - 1);
+    for (const auto& [rang, ancienne] : std::span(copies).first(anciennes))
+        if (const Result<> efface = stockage.remove(ancienne); !efface)
+            log::warn("{}", efface.error().message);
+    return garde;
+}
 
 bool nom_de_peripherique(std::string_view nom)
 {
@@ -51,9 +104,12 @@ Json lire_preferences(StorageFolder& stockage, const std::string& fichier)
     if (contenu)
         return std::move(*contenu);
 
-    log::warn("{}: {}; using the defaults", fichier, contenu.error().message);
-    if (const Result<> garde = stockage.rename(fichier, fichier + ".bad"); !garde)
-        log::warn("{}", garde.error().message);
+    if (const Result<std::string> garde = mettre_de_cote(stockage, fichier))
+        log::warn("{}: {}; using the defaults, and keeping the damaged file as {}", fichier, contenu.error().message,
+                  *garde);
+    else
+        log::warn("{}: {}; using the defaults, though the damaged file could not be kept: {}", fichier,
+                  contenu.error().message, garde.error().message);
     return Json::object();
 }
 

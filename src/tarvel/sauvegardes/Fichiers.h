@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "tarvel/Plateforme.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,13 @@ bool nom_valide(std::string_view nom);
 /// The files of `dossier` that have exactly that extension and a valid name.
 std::vector<FileEntry> lister_fichiers(const Folder& stockage, std::string_view dossier, std::string_view extension);
 
+/// How many damaged copies of one file of preferences are kept, the newest: enough to hold the player's own file
+/// through a few starts that damage it again, few enough that a file damaged at every start does not fill the folder.
+constexpr std::size_t COPIES_ABIMEES = 5;
+
 /// The object in a file of preferences. A missing file gives an empty one; so does an unreadable file, which is first
-/// renamed with the ending ".bad" so that the next save does not destroy it.
+/// renamed NAME.n.bad, n one more than the newest copy beside it, so that the next save does not destroy it; only the
+/// `COPIES_ABIMEES` newest copies stay.
 Json lire_preferences(StorageFolder& stockage, const std::string& fichier);
 
 Bytes octets_json(const Json& valeur);
