@@ -140,7 +140,6 @@
       "backButton": "Back",
       "errName": "Type a name for your hero: not too long, without / \\ : * ? \" < > | and not ending with a space or a full stop.",
       "errAlready": "A hero already bears this name.",
-      "errWrite": "The hero's file could not be written.",
       "errRace": "Choose a people for your hero."
     },
     "selectCharacter": {

@@ -140,7 +140,6 @@
       "backButton": "Retour",
       "errName": "Donnez un nom à votre héros : pas trop long, sans / \\ : * ? \" < > | et sans espace ni point à la fin.",
       "errAlready": "Un héros porte déjà ce nom.",
-      "errWrite": "Le fichier du héros n'a pas pu être écrit.",
       "errRace": "Choisissez un peuple pour votre héros."
     },
     "selectCharacter": {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace tarvel::content {
@@ -122,6 +123,20 @@ TEST(Textes, TheKeysThatTheSourcesNameExistInBothLanguages)
         }
     }
     EXPECT_GT(verifiees, 0);
+}
+
+TEST(Textes, EveryFailedSaveIsToldInTheWordsThatThePageOnThePlayersFilesPromises)
+{
+    std::ifstream flux(support::source_folder() / "docs/player-files.md");
+    std::string page{std::istreambuf_iterator<char>(flux), {}};
+    // Its lines are wrapped.
+    std::ranges::replace(page, '\n', ' ');
+    const Json table = Contenu::livre().json("languages/EN.js");
+    const Json& erreurs = json::get(json::get(table, "game"), "errors");
+    for (const char* cle : {"saveWorld", "saveCharacter", "saveSettings", "saveSetUp"}) {
+        const std::string texte = '"' + json::text(erreurs, cle) + '"';
+        EXPECT_TRUE(page.find(texte) != std::string::npos) << cle << ": " << texte;
+    }
 }
 
 TEST(Textes, TheAtlasHasExactlyTheRegionsThatTheSourcesName)

@@ -52,6 +52,18 @@ TEST(Perso, UnusableAndTakenNamesAreRefused)
     EXPECT_EQ(m.sauvegardes().persos.lister().size(), 1U);
 }
 
+TEST(Perso, AHeroThatCannotBeWrittenIsToldOfInTheWordsOfEveryFailedSaveOfAHero)
+{
+    Menus m;
+    m.storage.put("saves/characters", "a file where the folder should be");
+    m.demarrer();
+    m.toucher("Campaign");
+    m.find_all<TextInput>().at(0)->set_text("Aude");
+    m.toucher("Create");
+    EXPECT_EQ(m.message(), m.texte("game.errors.saveCharacter"));
+    EXPECT_EQ(m.ecran(), "creationPerso");
+}
+
 TEST(Perso, NoHeroIsCreatedWithoutARace)
 {
     Menus m;

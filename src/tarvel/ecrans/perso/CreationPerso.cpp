@@ -126,7 +126,11 @@ void CreationPerso::valider()
         afficher_erreur("errRace");
     } else if (!persos.creer(nom, race()->id, _metiers[_choixMetier->selected_index()].id,
                              _expertises[_choixExpertise->selected_index()].id)) {
-        afficher_erreur(persos.existe(nom) ? "errAlready" : "errWrite");
+        // A failed write is told in the words of every other save of a hero that fails.
+        if (persos.existe(nom))
+            afficher_erreur("errAlready");
+        else
+            Erreur::afficher(services(), services().langues.texte("game.errors.saveCharacter"));
     } else {
         persos.definir_persoCourant(nom);
         sauvegardes().partie.sauver(Erreur::si_echec(services(), "game.errors.saveSetUp"));
