@@ -95,6 +95,68 @@ TEST_F(FilesThreads, ALoadAnswersLaterAndOnlyALivingAsker)
     EXPECT_EQ(answers, 1);
 }
 
+TEST(Files, AFileIsJudgedByItsStartBeforeRoomIsMadeForTheRest)
+{
+    /// Makes up its bytes, and notes how many it was asked for and how much room the buffer had for them.
+    struct Source : ByteSource {
+        struct Demande {
+            std::size_t nombre;
+            std::size_t place;
+            bool operator==(const Demande&) const = default;
+        };
+        std::vector<Demande> demandes;
+        bool panne = false;
+
+        Result<> append(Bytes& bytes, std::size_t count) override
+        {
+            demandes.push_back({count, bytes.capacity()});
+            if (panne)
+                return Error{"cut"};
+            for (std::size_t i = 0; i < count; ++i)
+                bytes.push_back(static_cast<std::uint8_t>((bytes.size() * 7) % 251));
+            return {};
+        }
+    };
+    const FileCheck accepte = [](std::uintmax_t, ByteSpan) { return Result<>(); };
+    const FileCheck refuse = [](std::uintmax_t size, ByteSpan start) -> Result<> {
+        EXPECT_EQ(start.size(), std::min<std::uintmax_t>(size, PEEK_SIZE));
+        return Error{"not wanted"};
+    };
+    constexpr std::size_t ENORME = std::size_t{250} << 20;
+    using Demande = Source::Demande;
+    struct Cas {
+        std::size_t taille;
+        FileCheck verification;
+        std::vector<Demande> demandes;
+        bool lu;
+    };
+    const Cas cas[] = {
+        {100, {}, {{100, 100}}, true},
+        {100, accepte, {{100, 100}}, true},
+        {PEEK_SIZE + 10, accepte, {{PEEK_SIZE, PEEK_SIZE}, {10, PEEK_SIZE + 10}}, true},
+        {ENORME, refuse, {{PEEK_SIZE, PEEK_SIZE}}, false},
+        {100, refuse, {{100, 100}}, false},
+        {0, accepte, {{0, 0}}, true},
+    };
+    for (const auto& [taille, verification, demandes, lu] : cas) {
+        Source source;
+        const Result<Bytes> octets = read_whole(source, taille, verification);
+        EXPECT_EQ(source.demandes, demandes) << taille;
+        ASSERT_EQ(bool(octets), lu) << taille;
+        if (lu) {
+            ASSERT_EQ(octets->size(), taille);
+            EXPECT_TRUE(taille == 0 || (*octets)[taille - 1] == static_cast<std::uint8_t>(((taille - 1) * 7) % 251));
+        } else {
+            EXPECT_EQ(octets.error().message, "not wanted");
+        }
+    }
+
+    Source enPanne;
+    enPanne.panne = true;
+    EXPECT_EQ(read_whole(enPanne, PEEK_SIZE + 1, accepte).error().message, "cut");
+    EXPECT_EQ(enPanne.demandes.size(), 1U);
+}
+
 TEST_F(FilesThreads, WritesAreOrderedAndFinishedBeforeARead)
 {
     for (int i = 0; i <= 5; ++i)

@@ -118,6 +118,17 @@ struct Files {
 
 /// Whole-file access that bypasses the gate: for the folders above, and for tools given a file on their command line.
 Result<Bytes> read_file(const std::filesystem::path& path, const FileCheck& check = {});
+
+/// Where `read_whole` takes its bytes from, in order.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    /// Appends the next `count` bytes, or says why it cannot.
+    virtual Result<> append(Bytes& bytes, std::size_t count) = 0;
+};
+/// The `size` bytes of `source`. With a check, the first `PEEK_SIZE` are read alone and judged before anything more is
+/// read, or room made for it.
+Result<Bytes> read_whole(ByteSource& source, std::size_t size, const FileCheck& check = {});
 /// Temporary file beside it (its name and `TEMPORARY_ENDING`), flush, rename, then the folder synced so that the
 /// rename survives a power cut, as is each missing folder made on the way in its parent. A folder that cannot be synced
 /// is logged: the file is written all the same.

@@ -62,6 +62,24 @@ void lasting(const fs::path& folder)
         log::warn("{}", synced.error().message);
 }
 
+class OpenFile : public ByteSource {
+public:
+    explicit OpenFile(std::FILE* file) : _file(file) {}
+
+    Result<> append(Bytes& bytes, std::size_t count) override
+    {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + count);
+        if (std::fread(bytes.data() + start, count, 1, _file) == 1)
+            return {};
+        const bool cut = std::feof(_file) != 0;
+        return Error{cut ? std::string("it ended early") : std::generic_category().message(errno)};
+    }
+
+private:
+    std::FILE* _file;
+};
+
 } // namespace
 
 Result<Bytes> read_file(const fs::path& path, const FileCheck& check)
@@ -73,17 +91,33 @@ Result<Bytes> read_file(const fs::path& path, const FileCheck& check)
     if (size > LARGEST_FILE)
         return failure("read", path, std::make_error_code(std::errc::file_too_large));
 
-    Bytes bytes(size);
     const File file(std::fopen(path.c_str(), "rb"));
-    const std::size_t start = check ? std::min<std::size_t>(size, PEEK_SIZE) : 0;
-    if (!file || (start > 0 && std::fread(bytes.data(), start, 1, file.get()) != 1))
+    if (!file)
         return failure("read", path);
+    OpenFile source(file.get());
+    Result<Bytes> bytes = read_whole(source, static_cast<std::size_t>(size), check);
+    if (!bytes)
+        return Error{fmt::format("Cannot read {}: {}", path.string(), bytes.error().message)};
+    return bytes;
+}
+
+Result<Bytes> read_whole(ByteSource& source, std::size_t size, const FileCheck& check)
+{
+    Bytes bytes;
     if (check) {
-        if (const Result<> worth = check(size, ByteSpan(bytes).first(start)); !worth)
-            return Error{fmt::format("Cannot read {}: {}", path.string(), worth.error().message)};
+        // Only what is judged, so that a file that is refused never gets a buffer of its size.
+        const std::size_t start = std::min(size, PEEK_SIZE);
+        bytes.reserve(start);
+        if (Result<> read = source.append(bytes, start); !read)
+            return read.error();
+        if (Result<> worth = check(size, bytes); !worth)
+            return worth.error();
     }
-    if (size > start && std::fread(bytes.data() + start, size - start, 1, file.get()) != 1)
-        return failure("read", path);
+    if (bytes.size() == size)
+        return bytes;
+    bytes.reserve(size);
+    if (Result<> read = source.append(bytes, size - bytes.size()); !read)
+        return read.error();
     return bytes;
 }
 
