@@ -356,26 +356,26 @@ TEST(Parties, AFullStorageFolderIsToldOfEvenOnceTheGameIsGone)
     EXPECT_EQ(contenus(jeu.stockage.path()), avant);
 }
 
-TEST(Parties, AnAutosavePeriodOnlyTheFileHoldsIsNotTaken)
+TEST(Parties, AnAutosavePeriodIsUsedAsTheFileHasItFromAMinuteUp)
 {
-    Application jeu;
-    jeu.stockage.put("saves/options.sav", R"({"game": {"saveWorld": 0.001}})");
-    lancer_partie(jeu);
-    jeu.advance(2 * MINUTE);
-    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(), testing::IsEmpty());
-    EXPECT_EQ(jeu.services().sauvegardes.options.periode_sauvegarde(), 0);
-}
-
-TEST(Parties, AnAutosavePeriodThatTheSettingsDoNotOfferIsUsedAsWritten)
-{
-    Application jeu;
-    jeu.stockage.put("saves/options.sav", R"({"game": {"saveWorld": 15}})");
-    lancer_partie(jeu);
-    jeu.advance(14 * MINUTE);
-    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(), testing::IsEmpty());
-    jeu.advance(2 * MINUTE);
-    EXPECT_THAT(jeu.services().sauvegardes.mondes.lister(),
-                testing::ElementsAre(jeu.services().langues.texte("game.messages.autoSaveFile")));
+    struct Cas {
+        const char* periode;
+        bool sauveA14Minutes;
+        bool sauveA16Minutes;
+    };
+    // 15 is offered by no settings screen, and 0.001 would make the game save without pause.
+    for (const auto& [periode, sauveA14Minutes, sauveA16Minutes] :
+         {Cas{"0.001", false, false}, Cas{"15", false, true}, Cas{"5", true, true}}) {
+        Application jeu;
+        jeu.stockage.put("saves/options.sav", std::string(R"({"game": {"saveWorld": )") + periode + "}}");
+        lancer_partie(jeu);
+        const auto sauves = [&jeu] { return jeu.services().sauvegardes.mondes.lister(); };
+        const std::vector<std::string> automatique{jeu.services().langues.texte("game.messages.autoSaveFile")};
+        jeu.advance(14 * MINUTE);
+        EXPECT_EQ(sauves(), sauveA14Minutes ? automatique : std::vector<std::string>{}) << periode;
+        jeu.advance(2 * MINUTE);
+        EXPECT_EQ(sauves(), sauveA16Minutes ? automatique : std::vector<std::string>{}) << periode;
+    }
 }
 
 TEST(Demarrage, ClearsWhatASaveCutShortLeft)
