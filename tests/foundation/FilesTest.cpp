@@ -155,6 +155,14 @@ TEST(Files, AFileIsJudgedByItsStartBeforeRoomIsMadeForTheRest)
     enPanne.panne = true;
     EXPECT_EQ(read_whole(enPanne, PEEK_SIZE + 1, accepte).error().message, "cut");
     EXPECT_EQ(enPanne.demandes.size(), 1U);
+
+    const support::TempFolder dossier;
+    for (const std::string& contenu : {std::string(), std::string(PEEK_SIZE + 10, 'x')}) {
+        dossier.put("f", contenu);
+        const Result<Bytes> lu = read_file(dossier.path() / "f", accepte);
+        ASSERT_TRUE(lu) << lu.error().message;
+        EXPECT_EQ(*lu, bytes_of(contenu));
+    }
 }
 
 TEST_F(FilesThreads, WritesAreOrderedAndFinishedBeforeARead)

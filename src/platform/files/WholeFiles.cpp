@@ -70,7 +70,7 @@ public:
     {
         const std::size_t start = bytes.size();
         bytes.resize(start + count);
-        if (std::fread(bytes.data() + start, count, 1, _file) == 1)
+        if (count == 0 || std::fread(bytes.data() + start, count, 1, _file) == 1)
             return {};
         const bool cut = std::feof(_file) != 0;
         return Error{cut ? std::string("it ended early") : std::generic_category().message(errno)};
