@@ -139,8 +139,13 @@ TEST_F(FenetresTest, TheBestiaryIsSortedAndTheSheetCutsALongAttack)
 
 TEST_F(FenetresTest, DescriptionsHoldTheirSectionsWithoutRoundingNoise)
 {
-    const Progressions caracteristiques{{"wits", {.score = 85}}};
-    const Progressions competences{{"cooking", {.score = 50, .scoreBase = 40, .xp = 29, .xpMax = 100}}};
+    using enum messages::ChampScore;
+    Progressions caracteristiques{{"wits", {}}};
+    caracteristiques["wits"][score] = 85;
+    Progressions competences{{"cooking", {}}};
+    for (const auto& [champ, valeur] :
+         {std::pair(score, 50), std::pair(scoreBase, 40), std::pair(xp, 29), std::pair(xpMax, 100)})
+        competences["cooking"][champ] = valeur;
     const std::pair<const char*, const char*> cas[] = {
         {"wolf", "Health : 100\nAttack : 8\nAttack time : 1,5s\nRange : 19.2m\nSpeed = 40"},
         {"hut", "Building time : 2,4s"},

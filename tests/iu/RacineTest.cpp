@@ -16,6 +16,8 @@ namespace {
 
 using RacineTest = Banc;
 using Infos = messages::MessageJoueurDonnees;
+using messages::ChampScore;
+using messages::FamilleScore;
 
 TEST_F(RacineTest, TheScaleFollowsTheLargerSideUpToTheScreensDensity)
 {
@@ -64,10 +66,10 @@ TEST_F(RacineTest, EveryOperationIsSafeBeforeTheBuildAndTheCountersKeepWhatCame)
         [&] { iu->afficher_bouton_envoyer_vague(); },
         [&] { iu->choisir_fabricationObjet(3, four); },
         [&] { iu->oublier_producteur(3); },
-        [&] { iu->actualiser_caracteristique_score("life", 5); },
-        [&] { iu->actualiser_recuperation("life", 5); },
-        [&] { iu->actualiser_score_max("life", 9); },
-        [&] { iu->actualiser_feuille(IU::Feuille::COMPETENCES, IU::Colonne::XP, "axe", 4); },
+        [&] { iu->actualiser_score(FamilleScore::jauge, ChampScore::score, "life", 5); },
+        [&] { iu->actualiser_score(FamilleScore::jauge, ChampScore::recuperation, "life", 5); },
+        [&] { iu->actualiser_score(FamilleScore::jauge, ChampScore::scoreMax, "life", 9); },
+        [&] { iu->actualiser_score(FamilleScore::competence, ChampScore::xp, "axe", 4); },
         [&] { iu->init_ressources(60); },
         [&] {
             iu->actualiser_ressource_quantite("wood", 4, IU::Silhouette{{10, 10}, {10, 20}});

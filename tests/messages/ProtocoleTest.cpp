@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <latch>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -90,14 +92,41 @@ TEST(CanauxScores, EachRowNamesTheChannelOfItsFamilyAndFieldOnce)
     constexpr std::array suffixes{"Score", "ScoreBase", "Recuperation", "ScoreMax", "Xp", "XpMin", "XpMax"};
     std::set<std::string_view> noms;
     std::set<std::pair<FamilleScore, ChampScore>> cases;
-    for (const CanalScore& ligne : CANAUX_SCORES) {
-        const std::string_view nom = (protocole.*ligne.canal).name();
+    for (std::size_t i = 0; i < CANAUX_SCORES.size(); ++i) {
+        const CanalScore& ligne = CANAUX_SCORES[i];
+        const std::string_view nom = protocole.scores[i].name();
         EXPECT_EQ(nom, std::string(prefixe(ligne.famille)) + suffixes.at(static_cast<std::size_t>(ligne.champ)));
+        EXPECT_EQ(ligne_score(ligne.famille, ligne.champ), i);
         noms.insert(nom);
         cases.emplace(ligne.famille, ligne.champ);
     }
     EXPECT_EQ(noms.size(), CANAUX_SCORES.size());
     EXPECT_EQ(cases.size(), CANAUX_SCORES.size());
+}
+
+TEST(Protocole, EachQueueKnowsEveryChannelOnItOnceAndAChannelLeavesWithItsEnd)
+{
+    const auto protocole = std::make_unique<Protocole>();
+    for (const MessageQueue* file : {&protocole->versSimulation, &protocole->versInterface}) {
+        std::set<std::string_view> noms;
+        for (const ChannelBase* canal : file->channels())
+            EXPECT_TRUE(noms.insert(canal->name()).second) << canal->name() << " is there twice";
+        EXPECT_EQ(noms.size(), file->channels().size());
+    }
+    const auto canaux = protocole->versInterface.channels();
+    for (const ChannelBase* attendu : std::initializer_list<const ChannelBase*>{
+             &protocole->scores.front(), &protocole->scores.back(), &protocole->creations.reveil,
+             &protocole->effets.reveil, &protocole->messageDebug, &protocole->messagePersoDeplacer})
+        EXPECT_NE(std::ranges::find(canaux, attendu), canaux.end()) << attendu->name();
+    EXPECT_EQ(std::ranges::find(protocole->versSimulation.channels(), &protocole->messageDebug),
+              protocole->versSimulation.channels().end());
+
+    MessageQueue autre;
+    {
+        const Channel<int> passager("passager", autre);
+        EXPECT_EQ(autre.channels().size(), 1U);
+    }
+    EXPECT_THAT(autre.channels(), IsEmpty());
 }
 
 TEST(ProtocoleThreads, AReaderThatFindsTheMutexBusyTriesAgainUnasked)

@@ -162,13 +162,35 @@ TEST(Informations, ReportsTheHeroAndItsTown)
     partie.avancer(151'000);
 
     EXPECT_EQ(vue.recus(protocole.messageInfosRessourceQuantite).back().score, 7);
-    ASSERT_EQ(vue.recus(protocole.messageInfosCaracteristiquePrimaireScore).size(), 1U) << "life is one gauge, not two";
-    EXPECT_EQ(vue.recus(protocole.messageInfosCaracteristiquePrimaireScore)[0].score, 70);
+    ASSERT_EQ(vue.recus(protocole.score<FamilleScore::jauge, ChampScore::score>()).size(), 1U)
+        << "life is one gauge, not two";
+    EXPECT_EQ(vue.recus(protocole.score<FamilleScore::jauge, ChampScore::score>())[0].score, 70);
     EXPECT_THAT(vue.textes(MessageDebug::MESSAGE_NORMAL), ElementsAre("levelUpSkill 'MÉTIER' (101)"));
     EXPECT_EQ(vue.recus(protocole.messageVagueActualiserNombre).back().score, 2);
     EXPECT_EQ(vue.recus(protocole.messageVagueActualiserTemps).back().score, 600 - 151);
     EXPECT_EQ(vue.recus(protocole.messageEpoqueActualiserNumero).size(), 2U);
     EXPECT_THAT(vue.textes(MessageDebug::MESSAGE_IMPORTANT), ElementsAre("Second age"));
+}
+
+TEST(Informations, AViewThatAsksForTheHeroHearsOnEveryChannelOfTheScores)
+{
+    Partie partie;
+    partie.demarrer();
+    for (const Channel<MessageInfosScore>& canal : partie.protocole.scores)
+        partie.vue.recus(canal);
+    partie.protocole.messageJoueurActualiser.send({0});
+    partie.avancer();
+
+    // A gauge's recovery is told as it runs, never on asking.
+    const Channel<MessageInfosScore>& recuperation =
+        partie.protocole.score<FamilleScore::jauge, ChampScore::recuperation>();
+    for (const Channel<MessageInfosScore>& canal : partie.protocole.scores) {
+        if (&canal == &recuperation)
+            continue;
+        EXPECT_THAT(partie.vue.recus(canal), testing::Not(IsEmpty()))
+            << canal.name() << " stays silent: its family's event needs the field in CHAMPS, and the family's hero "
+            << "class must raise it, in recuperer_infos too";
+    }
 }
 
 TEST(Informations, AWinAndALossAreEachToldOnceTheWinFirst)

@@ -13,7 +13,6 @@ namespace tarvel::jeuVue {
 namespace {
 
 using testing::ElementsAre;
-using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -357,31 +356,29 @@ TEST_F(JeuTest, ASkirmishHasNoNightAndItsMusicFollowsTheHero)
 
 TEST_F(JeuTest, EachScoreReachesItsOwnColumnOfTheSheetOnceThereIsOne)
 {
-    using Canaux = std::initializer_list<const Channel<MessageInfosScore>*>;
-    const auto numeroter = [&](const std::string& id, Canaux canaux) {
+    using enum ChampScore;
+    using Champs = std::initializer_list<ChampScore>;
+    const auto numeroter = [&](FamilleScore famille, const std::string& id, Champs champs) {
         int score = 0;
-        for (const auto* canal : canaux)
-            envoyer(*canal, {id, ++score});
+        for (const ChampScore champ : champs)
+            envoyer(p->scores.at(ligne_score(famille, champ)), {id, ++score});
+    };
+    // What the sheet shows of a row: its number, its base and its experience.
+    const auto montres = [](const iu::Progression& ligne) {
+        return std::tuple(ligne.score(), ligne[scoreBase], ligne[xp], ligne[xpMin], ligne[xpMax]);
     };
     lancer();
-    numeroter("cooking", {&p->messageInfosCompetenceScore});
+    numeroter(FamilleScore::competence, "cooking", {score});
     creer_joueur();
 
-    numeroter("health",
-              {&p->messageInfosCaracteristiquePrimaireScoreMax, &p->messageInfosCaracteristiquePrimaireScoreBase,
-               &p->messageInfosCaracteristiquePrimaireXp, &p->messageInfosCaracteristiquePrimaireXpMin,
-               &p->messageInfosCaracteristiquePrimaireXpMax, &p->messageInfosCaracteristiquePrimaireScore});
-    numeroter("wits", {&p->messageInfosCaracteristiqueSecondaireScore,
-                       &p->messageInfosCaracteristiqueSecondaireScoreBase, &p->messageInfosCaracteristiqueSecondaireXp,
-                       &p->messageInfosCaracteristiqueSecondaireXpMin, &p->messageInfosCaracteristiqueSecondaireXpMax});
-    numeroter("cooking",
-              {&p->messageInfosCompetenceScore, &p->messageInfosCompetenceScoreBase, &p->messageInfosCompetenceXp,
-               &p->messageInfosCompetenceXpMin, &p->messageInfosCompetenceXpMax});
+    numeroter(FamilleScore::jauge, "health", {scoreMax, scoreBase, xp, xpMin, xpMax, score});
+    numeroter(FamilleScore::carac, "wits", {score, scoreBase, xp, xpMin, xpMax});
+    numeroter(FamilleScore::competence, "cooking", {score, scoreBase, xp, xpMin, xpMax});
 
     const iu::FeuilleDePersonnage& feuille = *iu().chargee().feuilleDePersonnage;
-    EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("health"), FieldsAre(1, 2, 3, 4, 5));
-    EXPECT_THAT(feuille.listeCaracteristiques->progressions().at("wits"), FieldsAre(1, 2, 3, 4, 5));
-    EXPECT_THAT(feuille.listeCompetences->progressions().at("cooking"), FieldsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(montres(feuille.listeCaracteristiques->progressions().at("health")), std::tuple(1, 2, 3, 4, 5));
+    EXPECT_EQ(montres(feuille.listeCaracteristiques->progressions().at("wits")), std::tuple(1, 2, 3, 4, 5));
+    EXPECT_EQ(montres(feuille.listeCompetences->progressions().at("cooking")), std::tuple(1, 2, 3, 4, 5));
 }
 
 TEST_F(JeuTest, AGainFloatsAtTheHeroUnlessNothingChangedOrADialogueShows)

@@ -142,31 +142,14 @@ void Partie::ecouter()
     protocole.messageSauvegarde.receive(*this, [this](const Bytes& octets) { _sauvegarde = octets; });
     protocole.messageEvenement.receive(*this, [this](const Json& infos) { _evenements.push_back(infos); });
 
-    // Nobody shows the hero, the counters or the entities, but what is said of them must not pile up: a channel keeps
-    // what it carries until someone listens, and over thousands of game minutes that grew by megabytes.
-    const auto ignorer = [this](const auto&... canaux) { (canaux.receive(*this, [] {}), ...); };
-    ignorer(
-        protocole.messageDebug, protocole.messagePersoSauvegarder, protocole.messageInfosCaracteristiquePrimaireScore,
-        protocole.messageInfosCaracteristiquePrimaireScoreBase,
-        protocole.messageInfosCaracteristiquePrimaireRecuperation,
-        protocole.messageInfosCaracteristiquePrimaireScoreMax, protocole.messageInfosCaracteristiquePrimaireXp,
-        protocole.messageInfosCaracteristiquePrimaireXpMin, protocole.messageInfosCaracteristiquePrimaireXpMax,
-        protocole.messageInfosCaracteristiqueSecondaireScore, protocole.messageInfosCaracteristiqueSecondaireScoreBase,
-        protocole.messageInfosCaracteristiqueSecondaireXp, protocole.messageInfosCaracteristiqueSecondaireXpMin,
-        protocole.messageInfosCaracteristiqueSecondaireXpMax, protocole.messageInfosCompetenceScore,
-        protocole.messageInfosCompetenceScoreBase, protocole.messageInfosCompetenceXp,
-        protocole.messageInfosCompetenceXpMin, protocole.messageInfosCompetenceXpMax,
-        protocole.messageInfosRessourceQuantite, protocole.messageInfosRessourceQuantiteMax,
-        protocole.messageInfosRechargement, protocole.messageInfosBestiaireNombre, protocole.messageInfosObjet,
-        protocole.messageInfosJoueur, protocole.messageJaugeTravail, protocole.messageCibleJoueur,
-        protocole.messageCibleQuantiteJoueur, protocole.messageSonJouer, protocole.messageEmplacementConstructionLibre,
-        protocole.messageInfosMondeVillageois, protocole.messageInfosMondeVillageoisMax,
-        protocole.messageInfosMondeMonstres, protocole.messageVagueActualiserTemps,
-        protocole.messageVagueActualiserNumero, protocole.messageVagueActualiserNombre,
-        protocole.messageEpoqueActualiserTemps, protocole.messageEpoqueActualiserNumero, protocole.messagePersoDeplacer,
-        protocole.messagePersoChoisirFabrication, protocole.messagePersoActualiserCaserne);
     for (TamponBrut* tampon : protocole.tampons()) {
         tampon->reveil.receive(*this, [&protocole, tampon] { tampon->octets.take(std::unique_lock(protocole.mutex)); });
+    }
+    // Nobody shows the hero, the counters or the entities, but what is said of them must not pile up: a channel keeps
+    // what it carries until someone listens, and over thousands of game minutes that grew by megabytes.
+    for (const ChannelBase* canal : protocole.versInterface.channels()) {
+        if (!canal->heard())
+            canal->drop(*this);
     }
     protocole.versInterface.open(_vue);
 }

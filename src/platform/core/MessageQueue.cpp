@@ -1,5 +1,9 @@
 #include "platform/core/MessageQueue.h"
 
+#include "platform/core/Channel.h"
+
+#include <algorithm>
+
 namespace platform {
 
 void MessageQueue::open(EventLoop& loop)
@@ -27,6 +31,16 @@ void MessageQueue::push(EventLoop::Task delivery)
         _receiver->post(std::move(delivery));
     else
         _waiting.push_back(std::move(delivery));
+}
+
+ChannelBase::ChannelBase(std::string_view name, MessageQueue& queue) : _queue(queue), _name(name)
+{
+    _queue._channels.push_back(this);
+}
+
+ChannelBase::~ChannelBase()
+{
+    std::erase(_queue._channels, this);
 }
 
 } // namespace platform

@@ -4,9 +4,12 @@
 
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
+
+class ChannelBase;
 
 /// The one road under all the channels that go one way between two threads, so that order holds across channels.
 class MessageQueue {
@@ -18,7 +21,14 @@ public:
 
     void push(EventLoop::Task delivery);
 
+    /// Every channel made on this queue, in the order made, so that a receiver can walk them all. Channels join and
+    /// leave as they are made and unmade, before and after the threads use them.
+    std::span<ChannelBase* const> channels() const { return _channels; }
+
 private:
+    friend class ChannelBase;
+
+    std::vector<ChannelBase*> _channels;
     std::mutex _mutex;
     std::optional<EventLoop::Poster> _receiver;
     std::vector<EventLoop::Task> _waiting;

@@ -4,12 +4,14 @@
 #include "platform/core/MessageQueue.h"
 #include "tarvel/messages/GrilleTerrain.h"
 #include "tarvel/messages/Messages.h"
+#include "tarvel/messages/Scores.h"
 #include "tarvel/messages/Tampon.h"
 
 #include <array>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvel::fiches {
@@ -31,6 +33,15 @@ struct Protocole {
 
     /// The buffers in the order of their wake-ups.
     std::array<TamponBrut*, NB_TAMPONS> tampons();
+
+    /// The channel of a family's field. A family without that field does not compile.
+    template <FamilleScore famille, ChampScore champ>
+    const Canal<MessageInfosScore>& score() const
+    {
+        constexpr std::size_t ligne = ligne_score(famille, champ);
+        static_assert(ligne < CANAUX_SCORES.size(), "this family of scores has no such field");
+        return scores[ligne];
+    }
 
     /// Simulation thread: wakes the view for each buffer that holds unread records, and sends the frame's positions
     /// block, unless it is empty, right after the wake-up of the creations.
@@ -84,36 +95,9 @@ struct Protocole {
     Canal<MessageJeuTerminee> messageJeuTerminee{"messageJeuTerminee", versInterface};
     Canal<MessageJeuEchec> messageJeuEchec{"messageJeuEchec", versInterface};
 
-    // To the interface: the hero.
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScore{"messageInfosCaracteristiquePrimaireScore",
-                                                                      versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScoreBase{
-        "messageInfosCaracteristiquePrimaireScoreBase", versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireRecuperation{
-        "messageInfosCaracteristiquePrimaireRecuperation", versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireScoreMax{"messageInfosCaracteristiquePrimaireScoreMax",
-                                                                         versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXp{"messageInfosCaracteristiquePrimaireXp",
-                                                                   versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXpMin{"messageInfosCaracteristiquePrimaireXpMin",
-                                                                      versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiquePrimaireXpMax{"messageInfosCaracteristiquePrimaireXpMax",
-                                                                      versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireScore{"messageInfosCaracteristiqueSecondaireScore",
-                                                                        versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireScoreBase{
-        "messageInfosCaracteristiqueSecondaireScoreBase", versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXp{"messageInfosCaracteristiqueSecondaireXp",
-                                                                     versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXpMin{"messageInfosCaracteristiqueSecondaireXpMin",
-                                                                        versInterface};
-    Canal<MessageInfosScore> messageInfosCaracteristiqueSecondaireXpMax{"messageInfosCaracteristiqueSecondaireXpMax",
-                                                                        versInterface};
-    Canal<MessageInfosScore> messageInfosCompetenceScore{"messageInfosCompetenceScore", versInterface};
-    Canal<MessageInfosScore> messageInfosCompetenceScoreBase{"messageInfosCompetenceScoreBase", versInterface};
-    Canal<MessageInfosScore> messageInfosCompetenceXp{"messageInfosCompetenceXp", versInterface};
-    Canal<MessageInfosScore> messageInfosCompetenceXpMin{"messageInfosCompetenceXpMin", versInterface};
-    Canal<MessageInfosScore> messageInfosCompetenceXpMax{"messageInfosCompetenceXpMax", versInterface};
+    // To the interface: the hero. `score<famille, champ>()` finds a channel of `scores`.
+    std::array<Canal<MessageInfosScore>, CANAUX_SCORES.size()> scores =
+        canaux_scores(versInterface, std::make_index_sequence<CANAUX_SCORES.size()>());
     Canal<MessageInfosScore> messageInfosRessourceQuantite{"messageInfosRessourceQuantite", versInterface};
     Canal<MessageInfosScore> messageInfosRessourceQuantiteMax{"messageInfosRessourceQuantiteMax", versInterface};
     Canal<MessageInfosScore> messageInfosRechargement{"messageInfosRechargement", versInterface};
@@ -158,41 +142,14 @@ struct Protocole {
     Tampon<MessagePersoActualiserTexte> animer{"messagePersoAnimer", versInterface, mutex, formats::TEXTE};
     Tampon<MessagePersoActualiser> detruire{"messagePersoDetruire", versInterface, mutex, formats::IDENTIFIANT};
     Tampon<MessageEffet> effets{"messageEffetAfficher", versInterface, mutex, formats::EFFET};
+
+private:
+    template <std::size_t... ligne>
+    static std::array<Canal<MessageInfosScore>, sizeof...(ligne)> canaux_scores(platform::MessageQueue& file,
+                                                                                std::index_sequence<ligne...>)
+    {
+        return {{{CANAUX_SCORES[ligne].nom, file}...}};
+    }
 };
-
-/// The hero's scores, by family: the gauges (life and the other primary characteristics), the secondary
-/// characteristics and the skills.
-enum class FamilleScore { jauge, carac, competence };
-
-/// Which of a score's numbers a channel carries.
-enum class ChampScore { score, scoreBase, recuperation, scoreMax, xp, xpMin, xpMax };
-
-struct CanalScore {
-    FamilleScore famille;
-    ChampScore champ;
-    platform::Channel<MessageInfosScore> Protocole::*canal;
-};
-
-/// Every channel of the hero's scores, in one place: the simulation sends each score's changes on the row of its
-/// family and field, and the interface takes each row to its widget.
-inline constexpr std::array<CanalScore, 17> CANAUX_SCORES{{
-    {FamilleScore::jauge, ChampScore::score, &Protocole::messageInfosCaracteristiquePrimaireScore},
-    {FamilleScore::jauge, ChampScore::scoreBase, &Protocole::messageInfosCaracteristiquePrimaireScoreBase},
-    {FamilleScore::jauge, ChampScore::recuperation, &Protocole::messageInfosCaracteristiquePrimaireRecuperation},
-    {FamilleScore::jauge, ChampScore::scoreMax, &Protocole::messageInfosCaracteristiquePrimaireScoreMax},
-    {FamilleScore::jauge, ChampScore::xp, &Protocole::messageInfosCaracteristiquePrimaireXp},
-    {FamilleScore::jauge, ChampScore::xpMin, &Protocole::messageInfosCaracteristiquePrimaireXpMin},
-    {FamilleScore::jauge, ChampScore::xpMax, &Protocole::messageInfosCaracteristiquePrimaireXpMax},
-    {FamilleScore::carac, ChampScore::score, &Protocole::messageInfosCaracteristiqueSecondaireScore},
-    {FamilleScore::carac, ChampScore::scoreBase, &Protocole::messageInfosCaracteristiqueSecondaireScoreBase},
-    {FamilleScore::carac, ChampScore::xp, &Protocole::messageInfosCaracteristiqueSecondaireXp},
-    {FamilleScore::carac, ChampScore::xpMin, &Protocole::messageInfosCaracteristiqueSecondaireXpMin},
-    {FamilleScore::carac, ChampScore::xpMax, &Protocole::messageInfosCaracteristiqueSecondaireXpMax},
-    {FamilleScore::competence, ChampScore::score, &Protocole::messageInfosCompetenceScore},
-    {FamilleScore::competence, ChampScore::scoreBase, &Protocole::messageInfosCompetenceScoreBase},
-    {FamilleScore::competence, ChampScore::xp, &Protocole::messageInfosCompetenceXp},
-    {FamilleScore::competence, ChampScore::xpMin, &Protocole::messageInfosCompetenceXpMin},
-    {FamilleScore::competence, ChampScore::xpMax, &Protocole::messageInfosCompetenceXpMax},
-}};
 
 } // namespace tarvel::messages

@@ -28,7 +28,7 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
+#include <utility>
 
 namespace tarvel::jeuModele {
 
@@ -115,48 +115,26 @@ struct Relais {
     }
 };
 
-/// The event of a gauge, a characteristic or a skill that carries one field of the table of scores.
-template <class Event>
-const typename Event::Type& evenement_du_champ(ChampScore champ)
+/// Sends one row of the table of scores, when it is of the family of `Event`.
+template <class Event, std::size_t ligne>
+void relayer_ligne(const Relais& relayer, const Protocole& protocole)
 {
-    switch (champ) {
-    case ChampScore::score:
-        if constexpr (requires { Event::ACTUALISER_SCORE_INFO; }) {
-            return Event::ACTUALISER_SCORE_INFO; // A skill's score proper changes only with its level.
-        } else {
-            return Event::ACTUALISER_SCORE;
-        }
-    case ChampScore::scoreBase:
-        return Event::ACTUALISER_SCORE_BASE;
-    case ChampScore::recuperation:
-        if constexpr (requires { Event::ACTUALISER_RECUPERATION; }) {
-            return Event::ACTUALISER_RECUPERATION;
-        }
-        break;
-    case ChampScore::scoreMax:
-        if constexpr (requires { Event::ACTUALISER_SCORE_MAX; }) {
-            return Event::ACTUALISER_SCORE_MAX;
-        }
-        break;
-    case ChampScore::xp:
-        return Event::ACTUALISER_XP;
-    case ChampScore::xpMin:
-        return Event::ACTUALISER_XP_MIN;
-    case ChampScore::xpMax:
-        return Event::ACTUALISER_XP_MAX;
+    constexpr CanalScore canal = CANAUX_SCORES[ligne];
+    if constexpr (canal.famille == Event::FAMILLE) {
+        static_assert(Event::CHAMPS[canal.champ] != nullptr, "a family sends a field that none of its events tells");
+        relayer(*Event::CHAMPS[canal.champ], protocole.scores[ligne]);
     }
-    throw std::logic_error("a score's family has no such field");
 }
 
 /// Sends the changes of a gauge, a characteristic or a skill on the channels of its family.
 template <class Event>
-void relayer_scores(const Relais& relayer, const Protocole& protocole, FamilleScore famille)
+void relayer_scores(const Relais& relayer, const Protocole& protocole)
 {
-    for (const CanalScore& ligne : CANAUX_SCORES) {
-        if (ligne.famille == famille) {
-            relayer(evenement_du_champ<Event>(ligne.champ), protocole.*ligne.canal);
-        }
+    [&]<std::size_t... ligne>(std::index_sequence<ligne...>)
+    {
+        (relayer_ligne<Event, ligne>(relayer, protocole), ...);
     }
+    (std::make_index_sequence<CANAUX_SCORES.size()>());
 }
 
 } // namespace
@@ -194,7 +172,7 @@ void Informations::suivre_heros(Joueur& heros)
 void Informations::suivre_jauge(CaracteristiquePrimaire& jauge)
 {
     using Event = CaracteristiquePrimaireEvent;
-    relayer_scores<Event>({*this, jauge}, _protocole, FamilleScore::jauge);
+    relayer_scores<Event>({*this, jauge}, _protocole);
     jauge.on(Event::GAIN_NIVEAU, *this, [this](const Event& event) {
         afficher_gain_niveau("levelUpCharacteristic", event.id, to_int(event.score));
     });
@@ -203,7 +181,7 @@ void Informations::suivre_jauge(CaracteristiquePrimaire& jauge)
 void Informations::suivre_carac(CaracteristiqueSecondaire& carac)
 {
     using Event = CaracteristiqueSecondaireEvent;
-    relayer_scores<Event>({*this, carac}, _protocole, FamilleScore::carac);
+    relayer_scores<Event>({*this, carac}, _protocole);
     carac.on(Event::GAIN_NIVEAU, *this,
              [this](const Event& event) { afficher_gain_niveau("levelUpCharacteristic", event.id, event.score); });
 }
@@ -211,7 +189,7 @@ void Informations::suivre_carac(CaracteristiqueSecondaire& carac)
 void Informations::suivre_competence(Competence& competence)
 {
     using Event = CompetenceEvent;
-    relayer_scores<Event>({*this, competence}, _protocole, FamilleScore::competence);
+    relayer_scores<Event>({*this, competence}, _protocole);
     competence.on(Event::GAIN_NIVEAU, *this,
                   [this](const Event& event) { afficher_gain_niveau("levelUpSkill", event.id, event.score); });
 }

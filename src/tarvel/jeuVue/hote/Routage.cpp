@@ -12,35 +12,6 @@ namespace tarvel::jeuVue {
 
 using namespace messages;
 
-namespace {
-
-using Colonne = iu::IU::Colonne;
-
-/// The column of the character sheet that shows a row of the table of scores; none for what only the gauges show.
-std::optional<Colonne> colonne_de(const CanalScore& ligne)
-{
-    const bool jauge = ligne.famille == FamilleScore::jauge;
-    switch (ligne.champ) {
-    case ChampScore::score:
-        return jauge ? std::nullopt : std::optional(Colonne::SCORE);
-    case ChampScore::scoreMax:
-        return jauge ? std::optional(Colonne::SCORE) : std::nullopt; // The sheet lists a gauge by its maximum.
-    case ChampScore::recuperation:
-        return std::nullopt;
-    case ChampScore::scoreBase:
-        return Colonne::SCORE_BASE;
-    case ChampScore::xp:
-        return Colonne::XP;
-    case ChampScore::xpMin:
-        return Colonne::XP_MIN;
-    case ChampScore::xpMax:
-        return Colonne::XP_MAX;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 Routage::Routage(Scene& scene) : _scene(scene)
 {
     brancher_caracteristiques();
@@ -53,23 +24,9 @@ void Routage::brancher_caracteristiques()
 {
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
-
-    p.messageInfosCaracteristiquePrimaireScore.receive(
-        *this, [&iu](const auto& m) { iu.actualiser_caracteristique_score(m.id, m.score); });
-    p.messageInfosCaracteristiquePrimaireRecuperation.receive(
-        *this, [&iu](const auto& m) { iu.actualiser_recuperation(m.id, m.score); });
-    p.messageInfosCaracteristiquePrimaireScoreMax.receive(
-        *this, [&iu](const auto& m) { iu.actualiser_score_max(m.id, m.score); });
-
-    for (const CanalScore& ligne : CANAUX_SCORES) {
-        const std::optional<Colonne> colonne = colonne_de(ligne);
-        if (!colonne) {
-            continue;
-        }
-        const auto feuille = ligne.famille == FamilleScore::competence ? iu::IU::Feuille::COMPETENCES
-                                                                       : iu::IU::Feuille::CARACTERISTIQUES;
-        (p.*ligne.canal).receive(*this, [&iu, feuille, colonne](const auto& m) {
-            iu.actualiser_feuille(feuille, *colonne, m.id, m.score);
+    for (std::size_t ligne = 0; ligne < CANAUX_SCORES.size(); ++ligne) {
+        p.scores[ligne].receive(*this, [&iu, canal = CANAUX_SCORES[ligne]](const MessageInfosScore& m) {
+            iu.actualiser_score(canal.famille, canal.champ, m.id, m.score);
         });
     }
 }

@@ -77,23 +77,6 @@ const Legende* legende_de(const DisplayObject* objet)
     return nullptr;
 }
 
-/// The sheet's list and column that a score goes to.
-void actualiser_liste(ListeScores& liste, IU::Colonne colonne, std::string_view id, int valeur)
-{
-    switch (colonne) {
-    case IU::Colonne::SCORE:
-        return liste.actualiser_score(id, valeur);
-    case IU::Colonne::SCORE_BASE:
-        return liste.actualiser_scoreBase(id, valeur);
-    case IU::Colonne::XP:
-        return liste.actualiser_xp(id, valeur);
-    case IU::Colonne::XP_MIN:
-        return liste.actualiser_xpMin(id, valeur);
-    case IU::Colonne::XP_MAX:
-        return liste.actualiser_xpMax(id, valeur);
-    }
-}
-
 } // namespace
 
 IU::Fixes::Fixes(IU& racine)
@@ -457,34 +440,19 @@ void IU::basculer_pause()
     }
 }
 
-void IU::actualiser_caracteristique_score(const std::string& id, int score)
+void IU::actualiser_score(messages::FamilleScore famille, messages::ChampScore champ, std::string_view id, int valeur)
 {
     if (!_chargee)
         return;
-    _chargee->caracteristiques->actualiser_score(id, score);
-    _chargee->barres->actualiser_couts(id, score, true);
-}
-
-void IU::actualiser_recuperation(const std::string& id, int score)
-{
-    if (_chargee)
-        _chargee->caracteristiques->actualiser_recuperation(id, score);
-}
-
-void IU::actualiser_score_max(const std::string& id, int score)
-{
-    if (_chargee)
-        _chargee->caracteristiques->actualiser_scoreMax(id, score);
-}
-
-void IU::actualiser_feuille(Feuille feuille, Colonne colonne, std::string_view id, int valeur)
-{
-    if (!_chargee)
-        return;
-    const FeuilleDePersonnage& sheet = *_chargee->feuilleDePersonnage;
-    actualiser_liste(feuille == Feuille::CARACTERISTIQUES ? static_cast<ListeScores&>(*sheet.listeCaracteristiques)
-                                                          : static_cast<ListeScores&>(*sheet.listeCompetences),
-                     colonne, id, valeur);
+    const FeuilleDePersonnage& feuille = *_chargee->feuilleDePersonnage;
+    if (famille == messages::FamilleScore::jauge) {
+        _chargee->caracteristiques->actualiser(champ, id, valeur);
+        if (champ == messages::ChampScore::score)
+            _chargee->barres->actualiser_couts(id, valeur, true);
+    }
+    ListeScores& liste =
+        famille == messages::FamilleScore::competence ? *feuille.listeCompetences : *feuille.listeCaracteristiques;
+    liste.actualiser(champ, id, valeur);
 }
 
 void IU::init_ressources(int quantite)

@@ -5,6 +5,7 @@
 #include "tarvel/jeuVue/iu/Contexte.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/messages/MessagesInfos.h"
+#include "tarvel/messages/Scores.h"
 
 #include <memory>
 #include <optional>
@@ -44,9 +45,6 @@ public:
         int choix;
         bool ameliorer;
     };
-    /// The two lists of the character sheet, and their columns.
-    enum class Feuille { CARACTERISTIQUES, COMPETENCES };
-    enum class Colonne { SCORE, SCORE_BASE, XP, XP_MIN, XP_MAX };
 
     IU(const commun::Services& services, const Json& config);
     ~IU() override;
@@ -80,10 +78,8 @@ public:
     /// What the placement tool builds, one record a piece.
     std::vector<std::string> creations_a_placer() const;
 
-    void actualiser_caracteristique_score(const std::string& id, int score);
-    void actualiser_recuperation(const std::string& id, int score);
-    void actualiser_score_max(const std::string& id, int score);
-    void actualiser_feuille(Feuille feuille, Colonne colonne, std::string_view id, int valeur);
+    /// One field of one of the hero's scores, to the gauges that show it and the character sheet's list of its family.
+    void actualiser_score(messages::FamilleScore famille, messages::ChampScore champ, std::string_view id, int valeur);
     void init_ressources(int quantite);
     /// With `joueur`, the gain or loss also floats from the hero.
     void actualiser_ressource_quantite(const std::string& id, int quantite,

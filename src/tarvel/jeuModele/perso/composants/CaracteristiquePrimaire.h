@@ -2,23 +2,23 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "tarvel/Plateforme.h"
+#include "tarvel/jeuModele/perso/composants/AvisScore.h"
 
 #include <string>
 
 namespace tarvel::jeuModele {
 
 /// News of a gauge. The hero's gauges raise them all; an adventurer's only the score and the maximum.
-struct CaracteristiquePrimaireEvent {
-    using Type = EventType<CaracteristiquePrimaireEvent>;
-    static constexpr Type ACTUALISER_SCORE{"actualiserScore"};
-    static constexpr Type ACTUALISER_SCORE_BASE{"actualiserScoreBase"};
+struct CaracteristiquePrimaireEvent : AvisScore<CaracteristiquePrimaireEvent> {
     static constexpr Type ACTUALISER_RECUPERATION{"actualiserRecuperation"};
     static constexpr Type ACTUALISER_SCORE_MAX{"actualiserScoreMax"};
-    static constexpr Type ACTUALISER_XP{"actualiserXp"};
-    static constexpr Type ACTUALISER_XP_MIN{"actualiserXpMin"};
-    static constexpr Type ACTUALISER_XP_MAX{"actualiserXpMax"};
-    static constexpr Type GAIN_NIVEAU{"gainNiveau"};
     static constexpr Type GAGNER_XP{"gagnerXp"};
+
+    static constexpr messages::FamilleScore FAMILLE = messages::FamilleScore::jauge;
+    static constexpr messages::ParChamp<const Type*> CHAMPS = champs({
+        {messages::ChampScore::recuperation, &ACTUALISER_RECUPERATION},
+        {messages::ChampScore::scoreMax, &ACTUALISER_SCORE_MAX},
+    });
 
     std::string id;
     double score = 0;

@@ -48,7 +48,10 @@ public:
 protected:
     void stocker_score(int score) override;
     virtual void recuperer_un_pas();
-    void annoncer(const CaracteristiquePrimaireEvent::Type& type, double valeur) { emit(type, {id, valeur}); }
+    void annoncer(const CaracteristiquePrimaireEvent::Type& type, double valeur)
+    {
+        emit(type, {.id = id, .score = valeur});
+    }
 
 private:
     bool regenere() const { return _tempsRegeneration > 0 && _scoreMax > 0; }

@@ -1,7 +1,6 @@
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireJoueur.h"
 
 #include "platform/core/Numbers.h"
-#include "tarvel/jeuModele/perso/composants/SauvegardeXp.h"
 
 #include <algorithm>
 
@@ -34,15 +33,12 @@ void CaracteristiquePrimaireJoueur::chargerCoef()
 
 void CaracteristiquePrimaireJoueur::definir_xp(double xp)
 {
-    _progression.definir_xp(xp);
-    while (_progression.monter()) {
+    monter(xp, [this] {
         definir_scoreMax(_scoreMax + 1);
         definir_scoreMaxBase(scoreMaxBase() + 1);
         stocker_score(_score + 1);
-        annoncer_seuils();
-        annoncer(Avis::GAIN_NIVEAU, scoreMaxBase());
-    }
-    annoncer(Avis::ACTUALISER_XP, to_int(_progression.xp()));
+        return scoreMaxBase();
+    });
 }
 
 void CaracteristiquePrimaireJoueur::actualiser_recuperation()
@@ -60,21 +56,10 @@ void CaracteristiquePrimaireJoueur::recuperer_infos()
     annoncer_seuils();
 }
 
-Json CaracteristiquePrimaireJoueur::sauvegarde() const
-{
-    return sauvegarde_xp(id, xp());
-}
-
 void CaracteristiquePrimaireJoueur::recuperer_un_pas()
 {
     CaracteristiquePrimaireArtisan::recuperer_un_pas();
     actualiser_recuperation();
-}
-
-void CaracteristiquePrimaireJoueur::annoncer_seuils()
-{
-    annoncer(Avis::ACTUALISER_XP_MIN, static_cast<double>(_progression.xpNivPrecedent()));
-    annoncer(Avis::ACTUALISER_XP_MAX, static_cast<double>(_progression.xpNivSuivant()));
 }
 
 } // namespace tarvel::jeuModele

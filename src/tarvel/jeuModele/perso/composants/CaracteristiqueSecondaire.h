@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "tarvel/Plateforme.h"
+#include "tarvel/jeuModele/perso/composants/AvisScore.h"
 
 #include <string>
 #include <utility>
@@ -9,14 +10,9 @@
 namespace tarvel::jeuModele {
 
 /// News of one of the hero's secondary characteristics.
-struct CaracteristiqueSecondaireEvent {
-    using Type = EventType<CaracteristiqueSecondaireEvent>;
-    static constexpr Type ACTUALISER_SCORE{"actualiserScore"};
-    static constexpr Type ACTUALISER_SCORE_BASE{"actualiserScoreBase"};
-    static constexpr Type ACTUALISER_XP{"actualiserXp"};
-    static constexpr Type ACTUALISER_XP_MIN{"actualiserXpMin"};
-    static constexpr Type ACTUALISER_XP_MAX{"actualiserXpMax"};
-    static constexpr Type GAIN_NIVEAU{"gainNiveau"};
+struct CaracteristiqueSecondaireEvent : AvisScore<CaracteristiqueSecondaireEvent> {
+    static constexpr messages::FamilleScore FAMILLE = messages::FamilleScore::carac;
+    static constexpr messages::ParChamp<const Type*> CHAMPS = champs();
 
     std::string id;
     int score = 0;

@@ -3,21 +3,20 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Random.h"
 #include "tarvel/Plateforme.h"
+#include "tarvel/jeuModele/perso/composants/AvisScore.h"
 
 #include <string>
 
 namespace tarvel::jeuModele {
 
 /// News of one of the hero's skills.
-struct CompetenceEvent {
-    using Type = EventType<CompetenceEvent>;
-    static constexpr Type ACTUALISER_SCORE{"actualiserScore"};          ///< Only when a level is gained.
+struct CompetenceEvent : AvisScore<CompetenceEvent> {
     static constexpr Type ACTUALISER_SCORE_INFO{"actualiserScoreInfo"}; ///< The score to show.
-    static constexpr Type ACTUALISER_SCORE_BASE{"actualiserScoreBase"};
-    static constexpr Type ACTUALISER_XP{"actualiserXp"};
-    static constexpr Type ACTUALISER_XP_MIN{"actualiserXpMin"};
-    static constexpr Type ACTUALISER_XP_MAX{"actualiserXpMax"};
-    static constexpr Type GAIN_NIVEAU{"gainNiveau"};
+
+    /// `ACTUALISER_SCORE` comes only when a level is gained; the view is told the score to show.
+    static constexpr messages::FamilleScore FAMILLE = messages::FamilleScore::competence;
+    static constexpr messages::ParChamp<const Type*> CHAMPS =
+        champs({{messages::ChampScore::score, &ACTUALISER_SCORE_INFO}});
 
     std::string id;
     int score = 0;

@@ -1,7 +1,6 @@
 #include "tarvel/jeuModele/perso/composants/CompetenceJoueur.h"
 
 #include "platform/core/Numbers.h"
-#include "tarvel/jeuModele/perso/composants/SauvegardeXp.h"
 
 #include <utility>
 
@@ -30,33 +29,25 @@ void CompetenceJoueur::ajouter_bonus(int bonus)
 {
     Competence::ajouter_bonus(bonus);
     _bonus += bonus;
-    annoncer(Avis::ACTUALISER_SCORE_INFO, score_affichage());
+    signaler(Avis::ACTUALISER_SCORE_INFO, score_affichage());
 }
 
 void CompetenceJoueur::definir_xp(double xp)
 {
-    _progression.definir_xp(xp);
-    while (_progression.monter()) {
+    monter(xp, [this] {
         definir_score(score() + 1);
         definir_scoreBase(scoreBase() + 1);
-        annoncer(Avis::ACTUALISER_SCORE, score_affichage());
+        signaler(Avis::ACTUALISER_SCORE, score_affichage());
         annoncer_scores();
-        annoncer_seuils();
-        annoncer(Avis::GAIN_NIVEAU, score_acquis());
-    }
-    annoncer(Avis::ACTUALISER_XP, to_int(_progression.xp()));
+        return score_acquis();
+    });
 }
 
 void CompetenceJoueur::recuperer_infos()
 {
     annoncer_scores();
-    annoncer(Avis::ACTUALISER_XP, to_int(xp()));
+    signaler(Avis::ACTUALISER_XP, to_int(xp()));
     annoncer_seuils();
-}
-
-Json CompetenceJoueur::sauvegarde() const
-{
-    return sauvegarde_xp(id, xp());
 }
 
 void CompetenceJoueur::suivre_carac(const CaracteristiqueSecondaireEvent& avis)
@@ -67,19 +58,13 @@ void CompetenceJoueur::suivre_carac(const CaracteristiqueSecondaireEvent& avis)
 
 void CompetenceJoueur::recalculer_score()
 {
-    definir_score(_bonusCarac + _progression.niveau() + _modificateur);
+    definir_score(_bonusCarac + progression().niveau() + _modificateur);
 }
 
 void CompetenceJoueur::annoncer_scores()
 {
-    annoncer(Avis::ACTUALISER_SCORE_INFO, score_affichage());
-    annoncer(Avis::ACTUALISER_SCORE_BASE, scoreSansBonus());
-}
-
-void CompetenceJoueur::annoncer_seuils()
-{
-    annoncer(Avis::ACTUALISER_XP_MIN, static_cast<int>(_progression.xpNivPrecedent()));
-    annoncer(Avis::ACTUALISER_XP_MAX, static_cast<int>(_progression.xpNivSuivant()));
+    signaler(Avis::ACTUALISER_SCORE_INFO, score_affichage());
+    signaler(Avis::ACTUALISER_SCORE_BASE, scoreSansBonus());
 }
 
 } // namespace tarvel::jeuModele

@@ -23,8 +23,10 @@ BoutonCompetence::BoutonCompetence(const Contexte& contexte, std::string idFiche
 
 void BoutonCompetence::afficher(const Progression& progression)
 {
-    const Rgb ecart = progression.score > progression.scoreBase ? COULEUR_BONUS : COULEUR_MALUS;
-    afficher_nombre(progression.score, progression.score == progression.scoreBase ? WHITE : ecart);
+    const int score = progression.score();
+    const int scoreBase = progression[messages::ChampScore::scoreBase];
+    const Rgb ecart = score > scoreBase ? COULEUR_BONUS : COULEUR_MALUS;
+    afficher_nombre(score, score == scoreBase ? WHITE : ecart);
     _jauge->definir_niveau(fraction(progression.niveauSuivant(), 1));
 }
 

@@ -26,6 +26,17 @@ JaugeCaracteristiqueCercle* Caracteristiques::jauge(std::string_view id) const
     return nullptr;
 }
 
+void Caracteristiques::actualiser(messages::ChampScore champ, std::string_view id, int valeur)
+{
+    using messages::ChampScore;
+    if (champ == ChampScore::score)
+        actualiser_score(id, valeur);
+    else if (champ == ChampScore::recuperation)
+        actualiser_recuperation(id, valeur);
+    else if (champ == ChampScore::scoreMax)
+        actualiser_scoreMax(id, valeur);
+}
+
 void Caracteristiques::actualiser_score(std::string_view id, int score)
 {
     if (auto* trouvee = jauge(id))

@@ -4,6 +4,7 @@
 #include "platform/display/Container.h"
 #include "tarvel/jeuVue/iu/Contexte.h"
 #include "tarvel/jeuVue/iu/caracteristiques/CaracteristiqueEvent.h"
+#include "tarvel/messages/Scores.h"
 
 #include <memory>
 #include <string_view>
@@ -18,6 +19,8 @@ class Caracteristiques : public Container {
 public:
     explicit Caracteristiques(const Contexte& contexte);
 
+    /// A gauge shows its score, its recovery and its maximum; the other fields are for the character sheet.
+    void actualiser(messages::ChampScore champ, std::string_view id, int valeur);
     void actualiser_score(std::string_view id, int score);
     void actualiser_recuperation(std::string_view id, int score);
     void actualiser_scoreMax(std::string_view id, int maximum);

@@ -17,6 +17,7 @@ namespace {
 
 using fiches::Fiche;
 using fiches::Type;
+using messages::ChampScore;
 using Ids = std::vector<std::string>;
 
 constexpr double METRES_PAR_PIXEL = 0.2;
@@ -135,7 +136,7 @@ private:
     {
         return fiches::sommer(formule, 0, [&](std::string_view id) -> std::optional<int> {
             const Progression* progression = trouver(progressions, id);
-            return progression ? std::optional(progression->score) : std::nullopt;
+            return progression ? std::optional(progression->score()) : std::nullopt;
         });
     }
 
@@ -144,7 +145,7 @@ private:
     {
         const Fiche* competence = _contexte.fiche(idCompetence);
         const Progression* base = competence ? trouver(_caracteristiques, competence->defaultScoreId) : nullptr;
-        return base ? base->score - SCORE_NEUTRE : 0;
+        return base ? base->score() - SCORE_NEUTRE : 0;
     }
 
     std::string& separer(std::string_view separateur)
@@ -203,13 +204,13 @@ private:
         if (!progression || (competence ? _fiche.defaultScoreId.empty() : _fiche.defaultScore == 0))
             return;
 
-        ligne("baseScore", std::to_string(progression->scoreBase));
+        ligne("baseScore", std::to_string((*progression)[ChampScore::scoreBase]));
         if (competence) {
             const int ecart = apport(_fiche.id);
             ligne("bonusFrom", fmt::format("{} ({})", _contexte.nom(_fiche.defaultScoreId), avec_signe(ecart)));
-            ligne("totalScore", std::to_string(progression->score + ecart));
+            ligne("totalScore", std::to_string(progression->score() + ecart));
         }
-        ligne("xp", fmt::format("{} / {}", progression->xp, progression->xpMax));
+        ligne("xp", fmt::format("{} / {}", (*progression)[ChampScore::xp], (*progression)[ChampScore::xpMax]));
         ligne("nextLevel", fmt::format("{}%", partie_entiere(progression->niveauSuivant() * 100)));
     }
 
@@ -243,8 +244,8 @@ private:
         for (const auto& [source, facteur] : formule) {
             const Progression* caracteristique = trouver(_caracteristiques, source);
             const Progression* competence = trouver(_competences, source);
-            const double score = caracteristique ? caracteristique->score : 1;
-            somme += to_int(score * (competence ? competence->score + apport(source) : 1) * facteur);
+            const double score = caracteristique ? caracteristique->score() : 1;
+            somme += to_int(score * (competence ? competence->score() + apport(source) : 1) * facteur);
         }
         if (somme == 0)
             return;

@@ -6,6 +6,8 @@
 
 namespace tarvel::jeuVue::iu {
 
+using messages::ChampScore;
+
 ListeScores::ListeScores(const Contexte& contexte, const commun::TablesDonnees::Liste& fiches)
 {
     const auto groupe =
@@ -15,17 +17,20 @@ ListeScores::ListeScores(const Contexte& contexte, const commun::TablesDonnees::
         bouton->on(BoutonEvent::CLIQUE, *this, [this, id = fiche->id] { emit(InfosEvent::INFOS, {id}); });
         groupe->add_item(bouton);
         boutons.emplace(fiche->id, bouton);
-        _progressions.emplace(fiche->id, Progression());
+        const bool jauge = fiche->type == fiches::Type::primaryCharacteristic;
+        _progressions.emplace(fiche->id, Progression{.montre = jauge ? ChampScore::scoreMax : ChampScore::score});
     }
 }
 
-void ListeScores::changer(std::string_view id, int Progression::*champ, int valeur)
+void ListeScores::actualiser(ChampScore champ, std::string_view id, int valeur)
 {
     const auto trouvee = _progressions.find(id);
     if (trouvee == _progressions.end())
         return;
-    trouvee->second.*champ = valeur;
-    boutons.at(trouvee->first)->afficher(trouvee->second);
+    Progression& progression = trouvee->second;
+    progression[champ] = valeur;
+    if (progression.affiche(champ))
+        boutons.at(trouvee->first)->afficher(progression);
 }
 
 } // namespace tarvel::jeuVue::iu

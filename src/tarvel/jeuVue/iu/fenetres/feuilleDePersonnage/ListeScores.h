@@ -14,24 +14,19 @@ namespace tarvel::jeuVue::iu {
 class BoutonCompetence;
 
 /// A column of the character sheet, with one row for each record. A click raises `InfosEvent`; an id without a row is
-/// ignored.
+/// ignored. It keeps every field that it is told, and shows those of `Progression::affiche`.
 class ListeScores : public Container {
 public:
     ListeScores(const Contexte& contexte, const commun::TablesDonnees::Liste& fiches);
 
-    void actualiser_score(std::string_view id, int valeur) { changer(id, &Progression::score, valeur); }
-    void actualiser_scoreBase(std::string_view id, int valeur) { changer(id, &Progression::scoreBase, valeur); }
-    void actualiser_xp(std::string_view id, int valeur) { changer(id, &Progression::xp, valeur); }
-    void actualiser_xpMin(std::string_view id, int valeur) { changer(id, &Progression::xpMin, valeur); }
-    void actualiser_xpMax(std::string_view id, int valeur) { changer(id, &Progression::xpMax, valeur); }
+    /// One field of the row of `id`.
+    void actualiser(messages::ChampScore champ, std::string_view id, int valeur);
 
     const Progressions& progressions() const { return _progressions; }
 
     std::map<std::string, std::shared_ptr<BoutonCompetence>, std::less<>> boutons;
 
 private:
-    void changer(std::string_view id, int Progression::*champ, int valeur);
-
     Progressions _progressions;
 };
 

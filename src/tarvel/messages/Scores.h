@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace tarvel::messages {
+
+/// The hero's scores, by family: the gauges (life and the other primary characteristics), the secondary
+/// characteristics and the skills.
+enum class FamilleScore { jauge, carac, competence };
+
+/// Which of a score's numbers a channel carries. The field keeps this name from the model's event to the widget.
+enum class ChampScore { score, scoreBase, recuperation, scoreMax, xp, xpMin, xpMax };
+
+inline constexpr std::size_t NB_CHAMPS = 7;
+
+/// One value for each field of a score.
+template <class T>
+struct ParChamp {
+    std::array<T, NB_CHAMPS> valeurs{};
+
+    constexpr T& operator[](ChampScore champ) { return valeurs[static_cast<std::size_t>(champ)]; }
+    constexpr const T& operator[](ChampScore champ) const { return valeurs[static_cast<std::size_t>(champ)]; }
+};
+
+/// The fields that a family has, each with what stands for it (an event, say); the others hold null.
+template <class T>
+constexpr ParChamp<const T*> par_champ(std::initializer_list<std::pair<ChampScore, const T*>> champs)
+{
+    ParChamp<const T*> table;
+    for (const auto& [champ, valeur] : champs)
+        table[champ] = valeur;
+    return table;
+}
+
+/// One channel of the hero's scores: the family that sends on it, the field that it carries (in a
+/// `MessageInfosScore`), and the name that it is published under.
+struct CanalScore {
+    FamilleScore famille;
+    ChampScore champ;
+    std::string_view nom;
+};
+
+/// Every channel of the hero's scores, in one place. `Protocole::scores` holds them in this order; the simulation sends
+/// each score's changes on the row of its family and field, and the interface takes each row to its widgets.
+inline constexpr std::array<CanalScore, 17> CANAUX_SCORES{{
+    {FamilleScore::jauge, ChampScore::score, "messageInfosCaracteristiquePrimaireScore"},
+    {FamilleScore::jauge, ChampScore::scoreBase, "messageInfosCaracteristiquePrimaireScoreBase"},
+    {FamilleScore::jauge, ChampScore::recuperation, "messageInfosCaracteristiquePrimaireRecuperation"},
+    {FamilleScore::jauge, ChampScore::scoreMax, "messageInfosCaracteristiquePrimaireScoreMax"},
+    {FamilleScore::jauge, ChampScore::xp, "messageInfosCaracteristiquePrimaireXp"},
+    {FamilleScore::jauge, ChampScore::xpMin, "messageInfosCaracteristiquePrimaireXpMin"},
+    {FamilleScore::jauge, ChampScore::xpMax, "messageInfosCaracteristiquePrimaireXpMax"},
+    {FamilleScore::carac, ChampScore::score, "messageInfosCaracteristiqueSecondaireScore"},
+    {FamilleScore::carac, ChampScore::scoreBase, "messageInfosCaracteristiqueSecondaireScoreBase"},
+    {FamilleScore::carac, ChampScore::xp, "messageInfosCaracteristiqueSecondaireXp"},
+    {FamilleScore::carac, ChampScore::xpMin, "messageInfosCaracteristiqueSecondaireXpMin"},
+    {FamilleScore::carac, ChampScore::xpMax, "messageInfosCaracteristiqueSecondaireXpMax"},
+    {FamilleScore::competence, ChampScore::score, "messageInfosCompetenceScore"},
+    {FamilleScore::competence, ChampScore::scoreBase, "messageInfosCompetenceScoreBase"},
+    {FamilleScore::competence, ChampScore::xp, "messageInfosCompetenceXp"},
+    {FamilleScore::competence, ChampScore::xpMin, "messageInfosCompetenceXpMin"},
+    {FamilleScore::competence, ChampScore::xpMax, "messageInfosCompetenceXpMax"},
+}};
+
+/// The row of a family's field; `CANAUX_SCORES.size()` when the family has no such field.
+constexpr std::size_t ligne_score(FamilleScore famille, ChampScore champ)
+{
+    std::size_t ligne = 0;
+    while (ligne < CANAUX_SCORES.size() &&
+           (CANAUX_SCORES[ligne].famille != famille || CANAUX_SCORES[ligne].champ != champ))
+        ++ligne;
+    return ligne;
+}
+
+} // namespace tarvel::messages
