@@ -135,7 +135,7 @@
       "noExpertise": "None",
       "startingCharacteristics": "Starting characteristics",
       "startingSkills": "Starting skills",
-      "notifications": "A trade and an expertise each start their skill at level 20; every skill grows with use.",
+      "notifications": "Your trade and your expertise each add 20 to their skill; every skill grows with use.",
       "validateButton": "Create",
       "backButton": "Back",
       "errName": "Type a name for your hero: not too long, without / \\ : * ? \" < > | and not ending with a space or a full stop.",
