@@ -151,7 +151,7 @@ TEST_F(FenetresTest, DescriptionsHoldTheirSectionsWithoutRoundingNoise)
         {"hut", "Building time : 2,4s"},
         {"villa", "Available from : dusk"},
         {"wood", "Most you can carry : 14\n(Cooking x 29%)"},
-        {"oven", "\nSkill : cooking\n\nMakes : pie, wood, unknown, stone"},
+        {"oven", "\nMade faster by : cooking\n\nMakes : pie, wood, unknown, stone"},
         {"sword", "Attack bonus : 10\n(Cooking x 29%) \nSpeed : +10 \nWits : -2\nRange : 30m"},
         {"cooking", "Base score : 40\nBonus from : wits (-15)\nTotal score : 35\nExperience : 29 / 100\n"
                     "Next level : 29%\n\nImproves these items :  \n - sword"},
