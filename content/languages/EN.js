@@ -110,7 +110,7 @@
       "startingRessources": "Resources",
       "startingAge": "First epoch",
       "endingAge": "Last epoch",
-      "speedAge": "Epoch speed"
+      "speedAge": "Pace"
     },
     "settingLand": {
       "title": "Land",
@@ -187,7 +187,7 @@
     "default": "Default qualities",
     "soundEffects": "Sound effects",
     "musics": "Music",
-    "notifications": "Game: from the next game. Qualities, language: at the next start. The rest: at once.",
+    "notifications": "Game: next game. Qualities, language: after a restart. The rest: at once.",
     "saveWorld": {
       "label": "Automatic save",
       "off": "Never",

@@ -106,11 +106,11 @@
       "randomNation": "au hasard",
       "townsfolk": "Villageois",
       "nation": "Peuple",
-      "equip": "Équipe",
+      "equip": "Camp",
       "startingRessources": "Ressources",
       "startingAge": "Première époque",
       "endingAge": "Dernière époque",
-      "speedAge": "Vitesse des époques"
+      "speedAge": "Rythme"
     },
     "settingLand": {
       "title": "Terrain",
@@ -187,7 +187,7 @@
     "default": "Qualités par défaut",
     "soundEffects": "Bruitages",
     "musics": "Musique",
-    "notifications": "Jeu : à la prochaine partie. Qualités, langue : au prochain lancement. Le reste : aussitôt.",
+    "notifications": "Jeu : prochaine partie. Qualités, langue : au redémarrage. Le reste : aussitôt.",
     "saveWorld": {
       "label": "Sauvegarde automatique",
       "off": "Jamais",

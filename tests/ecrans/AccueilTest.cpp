@@ -5,6 +5,9 @@
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/ecrans/options/EcranOptions.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace tarvel::ecrans {
@@ -49,15 +52,21 @@ TEST(Accueil, EachKindOfGameFirstSeesToItThatThereIsAHero)
     EXPECT_TRUE(quitte);
 }
 
+/// In that language and window, with a hero and a world, so that every screen opens.
+void demarrer_pour_visiter(Menus& m, const std::string& langue, int largeur, int hauteur)
+{
+    m.storage.put("saves/options.sav", Json{{"language", langue}}.dump());
+    m.preparer_heros();
+    m.ajouter_monde("w", CONFIG_MINIMALE);
+    m.demarrer();
+    m.resize(largeur, hauteur);
+}
+
 TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
 {
     for (const std::string langue : {"en", "fr"}) {
         Menus m;
-        m.storage.put("saves/options.sav", Json{{"language", langue}}.dump());
-        m.preparer_heros();
-        m.ajouter_monde("w", CONFIG_MINIMALE);
-        m.demarrer();
-        m.resize(640, 400);
+        demarrer_pour_visiter(m, langue, 640, 400);
         m.visiter([&](const std::string& ecran) {
             SCOPED_TRACE(testing::Message() << langue << ' ' << ecran);
             EXPECT_FALSE(m.prechargement);
@@ -81,6 +90,44 @@ TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
                 places.push_back(place);
             }
         });
+    }
+}
+
+/// Whether the field's text, at the size its format asks, fits the field's box: a label shrinks its text otherwise.
+bool a_sa_taille(const Stage& stage, const TextField& champ)
+{
+    const Rect boite = champ.local_bounds();
+    const TextField pleine(stage.fonts(), boite.width, boite.height, champ.text(), champ.format());
+    const Rect texte = pleine.text_bounds();
+    return texte.width <= boite.width && texte.height <= boite.height;
+}
+
+TEST(Accueil, TheTownsTableTitlesAndTheNotesOfTheMenusFitAtTheirOwnSize)
+{
+    for (const auto& [largeur, hauteur] : {std::pair{1280, 720}, {640, 400}}) {
+        for (const std::string langue : {"en", "fr"}) {
+            Menus m;
+            demarrer_pour_visiter(m, langue, largeur, hauteur);
+            // Each screen's texts that stand in boxes too small for their longer translations.
+            std::map<std::string, std::vector<std::string>> surveilles{
+                {"creation", {m.texte("screens.createCharacter.notifications")}},
+                {"options-game", {"* " + m.texte("options.notifications")}}};
+            for (const char* colonne :
+                 {"townsfolk", "nation", "equip", "startingRessources", "startingAge", "endingAge", "speedAge"})
+                surveilles["villes"].push_back(m.texte(std::string("screens.settingTowns.") + colonne));
+
+            std::set<std::string> vus;
+            m.visiter([&](const std::string& ecran) {
+                for (const TextField* champ : m.find_all<TextField>()) {
+                    if (std::ranges::count(surveilles[ecran], champ->text()) == 0)
+                        continue;
+                    vus.insert(champ->text());
+                    EXPECT_TRUE(a_sa_taille(m.stage, *champ))
+                        << largeur << "x" << hauteur << ' ' << langue << ' ' << ecran << ": " << champ->text();
+                }
+            });
+            EXPECT_EQ(vus.size(), 9U) << langue;
+        }
     }
 }
 
