@@ -87,14 +87,24 @@ def chatter():
 
 
 def night():
-    """Multiplied over the world and centred on the hero: lantern light fading into moonlight.
+    """Multiplied over the world and centred on the hero: a lantern's pool of light in a blue night.
 
-    The darkest night lays this at 0.9 over the land, so the moonlight stays pale enough to tell a monster from a
-    townsman at the edge of the screen."""
-    stops = ((0.18, "#FFF6DC"), (0.45, "#D2C8D2"), (0.75, "#8E94C8"), (1, "#7A82C0"))
-    light = "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops)
-    return (f'<radialGradient id="lantern" gradientUnits="userSpaceOnUse" cx="160" cy="160" r="40">{light}</radialGradient>'
-            + fill(box(0, 0, 320, 320), "url(#lantern)"))
+    One pixel of this spans a 160th of the map's longer side, so on the maps of the game a window at zoom 1 sees only
+    its middle 85 to 115 pixels across and 47 to 65 down. The lantern is therefore small: full light out to `lit`
+    pixels from the hero, full night from `dark`, which lies within the window's top and bottom edges even on the
+    largest of those maps. The lightest night of a wave (a whole town, laying this at 0.45) leaves the window's edges
+    more than a third darker, and the darkest (0.9) a fifth as bright, enough to make out who is coming."""
+    lit, dark = 8, 22
+    lantern, moonlight = (0xFF, 0xF4, 0xDC), (0x14, 0x18, 0x44)
+
+    def stop(radius):
+        fade = (radius - lit) / (dark - lit)
+        light = 1 - fade * fade * (3 - 2 * fade)
+        colour = "".join(f"{round(m + (l - m) * light):02X}" for l, m in zip(lantern, moonlight))
+        return f'<stop offset="{radius / dark:.4f}" stop-color="#{colour}"/>'
+    stops = "".join(stop(lit + (dark - lit) * step / 14) for step in range(15))
+    return (f'<radialGradient id="lantern" gradientUnits="userSpaceOnUse" cx="160" cy="160" r="{dark}">{stops}'
+            '</radialGradient>' + fill(box(0, 0, 320, 320), "url(#lantern)"))
 
 
 def render(content_dir):
