@@ -5,7 +5,6 @@
 #include "tarvel/jeuVue/hote/Pause.h"
 #include "tarvel/jeuVue/hote/Scene.h"
 #include "tarvel/jeuVue/iu/IU.h"
-#include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/messages/Protocole.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
@@ -46,10 +45,7 @@ void Scenario::afficher_dialogue(const Json& lignes)
     if (!_dialogue) {
         _dialogue = std::make_shared<Dialogue>(_scene.services, *_scene.persos);
         _dialogue->on(DialogueEvent::FINIR_DIALOGUE, *this, &Scenario::finir_dialogue);
-        if (_scene.iu->charge())
-            _dialogue->finaliser();
-        else
-            _scene.iu->on(iu::IUEvent::FINIR_CHARGEMENT, *_dialogue, &Dialogue::finaliser);
+        _scene.iu->apres_chargement(guarded(*_dialogue, [dialogue = _dialogue.get()] { dialogue->finaliser(); }));
     }
     _scene.hote.add_child(_dialogue);
     _dialogue->afficher(lignes);

@@ -7,6 +7,7 @@
 #include "tarvel/messages/MessagesInfos.h"
 #include "tarvel/messages/Scores.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ struct ObjetEvent;
 /// `IUEvent`, `BarreEvent`, `FenetreEvent`, `ObjetEvent`, `CaracteristiqueEvent::RECUPERER`, `ChoixEmplacementEvent`
 /// and `EcranEvent::OPTIONS`. It knows nothing of the simulation: the game view pushes the game's state in through
 /// these operations, at any time. The widgets that need the interface's pictures make up `Chargee`, built in one go
-/// once they have arrived; what comes before waits in `EnAttente` (see `IU.cpp`).
+/// once they have arrived; what comes before waits in `EnAttente`. `IU.cpp` builds and wires it; `IUMiseEnPage.cpp`
+/// lays it out, `IUScores.cpp` routes the hero's and the world's state to its widgets, and `IUFenetres.cpp` holds the
+/// bars, windows, messages and a mission's events.
 class IU : public Container {
 public:
     static constexpr int qualite = Contexte::QUALITE;
@@ -61,6 +64,8 @@ public:
     bool partie_finie() const { return _finPartie != nullptr; }
     /// Whether the end of the game is on show now.
     bool fin_affichee() const;
+    /// Runs `action` at once when the interface is whole, else once it is. Guard it with its owner's life.
+    void apres_chargement(std::function<void()> action);
 
     void recadrer();
 
@@ -123,13 +128,17 @@ public:
 
 private:
     /// What reaches the interface before its pictures, in one place for `Chargee`'s constructor to apply. A mission's
-    /// events queue in order; the epoch and the hero's death keep their last value. The rest is left out, as the view
-    /// asks the simulation for all of it again when `FINIR_CHARGEMENT` comes.
+    /// events queue in order; the epoch and the hero's death keep their last value; what waits for the whole interface
+    /// (a mission's dialogue, for its pictures) runs in order right after `FINIR_CHARGEMENT`. The rest is left out, as
+    /// the view asks the simulation for all of it again when `FINIR_CHARGEMENT` comes.
     struct EnAttente {
         int epoque = -1;
         bool fantome = false;
         std::vector<Json> evenements;
+        std::vector<std::function<void()>> apresChargement;
     };
+
+    static std::vector<std::string> textes_de(const Json& liste);
 
     void construire(const ImagesIU& images);
     std::shared_ptr<Caracteristiques> construire_compteurs();
