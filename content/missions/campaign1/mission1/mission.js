@@ -155,10 +155,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "Now open the houses, pick the hut and choose a spot. If the wood runs out, cut more and click the site again."
+                      "D": "Now open the houses and pick the hut. Close the bar with a round button by its name, drag the outline to a green spot and press the tick. Out of wood? Cut more and click the site."
                     },
                     "FR": {
-                      "D": "Maintenant, ouvre les maisons, choisis la hutte et trouve-lui une place. Si le bois manque, recoupes-en et clique à nouveau sur le chantier."
+                      "D": "Maintenant, ouvre les maisons et choisis la hutte. Ferme la barre avec un bouton rond près de son nom, fais glisser le contour sur une place verte et appuie sur la coche. Plus de bois ? Recoupes-en et clique sur le chantier."
                     }
                   },
                   "bubble": 2,
@@ -214,10 +214,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "It only wobbles a little. The bench ate your logs, so cut six more first. Then click it to see what it makes, and whittle a club. It goes straight into your hand."
+                      "D": "It only wobbles a little. Click it to see what it makes, and whittle a club: six logs, cut more if you lack them. It goes straight into your hand."
                     },
                     "FR": {
-                      "D": "Il ne boite qu'un peu. L'établi a mangé tes bûches, alors coupes-en d'abord six autres. Puis clique dessus pour voir ce qu'il fabrique, et taille un gourdin. Il ira tout droit dans ta main."
+                      "D": "Il ne boite qu'un peu. Clique dessus pour voir ce qu'il fabrique, et taille un gourdin : six bûches, recoupes-en s'il en manque. Il ira tout droit dans ta main."
                     }
                   },
                   "bubble": 2,
@@ -227,8 +227,8 @@
             },
             {
               "goal": {
-                "EN": "Gather 6 more wood and make a club at the workbench",
-                "FR": "Récoltez encore 6 bois et fabriquez un gourdin à l'établi"
+                "EN": "Make a club at the workbench (6 wood)",
+                "FR": "Fabriquez un gourdin à l'établi (6 bois)"
               }
             }
           ]

@@ -96,14 +96,27 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "We shall camp and hold the ford first. A town marches on its stomach, [playerName]: open the crops and sow us some wheat. It only costs a little sweat."
+                      "D": "We shall camp and hold the ford first. A town marches on its stomach, [playerName]: open the crops and pick the wheat. It only costs a little sweat."
                     },
                     "FR": {
-                      "D": "Campons d'abord, et tenons le gué. Un village marche avec son estomac, [playerName] : ouvre les cultures et sème-nous du blé. Ça ne coûte qu'un peu de sueur."
+                      "D": "Campons d'abord, et tenons le gué. Un village marche avec son estomac, [playerName] : ouvre les cultures et choisis le blé. Ça ne coûte qu'un peu de sueur."
                     }
                   },
                   "bubble": 1,
                   "display": "odile.png"
+                },
+                {
+                  "name": {"EN": "Brannoc", "FR": "Brannoc"},
+                  "text": {
+                    "EN": {
+                      "D": "Like the hut, only tastier: close the bar with a round button by its name, drag the outline to a green spot and press the tick."
+                    },
+                    "FR": {
+                      "D": "Comme la hutte, en plus savoureux : ferme la barre avec un bouton rond près de son nom, fais glisser le contour sur une place verte et appuie sur la coche."
+                    }
+                  },
+                  "bubble": 2,
+                  "display": "brannoc.png"
                 }
               ]
             },
