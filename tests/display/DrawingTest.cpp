@@ -174,7 +174,7 @@ TEST_F(Rendering, PicturesSurviveTheGrowthOfTheirPageInOneDrawCall)
     EXPECT_EQ(window.render_stats().drawCalls, 1);
 }
 
-TEST_F(Rendering, APictureGivenInBandsDrawsAsTheWholeOneAndShowsWhatHasArrived)
+TEST_F(Rendering, APictureGivenInPartsDrawsAsTheWholeOneAndShowsWhatHasArrived)
 {
     Bitmap tout(90, 80);
     for (int y = 0; y < tout.height(); ++y) {
@@ -185,17 +185,28 @@ TEST_F(Rendering, APictureGivenInBandsDrawsAsTheWholeOneAndShowsWhatHasArrived)
     image->set_scale(1.07);
     const Bitmap attendu = screenshot();
 
-    const Texture bandes = Texture::in_bands(tout.width(), tout.height());
+    // Each band of rows comes as its right part, then its left part.
+    const Texture parts = Texture::in_parts(tout.width(), tout.height());
     for (int y = 0; y < tout.height(); y += 32) {
-        bandes.replace_rows(y, tout.copy({0, 1.0 * y, 90, 32}));
-        image->set_texture(bandes.region({0, 0, 90, std::min(y + 32.0, 80.0)}));
+        parts.replace_part(50, y, tout.copy({50, 1.0 * y, 40, 32}));
+        parts.replace_part(0, y, tout.copy({0, 1.0 * y, 50, 32}));
+        image->set_texture(parts.region({0, 0, 90, std::min(y + 32.0, 80.0)}));
         const Bitmap partiel = screenshot();
         const int milieu = static_cast<int>(2.7 + (y + std::min(32, 80 - y) / 2.0) * 1.07);
         const int dessous = static_cast<int>(2.7 + (y + 32) * 1.07) + 2;
         EXPECT_NE(partiel.rgb(50, milieu), 0U) << y;
+        EXPECT_NE(partiel.rgb(20, milieu), 0U) << y;
         EXPECT_EQ(partiel.rgb(50, dessous), dessous < 88 ? 0 : attendu.rgb(50, dessous)) << y;
     }
     EXPECT_TRUE(std::ranges::equal(screenshot().premultiplied(), attendu.premultiplied()));
+
+    // Pixels that change under a picture already shown ask for a frame by themselves.
+    step_drawing();
+    ASSERT_FALSE(stage.needs_drawing());
+    parts.replace_part(0, 0, Bitmap(90, 80, opaque(GREEN)));
+    EXPECT_TRUE(stage.needs_drawing());
+    window.draw();
+    EXPECT_EQ(window.capture().rgb(50, 50), GREEN);
 }
 
 TEST_F(Rendering, RoomOfDeadTexturesIsReused)

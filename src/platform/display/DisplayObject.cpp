@@ -22,7 +22,7 @@ DisplayObject::~DisplayObject() = default;
 void DisplayObject::changed()
 {
     if (_stage)
-        _stage->_changed = true;
+        _stage->_changed->raised = true;
 }
 
 void DisplayObject::set_rotation(double rotation)

@@ -31,7 +31,7 @@ void Stage::resize(Vec2 size)
 {
     if (std::exchange(_size, size) == size)
         return;
-    _changed = true;
+    _changed->raised = true;
     emit(StageEvent::RESIZE);
 }
 
@@ -43,7 +43,7 @@ bool Stage::animating() const
 bool Stage::needs_drawing()
 {
     validate_now();
-    return _changed;
+    return _changed->raised;
 }
 
 void Stage::send_wheel(double delta, Vec2 position)
@@ -68,8 +68,8 @@ void Stage::draw_frame(Renderer& renderer, int pixelWidth, int pixelHeight, Fram
     validate_now();
     // Before drawing, so that what drawing itself changes is drawn again.
     if (use == FrameUse::SHOWN)
-        _changed = false;
-    DrawState state = renderer.begin(pixelWidth, pixelHeight);
+        _changed->raised = false;
+    DrawState state = renderer.begin(pixelWidth, pixelHeight, _changed);
     state.transform = {.a = pixelWidth / _size.x, .d = pixelHeight / _size.y};
     render(renderer, state);
     renderer.end();

@@ -4,6 +4,7 @@
 #include "platform/display/Animator.h"
 #include "platform/display/Container.h"
 #include "platform/display/TouchRouter.h"
+#include "platform/graphics/ChangeMark.h"
 #include "platform/graphics/Fonts.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ public:
     /// True when something shown has changed since the last frame was drawn. Runs the pending layouts first.
     bool needs_drawing();
     /// Has the next frame drawn though nothing changed, as when the window was uncovered.
-    void redraw() { _changed = true; }
+    void redraw() { _changed->raised = true; }
     TouchRouter& touches() { return _touches; }
     void send_wheel(double delta, Vec2 position);
     void send_key(Key key, bool repeat = false);
@@ -87,8 +88,8 @@ private:
     std::shared_ptr<Container> _overlay = std::make_shared<Container>();
     Cursor _shownCursor = Cursor::AUTO;
     bool _textInput = false;
-    /// Something shown has changed since the last frame drawn.
-    bool _changed = true;
+    /// Raised when something shown has changed since the last frame drawn.
+    std::shared_ptr<ChangeMark> _changed = std::make_shared<ChangeMark>();
 };
 
 } // namespace platform

@@ -95,8 +95,9 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-DrawState Renderer::begin(int width, int height)
+DrawState Renderer::begin(int width, int height, std::weak_ptr<ChangeMark> shownOn)
 {
+    _shownOn = std::move(shownOn);
     _queue.clear();
     _textures.collect();
     _stats = {};
@@ -113,8 +114,11 @@ void Renderer::draw(const Texture& texture, const Rect& target, Rgb color, const
         _textures.upload(source);
         ++_stats.uploads;
     }
-    if (!source.bands.empty())
-        _textures.send_bands(source);
+    if (source.inParts) {
+        source.shownOn = _shownOn;
+        if (!source.parts.empty())
+            _textures.send_parts(source);
+    }
 
     Rect area = texture.area();
     if (!is_pixel_exact(area, target, state.transform))

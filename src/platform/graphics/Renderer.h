@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Result.h"
+#include "platform/graphics/ChangeMark.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/DrawState.h"
 #include "platform/graphics/QuadQueue.h"
@@ -25,8 +26,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Starts a frame of that many pixels and returns the state to draw its root with.
-    DrawState begin(int width, int height);
+    /// Starts a frame of that many pixels and returns the state to draw its root with. The pictures that it draws and
+    /// whose pixels may change afterwards raise `shownOn` when they do.
+    DrawState begin(int width, int height, std::weak_ptr<ChangeMark> shownOn = {});
     /// Stretches `texture` over `target`, multiplied by `color`. What cannot be seen is neither uploaded nor drawn.
     void draw(const Texture& texture, const Rect& target, Rgb color, const DrawState& state);
     void fill(const Rect& target, Rgb color, const DrawState& state);
@@ -51,6 +53,7 @@ private:
     unsigned _indexBuffer = 0;
     int _indexedQuads = 0;
     Vec2 _frameSize;
+    std::weak_ptr<ChangeMark> _shownOn;
     RenderStats _stats;
 };
 

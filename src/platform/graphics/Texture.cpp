@@ -63,18 +63,22 @@ Texture::Texture(Bitmap bitmap)
     *this = Texture(std::move(source));
 }
 
-Texture Texture::in_bands(int width, int height)
+Texture Texture::in_parts(int width, int height)
 {
     auto source = std::make_shared<TextureSource>();
     source->width = width;
     source->height = height;
+    source->inParts = true;
     return Texture(std::move(source));
 }
 
-void Texture::replace_rows(int y, Bitmap rows) const
+void Texture::replace_part(int x, int y, Bitmap pixels) const
 {
-    if (_source && !rows.empty())
-        _source->bands.emplace_back(y, std::move(rows));
+    if (!_source || pixels.empty())
+        return;
+    _source->parts.emplace_back(Vec2{1.0 * x, 1.0 * y}, std::move(pixels));
+    if (const std::shared_ptr<ChangeMark> mark = _source->shownOn.lock())
+        mark->raised = true;
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source)

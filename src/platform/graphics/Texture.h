@@ -21,14 +21,15 @@ public:
     /// Move the bitmap in when it is no longer needed. An empty one gives the null texture.
     explicit Texture(Bitmap bitmap);
 
-    /// An opaque picture of `width` x `height` whose pixels come later, a band of rows at a time, through
-    /// `replace_rows`: a large picture made over many frames then reaches the device a band at a time, never whole.
-    /// Rows not given yet are undefined.
-    static Texture in_bands(int width, int height);
+    /// An opaque picture of `width` x `height` whose pixels come later, a part at a time, through `replace_part`: a
+    /// large picture made over many frames then reaches the device a part at a time, never whole. Pixels not given yet
+    /// are undefined.
+    static Texture in_parts(int width, int height);
 
-    /// Gives the whole-width rows of the picture from row `y` on; they reach the device when it next draws any region
-    /// of this picture. Only for a picture made by `in_bands`, which must stay opaque.
-    void replace_rows(int y, Bitmap rows) const;
+    /// Gives the pixels of the picture whose top-left corner is at (x, y); they reach the device when it next draws any
+    /// region of this picture, and a stage that has drawn it draws again. Only for a picture made by `in_parts`, which
+    /// must stay opaque.
+    void replace_part(int x, int y, Bitmap pixels) const;
 
     /// Reads the content of a GPU-compressed texture file: ETC2, with or without alpha, in a KTX container.
     static Result<Texture> decode_compressed(ByteSpan file);

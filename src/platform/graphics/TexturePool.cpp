@@ -91,14 +91,22 @@ void TexturePool::upload(TextureSource& source)
     source.compressed = std::vector<std::uint8_t>{};
 }
 
-void TexturePool::send_bands(TextureSource& source)
+void TexturePool::send_parts(TextureSource& source)
 {
     glBindTexture(GL_TEXTURE_2D, source.page->name);
-    for (const auto& [y, rows] : source.bands) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width(), std::min(rows.height(), source.height - y), GL_RGBA,
-                        GL_UNSIGNED_BYTE, device_pixels(rows, 0).data());
+    for (const auto& [corner, pixels] : source.parts) {
+        const int x = static_cast<int>(corner.x);
+        const int y = static_cast<int>(corner.y);
+        const int width = std::min(pixels.width(), source.width - x);
+        const int height = std::min(pixels.height(), source.height - y);
+        if (width <= 0 || height <= 0 || x < 0 || y < 0)
+            continue;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.width());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        device_pixels(pixels, 0).data());
     }
-    source.bands.clear();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    source.parts.clear();
 }
 
 void TexturePool::collect()

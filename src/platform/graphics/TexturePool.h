@@ -20,8 +20,8 @@ public:
 
     /// Moves the pixels of `source` onto a page.
     void upload(TextureSource& source);
-    /// Sends the bands of rows that `source`, already on its page, holds.
-    void send_bands(TextureSource& source);
+    /// Sends the parts that `source`, already on its page, holds.
+    void send_parts(TextureSource& source);
     /// Takes back the room of the pictures that are gone. To be called between frames.
     void collect();
 

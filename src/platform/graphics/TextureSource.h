@@ -2,6 +2,7 @@
 
 #include "platform/graphics/AreaAllocator.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ChangeMark.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,8 +43,12 @@ struct TextureSource {
     Bitmap bitmap;
     std::vector<std::uint8_t> compressed;
     unsigned compressedFormat = 0;
-    /// Bands of rows still to send to the page, each with its first row: a picture given in bands has no `bitmap`.
-    std::vector<std::pair<int, Bitmap>> bands;
+    /// Parts still to send to the page, each with its top-left corner: a picture given in parts has no `bitmap`.
+    std::vector<std::pair<Vec2, Bitmap>> parts;
+    /// Made by `Texture::in_parts`, whose pixels may change after they were drawn.
+    bool inParts = false;
+    /// The mark of the stage that last drew the picture, raised when its pixels change.
+    std::weak_ptr<ChangeMark> shownOn;
 
     std::shared_ptr<TexturePage> page;
     AreaAllocator::Block* block = nullptr;

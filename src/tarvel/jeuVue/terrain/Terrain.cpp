@@ -112,14 +112,15 @@ void Terrain::dessiner_tranche()
     const Rect zone = _morceaux.front();
     const int hauteur = to_int(zone.height);
     if (!_texture) {
-        _texture = Texture::in_bands(to_int(zone.width), hauteur);
+        _texture = Texture::in_parts(to_int(zone.width), hauteur);
         _vue = add<Image>().get();
         _vue->set_position(zone.position());
     }
     // Each band is a picture of its own rows, which goes to the device with the next drawing and shows from then on.
     const int lignes = std::min(LIGNES_PAR_TRANCHE, hauteur - _lignesPeintes);
-    _texture.replace_rows(
-        _lignesPeintes, _dessin->dessiner(to_int(zone.x), to_int(zone.y) + _lignesPeintes, to_int(zone.width), lignes));
+    _texture.replace_part(
+        0, _lignesPeintes,
+        _dessin->dessiner(to_int(zone.x), to_int(zone.y) + _lignesPeintes, to_int(zone.width), lignes));
     _lignesPeintes += lignes;
     _vue->set_texture(_texture.region({0, 0, zone.width, 1.0 * _lignesPeintes}));
     if (_lignesPeintes < hauteur)
