@@ -123,6 +123,19 @@ std::string grande_carte(const Folder& application)
     return {};
 }
 
+/// The share of the window, in thousandths, where the land shows nothing yet: painted land is what the land's images
+/// cover.
+int non_peint(const Scene& scene, Vec2 ecran)
+{
+    const Rect fenetre{0, 0, ecran.x, ecran.y};
+    double couvert = 0;
+    for (const auto& image : scene.terrain->children()) {
+        const Rect zone = image->bounds_in(*scene.zoneJeu->stage()).intersection(fenetre);
+        couvert += zone.empty() ? 0 : zone.width * zone.height;
+    }
+    return to_int(std::max(0.0, 1000 * (1 - couvert / (ecran.x * ecran.y))));
+}
+
 /// With two real threads, and no picture of the game loaded yet.
 void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
 {
@@ -133,6 +146,8 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     int imagesDuTerrain = 0;
     double plusLongueDuTerrain = 0;
     double premiereDuTerrain = 0;
+    int imagesNonPeintes = 0;
+    int plusNonPeinte = 0;
     for ([[maybe_unused]] auto iteration : state) {
         support::PartieAffichee partie(fenetre);
         commun::Services& services = partie.services();
@@ -163,7 +178,15 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
             if (terrainVu > 0 || (scene && scene->terrain))
                 ++terrainVu;
             peint = scene && scene->iu && scene->iu->charge() && !scene->terrain->dessine();
-            boucle.post(partie, [&fenetre] { fenetre.draw(); });
+            boucle.post(partie, [&, peint] {
+                // Once play has begun, what the window shows.
+                if (const Scene* vue = demarre ? nullptr : partie.jeu().scene(); peint && vue) {
+                    const int part = non_peint(*vue, ECRAN);
+                    imagesNonPeintes += part > 0 ? 1 : 0;
+                    plusNonPeinte = std::max(plusNonPeinte, part);
+                }
+                fenetre.draw();
+            });
         });
         if (carte.empty() || !partie.demarrer())
             return state.SkipWithError("no game started on a map of 128 x 128");
@@ -179,6 +202,9 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
     state.counters["land_longest_frame_ms"] = plusLongueDuTerrain;
     // Its first frame, which may be longer.
     state.counters["land_first_frame_ms"] = premiereDuTerrain;
+    // Frames of play that show land still to paint, and the largest share of the window that it took, in thousandths.
+    state.counters["unpainted_frames"] = imagesNonPeintes;
+    state.counters["unpainted_most_permille"] = plusNonPeinte;
 }
 
 } // namespace
@@ -187,5 +213,8 @@ BENCHMARK_CAPTURE(ville, , 400)->Name("view/town")->UseRealTime()->Unit(benchmar
 BENCHMARK_CAPTURE(ville, , 2000)->Name("view/town_2000")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(depart, , std::nullopt)->Name("view/start")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(depart, , 2.0)->Name("view/start_finest_land")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(depart, , 0.25)->Name("view/start_land_25")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(depart, , 1.0)->Name("view/start_land_100")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(depart, , 1.5)->Name("view/start_land_150")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace tarvel::jeuVue

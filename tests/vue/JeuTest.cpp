@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class JeuTest : public Banc {
 protected:
@@ -70,32 +71,63 @@ TEST_F(JeuTest, TheStartFeedsTheSimulationAndResumesItOnceTheInterfaceIsUp)
     EXPECT_TRUE(bat());
 }
 
-TEST_F(JeuTest, ALandOfManyPicturesPaintsForItsShareOfEachFrameAndShowsWhatIsPainted)
+TEST_F(JeuTest, TheLandPaintsWhatTheCameraShowsThenWhereItHeadsThenTheRestNearestFirst)
 {
     services().graphismes.qualiteTerrain = 2;
+    // Play begins on painted land: a painter too slow to have painted the hero's surroundings by the time the
+    // interface is up holds the loading picture a few frames more.
+    double lent = 0;
+    const Object temoin;
+    loop.on(FrameEvent::FRAME, temoin, [&] {
+        if (jeu->scene() && jeu->scene()->terrain && lent == 0)
+            jeu->scene()->terrain->regler_horloge([&lent] { return lent += 5; });
+    });
     lancer();
-    // The same land again, on a clock that each reading moves on by 5 ms, so that a frame's share paints two bands.
+    loop.off(temoin);
+    ASSERT_FALSE(scene().terrain->dessine());
+    creer_joueur();
+    EXPECT_TRUE(prechargement);
+    EXPECT_FALSE(scene().terrain->vue_peinte());
+    EXPECT_THAT(recus(p->messageJeuReprendre), IsEmpty());
+    while (prechargement && !scene().terrain->dessine())
+        step();
+    EXPECT_TRUE(scene().terrain->vue_peinte());
+    EXPECT_FALSE(scene().terrain->dessine());
+    EXPECT_THAT(recus(p->messageJeuReprendre), SizeIs(1));
+
+    // The same land again, on a clock that each reading moves on by 5 ms, so that a frame's share paints two squares
+    // of 256 picture pixels (128 world pixels).
     const auto terrain = std::make_shared<Terrain>(services(), scene().terrain->carte());
+    terrain->devoiler();
     double temps = 0;
     terrain->regler_horloge([&temps] { return temps += 5; });
-    const auto lignes_montrees = [&terrain] {
-        std::vector<double> lignes;
+    const auto carres_montres = [&terrain] {
+        std::vector<Vec2> coins;
         for (const auto& image : terrain->children())
-            lignes.push_back(static_cast<const Image&>(*image).texture().height());
-        return lignes;
+            coins.push_back(image->position() / 2);
+        return coins;
     };
-    std::vector<std::vector<double>> montrees{lignes_montrees()};
-    for (int i = 0; i < 3; ++i) {
-        step();
-        montrees.push_back(lignes_montrees());
-    }
-    EXPECT_THAT(montrees, ElementsAre(IsEmpty(), ElementsAre(64), ElementsAre(128), ElementsAre(192)));
 
-    // On a clock that stands still a single frame paints the rest.
+    // The camera shows a strip across the edge of the two pictures, and heads for a square near the top left.
+    terrain->viser({1000, 300, 100, 50}, {200, 100, 100, 100});
+    step();
+    EXPECT_THAT(carres_montres(), ElementsAre(Vec2{896, 256}, Vec2{1024, 256}));
+    step(2);
+    EXPECT_THAT(carres_montres(), ElementsAre(Vec2{896, 256}, Vec2{1024, 256}, Vec2{128, 128}, Vec2{256, 128},
+                                              Vec2{128, 0}, Vec2{256, 0}));
+    // Then outward from there; and what the camera comes to show, as it moves, comes before everything else.
+    step();
+    EXPECT_THAT(carres_montres(), SizeIs(8));
+    EXPECT_EQ(carres_montres()[6], (Vec2{128, 256}));
+    terrain->viser({1900, 900, 20, 20}, {1900, 900, 20, 20});
+    step();
+    EXPECT_EQ(carres_montres()[8], (Vec2{1792, 896}));
+
+    // On a clock that stands still a single frame paints the rest, and each picture shows whole.
     terrain->regler_horloge([] { return 0.0; });
     step();
     EXPECT_TRUE(terrain->dessine());
-    EXPECT_THAT(lignes_montrees(), ElementsAre(2048, 2048));
+    EXPECT_THAT(carres_montres(), UnorderedElementsAre(Vec2{0, 0}, Vec2{1024, 0}));
     EXPECT_EQ(terrain->bounds(), (Rect{0, 0, 2048, 1024}));
 }
 

@@ -1,7 +1,9 @@
 #include "tarvel/jeuVue/Jeu.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Worker.h"
+#include "platform/display/Stage.h"
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/EcranEvent.h"
 #include "tarvel/commun/Langues.h"
@@ -41,6 +43,22 @@ namespace {
 /// How long the simulation may take, in milliseconds, to show the hero and to hand it back.
 constexpr double DELAI_DEMARRAGE = 60'000;
 constexpr double DELAI_QUITTER = 5'000;
+
+/// What the camera will show when the hero appears: the hero begins in the player's town, which stands on the map's
+/// centre line of an axis where it has no place, and the camera starts at zoom 1 unless the map would not cover the
+/// window.
+Rect vue_de_depart(const Json& ville, Vec2 tailleCarte, Vec2 ecran)
+{
+    const double zoom = std::max({1.0, ecran.x / tailleCarte.x, ecran.y / tailleCarte.y});
+    const Vec2 taille = ecran / zoom;
+    const auto centre = [&ville](const char* axe, double cote) {
+        const double place = json::number(ville, axe) * Carte::LARGEUR_CASE;
+        return place == 0 ? cote / 2 : place;
+    };
+    const Vec2 coin{centre("x", tailleCarte.x) - taille.x / 2, centre("y", tailleCarte.y) - taille.y / 2};
+    return {bounded(coin.x, 0.0, tailleCarte.x - taille.x), bounded(coin.y, 0.0, tailleCarte.y - taille.y), taille.x,
+            taille.y};
+}
 
 } // namespace
 
@@ -148,6 +166,9 @@ void Jeu::construire_scene()
     const Carte& carte = scene.terrain->carte();
     scene.zoneJeu = add<Container>();
     scene.zoneJeu->add_child(scene.terrain);
+    // While the world is being built, the land paints first where the camera will look.
+    const Rect depart = vue_de_depart(scene.ville_du_joueur(), carte.taille(), scene.services.stage.size());
+    scene.terrain->viser(depart, depart);
     scene.persos = scene.zoneJeu->add<Persos>(_services, carte.hauteur());
     if (scene.nb_villes() <= 1) {
         scene.climat = scene.zoneJeu->add<Climat>(_services, carte.taille());
@@ -202,6 +223,22 @@ void Jeu::iu_finir_chargement()
     scene.protocole->messageJoueurActualiser.send({scene.persos->joueur()->id});
     scene.persos->init_interface();
 
+    // Play begins on painted land. The land paints what the camera shows first, and has mostly done so by now; what
+    // is left takes a frame or two more.
+    if (scene.terrain->vue_peinte())
+        return commencer();
+    _services.loop.on(FrameEvent::FRAME, *_regie, [this] {
+        if (_scene->terrain->vue_peinte()) {
+            _services.loop.off(FrameEvent::FRAME, *_regie);
+            commencer();
+        }
+    });
+}
+
+void Jeu::commencer()
+{
+    _commence = true;
+    _scene->terrain->devoiler();
     _services.bus.emit(MainEvent::EFFACER_PRECHARGEMENT);
     reprendre();
 }
@@ -214,8 +251,8 @@ void Jeu::pause()
 
 void Jeu::reprendre()
 {
-    // Play begins when the interface has loaded, whatever the focus does before that.
-    if (_regie && _scene->iu->charge())
+    // Play begins when the interface has loaded and the land shows, whatever the focus does before that.
+    if (_regie && _commence)
         _regie->pause.reprendre(Pause::Cause::GLOBAL);
 }
 

@@ -57,6 +57,8 @@ private:
     void brancher_regie();
     void init_joueur();
     void iu_finir_chargement();
+    /// Takes the loading picture away and resumes, once the land under the camera is painted.
+    void commencer();
 
     void signaler_echec(const messages::MessageJeuEchec& echec);
     void abandonner(std::string_view cleMessage, std::string_view raison);
@@ -69,6 +71,7 @@ private:
     std::string _echec;
     int _nbDonnees = 0;
     bool _quitte = false;
+    bool _commence = false;
     /// Bounds each wait for the simulation.
     Timer _attente;
 

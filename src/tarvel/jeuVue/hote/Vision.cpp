@@ -2,6 +2,7 @@
 
 #include "platform/core/EventLoop.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/climat/Climat.h"
@@ -27,6 +28,7 @@ Vision::Vision(Scene& scene)
         suivre();
     });
     suivre();
+    montrer_au_terrain();
 }
 
 void Vision::suivre()
@@ -62,11 +64,20 @@ void Vision::annoncer()
     const std::pair camera{zoneJeu.position(), zoneJeu.scale_x()};
     if (camera != _camera) {
         _camera = camera;
+        montrer_au_terrain();
         if (_apresMouvement)
             _apresMouvement();
     } else if (!_zoom.en_mouvement()) {
         _scene.services.loop.off(FrameEvent::FRAME, *this, &Vision::annoncer);
     }
+}
+
+void Vision::montrer_au_terrain()
+{
+    const DisplayObject& zoneJeu = *_scene.zoneJeu;
+    const Vec2 taille = _scene.services.stage.size() / zoneJeu.scale_x();
+    const Vec2 coin = -zoneJeu.position() / zoneJeu.scale_x();
+    _scene.terrain->viser({coin.x, coin.y, taille.x, taille.y}, _zoom.vision());
 }
 
 } // namespace tarvel::jeuVue

@@ -28,6 +28,8 @@ private:
     /// stops.
     void suivre();
     void annoncer();
+    /// Has the land paint what the camera shows and where it heads before the rest.
+    void montrer_au_terrain();
 
     Scene& _scene;
     Zoom _zoom;

@@ -69,14 +69,35 @@ Terrain::Terrain(const commun::Services& services, Carte carte, std::string fich
 
     const Rect tout{0, 0, 1.0 * _carte.nbCasesLargeur() * cote, 1.0 * _carte.nbCasesHauteur() * cote};
     for (int x = 0; x < tout.width; x += TAILLE_LIMITE) {
-        for (int y = 0; y < tout.height; y += TAILLE_LIMITE)
-            _morceaux.push_back(tout.intersection({1.0 * x, 1.0 * y, TAILLE_LIMITE, TAILLE_LIMITE}));
+        for (int y = 0; y < tout.height; y += TAILLE_LIMITE) {
+            Morceau& morceau = _morceaux.emplace_back();
+            morceau.zone = tout.intersection({1.0 * x, 1.0 * y, TAILLE_LIMITE, TAILLE_LIMITE});
+            for (int px = 0; px < morceau.zone.width; px += COTE_PIECE) {
+                for (int py = 0; py < morceau.zone.height; py += COTE_PIECE) {
+                    const Rect carre{morceau.zone.x + px, morceau.zone.y + py, COTE_PIECE, COTE_PIECE};
+                    _pieces.push_back({morceau.zone.intersection(carre), _morceaux.size() - 1});
+                    ++morceau.restantes;
+                }
+            }
+        }
     }
+    // Until someone says where the camera looks, it looks at the top left.
+    _montree = _visee = {0, 0, 1.0 * TAILLE_LIMITE, 1.0 * TAILLE_LIMITE};
     _horloge = [&loop = services.loop] { return loop.now(); };
-    services.loop.on(FrameEvent::FRAME, *this, &Terrain::dessiner_tranches);
+    services.loop.on(FrameEvent::FRAME, *this, &Terrain::dessiner_pieces);
 }
 
 Terrain::~Terrain() = default;
+
+void Terrain::viser(const Rect& montree, const Rect& visee)
+{
+    const double echelle = 1 / scale_x();
+    const auto en_pixels = [echelle](const Rect& zone) {
+        return Rect{zone.x * echelle, zone.y * echelle, zone.width * echelle, zone.height * echelle};
+    };
+    _montree = en_pixels(montree);
+    _visee = en_pixels(visee);
+}
 
 void Terrain::preparer_dessin()
 {
@@ -94,42 +115,58 @@ void Terrain::preparer_dessin()
                                       source, masque ? *std::move(masque) : Bitmap(), _services.loop.random());
 }
 
-void Terrain::dessiner_tranches()
+void Terrain::dessiner_pieces()
 {
     const double debut = _horloge();
     if (!_dessin)
         preparer_dessin();
-    while (!dessine() && _horloge() - debut < TEMPS_PAR_IMAGE)
-        dessiner_tranche();
+    const double duree = _cache ? TEMPS_PAR_IMAGE_CACHEE : TEMPS_PAR_IMAGE;
+    while (!dessine() && _horloge() - debut < duree) {
+        const auto suivante = prochaine_piece();
+        const Piece piece = *suivante;
+        _pieces.erase(suivante);
+        dessiner_piece(piece);
+    }
     if (dessine()) {
         _services.loop.off(FrameEvent::FRAME, *this);
         _dessin.reset();
     }
 }
 
-void Terrain::dessiner_tranche()
+bool Terrain::vue_peinte() const
 {
-    const Rect zone = _morceaux.front();
-    const int hauteur = to_int(zone.height);
-    if (!_texture) {
-        _texture = Texture::in_parts(to_int(zone.width), hauteur);
-        _vue = add<Image>().get();
-        _vue->set_position(zone.position());
-    }
-    // Each band is a picture of its own rows, which goes to the device with the next drawing and shows from then on.
-    const int lignes = std::min(LIGNES_PAR_TRANCHE, hauteur - _lignesPeintes);
-    _texture.replace_part(
-        0, _lignesPeintes,
-        _dessin->dessiner(to_int(zone.x), to_int(zone.y) + _lignesPeintes, to_int(zone.width), lignes));
-    _lignesPeintes += lignes;
-    _vue->set_texture(_texture.region({0, 0, zone.width, 1.0 * _lignesPeintes}));
-    if (_lignesPeintes < hauteur)
-        return;
+    return std::ranges::none_of(_pieces, [this](const Piece& piece) { return piece.zone.intersects(_montree); });
+}
 
-    _texture = {};
-    _vue = nullptr;
-    _morceaux.pop_front();
-    _lignesPeintes = 0;
+std::vector<Terrain::Piece>::iterator Terrain::prochaine_piece()
+{
+    const auto rang = [this](const Piece& piece) {
+        const int groupe = piece.zone.intersects(_montree) ? 0 : piece.zone.intersects(_visee) ? 1 : 2;
+        return std::pair{groupe, (piece.zone.center() - _visee.center()).length_squared()};
+    };
+    return std::ranges::min_element(_pieces, {}, rang);
+}
+
+void Terrain::dessiner_piece(const Piece& piece)
+{
+    Morceau& morceau = _morceaux[piece.morceau];
+    if (!morceau.texture)
+        morceau.texture = Texture::in_parts(to_int(morceau.zone.width), to_int(morceau.zone.height));
+    const Rect dedans{piece.zone.x - morceau.zone.x, piece.zone.y - morceau.zone.y, piece.zone.width,
+                      piece.zone.height};
+    morceau.texture.replace_part(to_int(dedans.x), to_int(dedans.y),
+                                 _dessin->dessiner(to_int(piece.zone.x), to_int(piece.zone.y), to_int(piece.zone.width),
+                                                   to_int(piece.zone.height)));
+    // A square shows from the next drawing on; once the last one has come, the whole picture shows as one image.
+    if (--morceau.restantes > 0) {
+        Image& carre = *add<Image>(morceau.texture.region(dedans));
+        carre.set_position(piece.zone.position());
+        morceau.pieces.push_back(&carre);
+        return;
+    }
+    for (Image* carre : std::exchange(morceau.pieces, {}))
+        carre->remove_from_parent();
+    add<Image>(morceau.texture)->set_position(morceau.zone.position());
 }
 
 } // namespace tarvel::jeuVue
