@@ -1,4 +1,6 @@
 #include "Banc.h"
+#include "platform/display/Quad.h"
+#include "support/Pixels.h"
 #include "tarvel/jeuVue/effets/EffetsQuantiteRessource.h"
 #include "tarvel/jeuVue/effets/EffetsRessource.h"
 #include "tarvel/jeuVue/iu/FlecheAide.h"
@@ -158,6 +160,36 @@ TEST_F(RacineTest, ThePausePanelSavesThenResumesAndTheEndPanelAnswersAtEachShowi
     toucher_texte(ecran, "Leave");
     toucher_texte(ecran, "Leave");
     EXPECT_EQ(demandes(), (Textes{"envoyerVague", "quitter"}));
+}
+
+TEST_F(RacineTest, TheGameShowsThroughTheEndPanelsBandAroundItsTexts)
+{
+    constexpr Rgb JEU = 0xC08040;
+    ecran.stage.add<Quad>(4000, 4000, JEU);
+    demarrer();
+    iu->afficher_fin(true);
+    ecran.advance(600);
+    const std::vector<FinPartie*> panneaux = ecran.find_all<FinPartie>();
+    ASSERT_EQ(panneaux.size(), 1U);
+    const std::vector<Quad*> fonds = ecran.find_all<Quad>();
+    const auto fond = std::ranges::find(fonds, panneaux[0], &Quad::parent);
+    ASSERT_NE(fond, fonds.end());
+    const Rect bande = (*fond)->bounds_in(ecran.stage);
+    EXPECT_NEAR(bande.width, 496 * iu->echelle(), 1e-6);
+    EXPECT_NEAR(bande.height, 272 * iu->echelle(), 1e-6);
+
+    const Bitmap image = ecran.screenshot();
+    const auto y = static_cast<int>(bande.center().y);
+    EXPECT_TRUE(support::looks(image.rgb(static_cast<int>(bande.x) + 3, y), 0x604020)) << "half dark";
+    EXPECT_TRUE(support::looks(image.rgb(static_cast<int>(bande.x) - 3, y), JEU));
+    // White letters on the dark band.
+    const Bitmap titre = image.copy(champ_de(ecran, "Victory!")->bounds_in(ecran.stage));
+    int blancs = 0;
+    for (int j = 0; j < titre.height(); ++j) {
+        for (int i = 0; i < titre.width(); ++i)
+            blancs += support::looks(titre.rgb(i, j), WHITE, 16) ? 1 : 0;
+    }
+    EXPECT_GT(blancs, titre.width() * titre.height() / 20);
 }
 
 TEST_F(RacineTest, AGaugeAsksForRecoveryOnceASecondAndOnlyBelowItsThreshold)

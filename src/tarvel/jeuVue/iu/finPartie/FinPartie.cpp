@@ -1,8 +1,8 @@
 #include "tarvel/jeuVue/iu/finPartie/FinPartie.h"
 
 #include "platform/controls/Button.h"
+#include "platform/display/Quad.h"
 #include "tarvel/commun/Polices.h"
-#include "tarvel/jeuVue/iu/Plaque.h"
 #include "tarvel/sauvegardes/ChargementPartie.h"
 
 #include <utility>
@@ -12,7 +12,9 @@ namespace tarvel::jeuVue::iu {
 namespace {
 
 constexpr double LARGEUR = 480;
-constexpr Rect CADRE{-14, -14, 508, 284};
+/// The band behind the texts: half dark, so that the game that goes on under it still shows.
+constexpr Rect CADRE{-8, -8, 496, 272};
+constexpr double OPACITE_CADRE = 0.5;
 constexpr double LARGEUR_BOUTON = LARGEUR * 0.475;
 constexpr double DUREE_GLISSEMENT = 0.5;
 
@@ -22,13 +24,15 @@ FinPartie::FinPartie(const Contexte& contexte)
     : _contexte(contexte), _titre(contexte.champ({0, -16, LARGEUR, 120}, {.font = commun::Polices::MENUS, .size = 80})),
       _sousTitre(contexte.champ({0, 76, LARGEUR, 120}, {.font = commun::Polices::MENUS, .size = 32}))
 {
-    add<Plaque>(Plaque::BOIS_SOMBRE, 2.5, true)->placer(CADRE);
+    const auto fond = add<Quad>(CADRE.width, CADRE.height, BLACK);
+    fond->set_position(CADRE.position());
+    fond->set_alpha(OPACITE_CADRE);
     _titre->set_color(WHITE);
     add_child(_titre);
     add_child(_sousTitre);
     creer_bouton("game.end.quitButton", 0, &FinPartie::quitter);
     creer_bouton("game.end.continueButton", LARGEUR - LARGEUR_BOUTON, &FinPartie::continuer);
-    set_pivot(CADRE.center().x, CADRE.center().y);
+    set_pivot(LARGEUR / 2, CADRE.height / 2);
 }
 
 void FinPartie::creer_bouton(std::string_view cle, double x, void (FinPartie::*action)())
