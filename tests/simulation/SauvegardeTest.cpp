@@ -23,10 +23,13 @@
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/EnTeteMonde.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <variant>
 
 #include <gmock/gmock.h>
 
@@ -151,6 +154,14 @@ Bytes apres_en_tete(const Bytes& fichier)
     return {fichier.begin() + static_cast<std::ptrdiff_t>(octets.position()), fichier.end()};
 }
 
+template <class... Releves>
+std::array<releves::Corps, sizeof...(Releves)> un_de_chaque(std::variant<Releves...>* /*corps*/)
+{
+    return {releves::Corps(std::in_place_type<Releves>)...};
+}
+
+const auto CORPS_DE_CHAQUE_CODE = un_de_chaque(static_cast<releves::Corps*>(nullptr));
+
 TEST(Sauvegarde, AWorldWithEveryRecordCodeComesBackWhole)
 {
     Partie avant;
@@ -159,7 +170,13 @@ TEST(Sauvegarde, AWorldWithEveryRecordCodeComesBackWhole)
     for (const releves::Entite& entite : sauvegarder_persos(avant.persos()).entites) {
         codes.insert(entite.corps.index());
     }
-    ASSERT_EQ(codes.size(), std::variant_size_v<releves::Corps>);
+    std::string absents;
+    for (std::size_t rang = 0; rang < std::variant_size_v<releves::Corps>; ++rang) {
+        const auto code = [](const auto& releve) { return std::string(releve.CODE) + ' '; };
+        absents += codes.contains(rang) ? "" : std::visit(code, releves::Corps(CORPS_DE_CHAQUE_CODE[rang]));
+    }
+    ASSERT_EQ(codes.size(), std::variant_size_v<releves::Corps>)
+        << "`meubler` in tests/simulation/SauvegardeTest.cpp makes no entity kept as " << absents;
     const Bytes fichier = avant.sauvegarder();
 
     Partie apres;

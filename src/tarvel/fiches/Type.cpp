@@ -1,44 +1,42 @@
 #include "tarvel/fiches/Type.h"
 
-#include <utility>
+#include <cstddef>
+#include <iterator>
 
 namespace tarvel::fiches {
 
 namespace {
 
-constexpr std::pair<Type, std::string_view> NOMS[] = {
-    {Type::age, "age"},
-    {Type::animal, "animal"},
-    {Type::barrack, "barrack"},
-    {Type::buildingMonster, "buildingMonster"},
-    {Type::defenseTower, "defenseTower"},
-    {Type::dungeon, "dungeon"},
-    {Type::effect, "effect"},
-    {Type::faction, "faction"},
-    {Type::ground, "ground"},
-    {Type::house, "house"},
-    {Type::item, "item"},
-    {Type::landRessource, "landRessource"},
-    {Type::missile, "missile"},
-    {Type::monster, "monster"},
-    {Type::playable, "playable"},
-    {Type::prebuild, "prebuild"},
-    {Type::primaryCharacteristic, "primaryCharacteristic"},
-    {Type::ressource, "ressource"},
-    {Type::resurrectTower, "resurrectTower"},
-    {Type::secondaryCharacteristic, "secondaryCharacteristic"},
-    {Type::skill, "skill"},
-    {Type::wall, "wall"},
-    {Type::workshop, "workshop"},
+struct Description {
+    Type type;
+    std::string_view nom;
+    Sorte sorte;
 };
+
+#define TARVEL_DECRIRE_TYPE(nom, sorte) {Type::nom, #nom, Sorte::sorte},
+constexpr Description TYPES[] = {TARVEL_TYPES_FICHES(TARVEL_DECRIRE_TYPE)};
+#undef TARVEL_DECRIRE_TYPE
+
+/// The list and the enumeration come in the same order, after `other`.
+const Description* description(Type type)
+{
+    const auto rang = static_cast<std::size_t>(type);
+    return rang > 0 && rang <= std::size(TYPES) ? &TYPES[rang - 1] : nullptr;
+}
 
 } // namespace
 
+Sorte sorte_de(Type type)
+{
+    const Description* trouvee = description(type);
+    return trouvee ? trouvee->sorte : Sorte::donnee;
+}
+
 Type type_depuis_nom(std::string_view nom)
 {
-    for (const auto& [type, candidat] : NOMS) {
-        if (candidat == nom) {
-            return type;
+    for (const Description& candidat : TYPES) {
+        if (candidat.nom == nom) {
+            return candidat.type;
         }
     }
     return Type::other;
@@ -46,18 +44,18 @@ Type type_depuis_nom(std::string_view nom)
 
 std::string_view nom_du_type(Type type)
 {
-    for (const auto& [candidat, nom] : NOMS) {
-        if (candidat == type) {
-            return nom;
-        }
-    }
-    return "other";
+    const Description* trouvee = description(type);
+    return trouvee ? trouvee->nom : "other";
 }
 
 bool est_batiment(Type type)
 {
-    return type == Type::workshop || type == Type::defenseTower || type == Type::resurrectTower ||
-           type == Type::buildingMonster || type == Type::house || type == Type::barrack || type == Type::wall;
+    return sorte_de(type) == Sorte::batiment;
+}
+
+bool est_entite(Type type)
+{
+    return sorte_de(type) != Sorte::donnee;
 }
 
 } // namespace tarvel::fiches

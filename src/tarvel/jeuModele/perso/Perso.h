@@ -63,6 +63,7 @@ public:
 
     /// What townsfolk can make here; null for most entities.
     virtual Producteur* producteur() { return nullptr; }
+    const Producteur* producteur() const { return const_cast<Perso*>(this)->producteur(); }
     /// How townsfolk can mend it; null for all but buildings and golems.
     virtual Reparable* reparation() { return nullptr; }
 

@@ -12,11 +12,12 @@
 #include "tarvel/jeuModele/perso/Guerisseur.h"
 #include "tarvel/jeuModele/perso/Intermediaire.h"
 #include "tarvel/jeuModele/perso/Maison.h"
-#include "tarvel/jeuModele/perso/Mur.h"
+#include "tarvel/jeuModele/perso/Mobile.h"
+#include "tarvel/jeuModele/perso/Producteur.h"
 #include "tarvel/jeuModele/perso/ProjectileAutoguide.h"
-#include "tarvel/jeuModele/perso/RessourceMobile.h"
-#include "tarvel/jeuModele/perso/RessourceTerrain.h"
+#include "tarvel/jeuModele/perso/Serviteur.h"
 #include "tarvel/jeuModele/perso/Tresor.h"
+#include "tarvel/jeuModele/perso/Vivant.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
 #include "tarvel/jeuModele/perso/composants/ObjetTemporaire.h"
 #include "tarvel/jeuModele/perso/composants/Ressource.h"
@@ -24,6 +25,11 @@
 #include "tarvel/jeuModele/ville/Ville.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace tarvel::jeuModele {
 
@@ -49,7 +55,7 @@ releves::Poste poste_de(const Serviteur& perso)
     return {{perso.ordre}, perso.origineX, perso.origineY, perso.origineOrientation, perso.revenirPositionOrigine};
 }
 
-releves::Possession relever(const Objet& objet)
+releves::Possession possession_de(const Objet& objet)
 {
     if (const auto* temporaire = dynamic_cast<const ObjetTemporaire*>(&objet)) {
         return {releves::Possession::TEMPORAIRE, objet.id, temporaire->tempsRestant(), temporaire->equipe,
@@ -61,34 +67,85 @@ releves::Possession relever(const Objet& objet)
     return {releves::Possession::SIMPLE, objet.id, objet.quantite()};
 }
 
-/// One overload for each class that has a record code of its own.
+/// Fills a record made only of the groups that several kinds share, from the entity, which it reads through the bases
+/// that hold them. A record with a field of its own has a `relever` of its own instead.
+struct Capteur {
+    const Perso& perso;
+    const int nbVilles = 0;
+
+    void operator()(auto&... groupes) const { (remplir(groupes), ...); }
+    void exiger(bool /*condition*/) const {}
+
+    void remplir(releves::Vie& vie) const { vie = vie_de(*perso.comme<Vivant>()); }
+    void remplir(releves::Marche& marche) const { marche = marche_de(*perso.comme<Mobile>()); }
+    void remplir(releves::Stock& stock) const { stock = stock_de(*perso.producteur()); }
+    void remplir(releves::Poste& poste) const { poste = poste_de(*perso.comme<Serviteur>()); }
+};
+
+/// Of the records whose class the entity is or derives from, the one of the class that comes last in the list of
+/// classes, which names each class after its bases: the nearest.
+template <class... Releves>
+int rang_du_releve(const Perso& perso, std::variant<Releves...>* /*corps*/)
+{
+    int choisi = -1;
+    std::size_t rangClasse = 0;
+    int rang = 0;
+    const auto essayer = [&]<class R>() {
+        constexpr std::size_t rangDeR = classes::rang<typename R::Classe>(ClassesEntites{});
+        if (perso.est<typename R::Classe>() && (choisi < 0 || rangDeR > rangClasse)) {
+            choisi = rang;
+            rangClasse = rangDeR;
+        }
+        ++rang;
+    };
+    (essayer.template operator()<Releves>(), ...);
+    return choisi;
+}
+
+/// One empty record of each code, in the order of `Corps`.
+template <class... Releves>
+std::array<releves::Corps, sizeof...(Releves)> vides(std::variant<Releves...>* /*corps*/)
+{
+    return {releves::Corps(std::in_place_type<Releves>)...};
+}
+
+const auto CORPS_VIDES = vides(static_cast<releves::Corps*>(nullptr));
+
+/// For each class that keeps state of its own, what its record takes from it.
 class Releveur {
 public:
     explicit Releveur(const Persos& persos)
     {
         for (const Perso& perso : persos.persos) {
-            _ids.push_back(perso.id);
+            if (rang_du_releve(perso, static_cast<releves::Corps*>(nullptr)) >= 0) {
+                _ids.push_back(perso.id);
+            }
         }
     }
 
-    /// The first class that the entity is, or derives from, decides: the derived ones come first.
-    releves::Corps corps_de(const Perso& perso) const
+    /// Null for an entity of a class that no record keeps, which the file leaves out.
+    std::optional<releves::Corps> corps_de(const Perso& perso) const
     {
-        return premier<Artisan, RessourceTerrain, RessourceMobile, Animal, Fondations, BatimentCaserne, Atelier,
-                       BatimentDonjon, BatimentOffensif, BatimentMobile, BatimentResurrection, Maison, Mur,
-                       Intermediaire, Guerisseur, Soldat, Combattant, Tresor, ProjectileAutoguide, Projectile>(perso);
+        const int rang = rang_du_releve(perso, static_cast<releves::Corps*>(nullptr));
+        if (rang < 0) {
+            return std::nullopt;
+        }
+        releves::Corps corps = CORPS_VIDES[static_cast<std::size_t>(rang)];
+        std::visit([&](auto& releve) { remplir(releve, perso); }, corps);
+        return corps;
     }
 
 private:
-    template <class T, class... Autres>
-    releves::Corps premier(const Perso& perso) const
+    template <class R>
+    void remplir(R& releve, const Perso& perso) const
     {
-        if constexpr (sizeof...(Autres) > 0) {
-            if (!perso.est<T>()) {
-                return premier<Autres...>(perso);
-            }
+        using C = typename R::Classe;
+        if constexpr (requires(const C& entite) { relever(releve, entite); }) {
+            relever(releve, *perso.comme<C>());
+        } else {
+            Capteur capteur{perso};
+            releve.champs(capteur);
         }
-        return de(*perso.comme<T>());
     }
 
     int rang_de(int id) const
@@ -97,9 +154,9 @@ private:
         return place != _ids.end() && *place == id ? static_cast<int>(place - _ids.begin()) : releves::PERSONNE;
     }
 
-    static releves::Villageois de(const Artisan& perso)
+    static void relever(releves::Villageois& releve, const Artisan& perso)
     {
-        releves::Villageois releve{vie_de(perso), marche_de(perso), perso.apparenceBase};
+        releve = {vie_de(perso), marche_de(perso), perso.apparenceBase};
         for (const CaracteristiquePrimaire& jauge : perso.caracteristiquesPrimaires) {
             if (jauge.score() < jauge.scoreMax()) {
                 releve.jauges.push_back({jauge.id, jauge.coef()});
@@ -111,78 +168,83 @@ private:
             }
         }
         for (const auto& objet : perso.objets) {
-            releve.objets.push_back(relever(*objet));
+            releve.objets.push_back(possession_de(*objet));
         }
-        return releve;
     }
 
-    releves::Chantier de(const Fondations& perso) const
+    void relever(releves::Chantier& releve, const Fondations& perso) const
     {
-        return {.vie = vie_de(perso),
-                .creation = perso.creation->id,
-                .duree = perso.travailDuree / Minuteur::SECONDE,
-                .bonus = perso.bonusCreation,
-                .anim = perso.anim,
-                .createur = perso.createur ? rang_de(perso.createur->id) : releves::PERSONNE,
-                .avancement = perso.tempsConstruction};
+        releve = {.vie = vie_de(perso),
+                  .creation = perso.creation->id,
+                  .duree = perso.travailDuree / Minuteur::SECONDE,
+                  .bonus = perso.bonusCreation,
+                  .anim = perso.anim,
+                  .createur = perso.createur ? rang_de(perso.createur->id) : releves::PERSONNE,
+                  .avancement = perso.tempsConstruction};
     }
 
-    static releves::Baraquement de(const BatimentCaserne& perso)
+    static void relever(releves::Baraquement& releve, const BatimentCaserne& perso)
     {
-        releves::Baraquement releve{vie_de(perso), stock_de(perso)};
+        releve = {vie_de(perso), stock_de(perso)};
         for (const Fiche* recrue : perso.garnison) {
             releve.garnison.push_back(recrue->id);
         }
-        return releve;
     }
 
-    static releves::Missile de(const Projectile& perso)
+    static void relever(releves::Missile& releve, const Projectile& perso)
     {
-        return {.equipe = perso.equipe,
-                .rotation = perso.rotation,
-                .pas = {perso.dx, perso.dy},
-                .distanceVisee = perso.l,
-                .pasRestants = perso.pas_restants(),
-                .attaque = perso.attaque,
-                .transperce = perso.transperce,
-                .animFin = perso.animFin ? perso.animFin->id : std::string()};
+        releve = {.equipe = perso.equipe,
+                  .rotation = perso.rotation,
+                  .pas = {perso.dx, perso.dy},
+                  .distanceVisee = perso.l,
+                  .pasRestants = perso.pas_restants(),
+                  .attaque = perso.attaque,
+                  .transperce = perso.transperce,
+                  .animFin = perso.animFin ? perso.animFin->id : std::string()};
     }
 
-    static releves::MissileGuide de(const ProjectileAutoguide& perso)
+    static void relever(releves::MissileGuide& releve, const ProjectileAutoguide& perso)
     {
-        return {de(static_cast<const Projectile&>(perso)), perso.vitesseRotationBase};
+        relever(releve.missile, perso);
+        releve.vitesseRotation = perso.vitesseRotationBase;
     }
 
-    static releves::Transition de(const Intermediaire& perso)
+    static void relever(releves::Transition& releve, const Intermediaire& perso)
     {
-        return {perso.creation->id, perso.secondes_restantes(), perso.bonusCreation, perso.equipe, perso.anim};
+        releve = {perso.creation->id, perso.secondes_restantes(), perso.bonusCreation, perso.equipe, perso.anim};
     }
 
-    static releves::Golem de(const BatimentMobile& perso)
+    static void relever(releves::Golem& releve, const BatimentMobile& perso)
     {
-        return {vie_de(perso), marche_de(perso), {perso.ordre}, perso.revenirPositionOrigine};
+        releve = {vie_de(perso), marche_de(perso), {perso.ordre}, perso.revenirPositionOrigine};
     }
 
-    static releves::Soigneur de(const Guerisseur& perso)
+    static void relever(releves::Soigneur& releve, const Guerisseur& perso)
     {
-        return {vie_de(perso), marche_de(perso), poste_de(perso), perso.scoreGuerison};
+        releve = {vie_de(perso), marche_de(perso), poste_de(perso), perso.scoreGuerison};
     }
 
-    static releves::Sentinelle de(const Soldat& perso) { return {vie_de(perso), marche_de(perso), poste_de(perso)}; }
-    static releves::Monstre de(const Combattant& perso) { return {vie_de(perso), marche_de(perso)}; }
-    static releves::Bete de(const Animal& perso) { return {vie_de(perso), marche_de(perso), perso.bonusCreation}; }
-    static releves::Troupeau de(const RessourceMobile& perso)
+    static void relever(releves::Bete& releve, const Animal& perso)
     {
-        return {vie_de(perso), marche_de(perso), stock_de(perso)};
+        releve = {vie_de(perso), marche_de(perso), perso.bonusCreation};
     }
-    static releves::Gisement de(const RessourceTerrain& perso) { return {stock_de(perso)}; }
-    static releves::Manufacture de(const Atelier& perso) { return {vie_de(perso), stock_de(perso)}; }
-    static releves::Donjon de(const BatimentDonjon& perso) { return {vie_de(perso), perso.nbMonstresParVagues}; }
-    static releves::Tour de(const BatimentOffensif& perso) { return {vie_de(perso)}; }
-    static releves::Sanctuaire de(const BatimentResurrection& perso) { return {vie_de(perso), perso.resurrection}; }
-    releves::Logis de(const Maison& perso) const { return {vie_de(perso), rang_de(perso.proprietaire)}; }
-    static releves::Rempart de(const Mur& perso) { return {vie_de(perso)}; }
-    static releves::Butin de(const Tresor& perso) { return {perso.quantite}; }
+
+    static void relever(releves::Donjon& releve, const BatimentDonjon& perso)
+    {
+        releve = {vie_de(perso), perso.nbMonstresParVagues};
+    }
+
+    static void relever(releves::Sanctuaire& releve, const BatimentResurrection& perso)
+    {
+        releve = {vie_de(perso), perso.resurrection};
+    }
+
+    void relever(releves::Logis& releve, const Maison& perso) const
+    {
+        releve = {vie_de(perso), rang_de(perso.proprietaire)};
+    }
+
+    static void relever(releves::Butin& releve, const Tresor& perso) { releve = {perso.quantite}; }
 
     std::vector<int> _ids; ///< In file order.
 };
@@ -195,7 +257,9 @@ releves::Population sauvegarder_persos(const Persos& persos)
     const Releveur releveur(persos);
     // The hero has the id 0, and so comes first.
     for (const Perso& perso : persos.persos) {
-        population.entites.push_back({perso.race(), perso.visible, perso.position(), releveur.corps_de(perso)});
+        if (auto corps = releveur.corps_de(perso)) {
+            population.entites.push_back({perso.race(), perso.visible, perso.position(), std::move(*corps)});
+        }
     }
     for (const auto& ville : persos.villes) {
         population.villes.push_back({ville->x, ville->y, ville->epoqueActuelle(),
@@ -204,6 +268,15 @@ releves::Population sauvegarder_persos(const Persos& persos)
     const auto& enAttente = persos.effectifs().monstresEnAttente();
     population.monstresEnAttente.assign(enAttente.begin(), enAttente.end());
     return population;
+}
+
+std::string_view code_de(const Perso& perso)
+{
+    const int rang = rang_du_releve(perso, static_cast<releves::Corps*>(nullptr));
+    if (rang < 0) {
+        return {};
+    }
+    return std::visit([](const auto& releve) { return releve.CODE; }, CORPS_VIDES[static_cast<std::size_t>(rang)]);
 }
 
 } // namespace tarvel::jeuModele

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "tarvel/fiches/Type.h"
+#include "tarvel/jeuModele/perso/Classe.h"
 #include "tarvel/jeuModele/vagues/VaguesCreerPerso.h"
 #include "tarvel/messages/Apparence.h"
 
@@ -12,6 +14,11 @@
 
 /// What the world file keeps of each entity, as plain data (docs/world-file.md). Each `champs` lists its fields in file
 /// order, for the writer and the reader alike, so the two cannot drift apart; `exiger` is what the reader insists on.
+/// Each record of `Corps` has its `CODE`, the `Classe` of entity that it keeps and, for a class that the registry makes
+/// from a game record alone, that record's `TYPE`: an entity is kept by the record of its class or, failing one, of its
+/// nearest base that has one. A record made only of the shared groups (`Vie`, `Marche`, `Stock`, `Poste`) is taken and
+/// put back by them alone; one with a field of its own has its `relever` in Capture.cpp and its restorer in
+/// Restaurateur.cpp.
 ///
 /// The list is also the format's history. A field added in version N is listed as `flux.depuis(N, champ, avant)`:
 /// written always, read from files of version N on, and given `avant` from older ones. The newest version is
@@ -116,6 +123,8 @@ struct Possession {
 
 struct Villageois {
     static constexpr std::string_view CODE = "folk";
+    using Classe = Artisan;
+    static constexpr fiches::Type TYPE = fiches::Type::playable;
 
     Vie vie;
     Marche marche;
@@ -129,6 +138,8 @@ struct Villageois {
 
 struct Gisement {
     static constexpr std::string_view CODE = "ress";
+    using Classe = RessourceTerrain;
+    static constexpr fiches::Type TYPE = fiches::Type::landRessource;
 
     Stock stock;
 
@@ -137,6 +148,8 @@ struct Gisement {
 
 struct Troupeau {
     static constexpr std::string_view CODE = "resm";
+    using Classe = RessourceMobile;
+    static constexpr fiches::Type TYPE = fiches::Type::animal;
 
     Vie vie;
     Marche marche;
@@ -147,6 +160,8 @@ struct Troupeau {
 
 struct Bete {
     static constexpr std::string_view CODE = "anim";
+    using Classe = Animal;
+    static constexpr fiches::Type TYPE = fiches::Type::animal;
 
     Vie vie;
     Marche marche;
@@ -157,6 +172,7 @@ struct Bete {
 
 struct Chantier {
     static constexpr std::string_view CODE = "fond";
+    using Classe = Fondations;
 
     Vie vie;
     std::string creation;
@@ -175,6 +191,8 @@ struct Chantier {
 
 struct Baraquement {
     static constexpr std::string_view CODE = "barr";
+    using Classe = BatimentCaserne;
+    static constexpr fiches::Type TYPE = fiches::Type::barrack;
 
     Vie vie;
     Stock stock;
@@ -185,6 +203,8 @@ struct Baraquement {
 
 struct Manufacture {
     static constexpr std::string_view CODE = "work";
+    using Classe = Atelier;
+    static constexpr fiches::Type TYPE = fiches::Type::workshop;
 
     Vie vie;
     Stock stock;
@@ -194,6 +214,8 @@ struct Manufacture {
 
 struct Donjon {
     static constexpr std::string_view CODE = "dung";
+    using Classe = BatimentDonjon;
+    static constexpr fiches::Type TYPE = fiches::Type::dungeon;
     static constexpr int GROUPE_MAX = 1'000'000;
 
     Vie vie;
@@ -208,6 +230,8 @@ struct Donjon {
 
 struct Tour {
     static constexpr std::string_view CODE = "towe";
+    using Classe = BatimentOffensif;
+    static constexpr fiches::Type TYPE = fiches::Type::defenseTower;
 
     Vie vie;
 
@@ -216,6 +240,8 @@ struct Tour {
 
 struct Golem {
     static constexpr std::string_view CODE = "gole";
+    using Classe = BatimentMobile;
+    static constexpr fiches::Type TYPE = fiches::Type::buildingMonster;
 
     Vie vie;
     Marche marche;
@@ -227,6 +253,8 @@ struct Golem {
 
 struct Sanctuaire {
     static constexpr std::string_view CODE = "resu";
+    using Classe = BatimentResurrection;
+    static constexpr fiches::Type TYPE = fiches::Type::resurrectTower;
 
     Vie vie;
     int resurrections = 0;
@@ -236,6 +264,8 @@ struct Sanctuaire {
 
 struct Logis {
     static constexpr std::string_view CODE = "hous";
+    using Classe = Maison;
+    static constexpr fiches::Type TYPE = fiches::Type::house;
 
     Vie vie;
     int proprietaire = PERSONNE;
@@ -245,6 +275,8 @@ struct Logis {
 
 struct Rempart {
     static constexpr std::string_view CODE = "wall";
+    using Classe = Mur;
+    static constexpr fiches::Type TYPE = fiches::Type::wall;
 
     Vie vie;
 
@@ -253,6 +285,7 @@ struct Rempart {
 
 struct Transition {
     static constexpr std::string_view CODE = "inte";
+    using Classe = Intermediaire;
 
     std::string creation;
     int secondes = 0;
@@ -265,6 +298,8 @@ struct Transition {
 
 struct Soigneur {
     static constexpr std::string_view CODE = "heal";
+    using Classe = Guerisseur;
+    static constexpr fiches::Type TYPE = fiches::Type::monster;
 
     Vie vie;
     Marche marche;
@@ -276,6 +311,8 @@ struct Soigneur {
 
 struct Sentinelle {
     static constexpr std::string_view CODE = "sold";
+    using Classe = Soldat;
+    static constexpr fiches::Type TYPE = fiches::Type::monster;
 
     Vie vie;
     Marche marche;
@@ -286,6 +323,8 @@ struct Sentinelle {
 
 struct Monstre {
     static constexpr std::string_view CODE = "mons";
+    using Classe = Combattant;
+    static constexpr fiches::Type TYPE = fiches::Type::monster;
 
     Vie vie;
     Marche marche;
@@ -295,6 +334,7 @@ struct Monstre {
 
 struct Butin {
     static constexpr std::string_view CODE = "loot";
+    using Classe = Tresor;
 
     int quantite = 0;
 
@@ -303,6 +343,7 @@ struct Butin {
 
 struct Missile {
     static constexpr std::string_view CODE = "miss";
+    using Classe = Projectile;
 
     int equipe = 0;
     double rotation = 0;
@@ -321,6 +362,7 @@ struct Missile {
 
 struct MissileGuide {
     static constexpr std::string_view CODE = "misa";
+    using Classe = ProjectileAutoguide;
 
     Missile missile;
     double vitesseRotation = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "tarvel/fiches/Fiche.h"
+#include "tarvel/fiches/Type.h"
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/Persos.h"
@@ -14,17 +15,20 @@
 #include "tarvel/jeuModele/perso/Fondations.h"
 #include "tarvel/jeuModele/perso/Guerisseur.h"
 #include "tarvel/jeuModele/perso/Maison.h"
-#include "tarvel/jeuModele/perso/Mur.h"
+#include "tarvel/jeuModele/perso/Mobile.h"
+#include "tarvel/jeuModele/perso/Producteur.h"
 #include "tarvel/jeuModele/perso/ProjectileAutoguide.h"
-#include "tarvel/jeuModele/perso/RessourceMobile.h"
-#include "tarvel/jeuModele/perso/RessourceTerrain.h"
+#include "tarvel/jeuModele/perso/Serviteur.h"
+#include "tarvel/jeuModele/perso/Soldat.h"
 #include "tarvel/jeuModele/perso/Tresor.h"
 #include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
 #include "tarvel/jeuModele/perso/evenements/TresorEvent.h"
 #include "tarvel/jeuModele/registre/Creations.h"
 #include "tarvel/jeuModele/registre/Effectifs.h"
+#include "tarvel/jeuModele/registre/Naissance.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace tarvel::jeuModele {
 
@@ -73,7 +77,41 @@ void rebatir(Fondations& chantier, int avancement)
     }
 }
 
-} // namespace
+/// One overload for each record code.
+class Restaurateur {
+public:
+    Restaurateur(Monde& monde, const releves::Entite& entite, const fiches::Fiche& fiche);
+
+    Perso* operator()(const releves::Villageois& releve) const;
+    Perso* operator()(const releves::Bete& releve) const;
+    Perso* operator()(const releves::Chantier& releve) const;
+    Perso* operator()(const releves::Transition& releve) const;
+    Perso* operator()(const releves::Baraquement& releve) const;
+    Perso* operator()(const releves::Donjon& releve) const;
+    Perso* operator()(const releves::Golem& releve) const;
+    Perso* operator()(const releves::Sanctuaire& releve) const;
+    Perso* operator()(const releves::Logis& releve) const;
+    Perso* operator()(const releves::Sentinelle& releve) const;
+    Perso* operator()(const releves::Soigneur& releve) const;
+    Perso* operator()(const releves::Monstre& releve) const;
+    Perso* operator()(const releves::Butin& releve) const;
+    Perso* operator()(const releves::Missile& releve) const;
+    Perso* operator()(const releves::MissileGuide& releve) const;
+    /// A record made only of the shared groups.
+    template <class R>
+    Perso* operator()(const R& releve) const;
+
+private:
+    template <class T>
+    T* creer(fiches::Type type, Naissance naissance, const auto&... champs) const;
+    template <class T>
+    T* relancer(const releves::Missile& releve) const;
+
+    Monde& _monde;
+    Persos& _persos;
+    const fiches::Fiche& _fiche;
+    platform::Vec2 _position;
+};
 
 Restaurateur::Restaurateur(Monde& monde, const releves::Entite& entite, const Fiche& fiche)
     : _monde(monde), _persos(monde.persos()), _fiche(fiche), _position(entite.position)
@@ -116,20 +154,60 @@ T* Restaurateur::relancer(const releves::Missile& releve) const
     return projectile.get();
 }
 
+/// Gathers the shared groups of a record, which are all that it holds.
+struct Groupes {
+    const releves::Vie* vie = nullptr;
+    const releves::Marche* marche = nullptr;
+    const releves::Stock* stock = nullptr;
+    const releves::Poste* poste = nullptr;
+    const int nbVilles = 0;
+
+    void operator()(const auto&... groupes) { (noter(groupes), ...); }
+    void exiger(bool /*condition*/) const {}
+
+    void noter(const releves::Vie& groupe) { vie = &groupe; }
+    void noter(const releves::Marche& groupe) { marche = &groupe; }
+    void noter(const releves::Stock& groupe) { stock = &groupe; }
+    void noter(const releves::Poste& groupe) { poste = &groupe; }
+};
+
+// Made by its record's type and side, it takes its groups back in the record's order, its life last.
+template <class R>
+Perso* Restaurateur::operator()(const R& releve) const
+{
+    R copie = releve; // Its walk serves the reader too, which writes.
+    Groupes groupes;
+    copie.champs(groupes);
+    Naissance naissance{.position = _position};
+    if (groupes.vie) {
+        naissance.equipe = groupes.vie->equipe;
+    }
+    if (groupes.marche) {
+        naissance.ia = groupes.marche->ia;
+    }
+    Perso* perso = _fiche.type == R::TYPE ? _persos.creer_perso(_fiche, naissance) : nullptr;
+    if (!perso || !perso->est<typename R::Classe>()) {
+        return nullptr;
+    }
+    if (groupes.marche) {
+        rendre(*perso->comme<Mobile>(), *groupes.marche);
+    }
+    if (groupes.stock) {
+        rendre(*perso->producteur(), *groupes.stock);
+    }
+    if (groupes.poste) {
+        rendre(*perso->comme<Serviteur>(), *groupes.poste);
+    }
+    if (groupes.vie) {
+        rendre(*perso->comme<Vivant>(), *groupes.vie);
+    }
+    return perso->detruit() ? nullptr : perso;
+}
+
 // The rest of a townsperson comes back once it has its house.
 Perso* Restaurateur::operator()(const releves::Villageois& releve) const
 {
     return creer<Artisan>(Type::playable, {.equipe = releve.vie.equipe, .ia = releve.marche.ia});
-}
-
-Perso* Restaurateur::operator()(const releves::Gisement& releve) const
-{
-    return creer<RessourceTerrain>(Type::landRessource, {}, releve.stock);
-}
-
-Perso* Restaurateur::operator()(const releves::Troupeau& releve) const
-{
-    return creer<RessourceMobile>(Type::animal, {.equipe = releve.vie.equipe}, releve.marche, releve.stock, releve.vie);
 }
 
 Perso* Restaurateur::operator()(const releves::Bete& releve) const
@@ -181,11 +259,6 @@ Perso* Restaurateur::operator()(const releves::Baraquement& releve) const
     return caserne;
 }
 
-Perso* Restaurateur::operator()(const releves::Manufacture& releve) const
-{
-    return creer<Atelier>(Type::workshop, {.equipe = releve.vie.equipe}, releve.stock, releve.vie);
-}
-
 Perso* Restaurateur::operator()(const releves::Donjon& releve) const
 {
     auto* donjon = creer<BatimentDonjon>(Type::dungeon, {.equipe = releve.vie.equipe}, releve.vie);
@@ -193,11 +266,6 @@ Perso* Restaurateur::operator()(const releves::Donjon& releve) const
         donjon->nbMonstresParVagues = releve.tailleGroupe;
     }
     return donjon;
-}
-
-Perso* Restaurateur::operator()(const releves::Tour& releve) const
-{
-    return creer<BatimentOffensif>(Type::defenseTower, {.equipe = releve.vie.equipe}, releve.vie);
 }
 
 Perso* Restaurateur::operator()(const releves::Golem& releve) const
@@ -223,11 +291,6 @@ Perso* Restaurateur::operator()(const releves::Sanctuaire& releve) const
 Perso* Restaurateur::operator()(const releves::Logis& releve) const
 {
     return creer<Maison>(Type::house, {.equipe = releve.vie.equipe}, releve.vie);
-}
-
-Perso* Restaurateur::operator()(const releves::Rempart& releve) const
-{
-    return creer<Mur>(Type::wall, {.equipe = releve.vie.equipe}, releve.vie);
 }
 
 Perso* Restaurateur::operator()(const releves::Sentinelle& releve) const
@@ -271,6 +334,13 @@ Perso* Restaurateur::operator()(const releves::MissileGuide& releve) const
         projectile->vitesseRotationBase = releve.vitesseRotation;
     }
     return projectile;
+}
+
+} // namespace
+
+Perso* restaurer(Monde& monde, const releves::Entite& entite, const Fiche& fiche)
+{
+    return std::visit(Restaurateur(monde, entite, fiche), entite.corps);
 }
 
 } // namespace tarvel::jeuModele

@@ -34,7 +34,7 @@ Restaures creer_entites(Monde& monde, const Configuration& config, const std::ve
     Restaures restaures{&monde.persos().creer_joueur(config.heros().front(), heros.position, equipe)};
     for (const releves::Entite& entite : std::span(entites).subspan(1)) {
         const Fiche* fiche = monde.donnees().trouver(entite.race);
-        restaures.push_back(fiche ? std::visit(Restaurateur(monde, entite, *fiche), entite.corps) : nullptr);
+        restaures.push_back(fiche ? restaurer(monde, entite, *fiche) : nullptr);
     }
     return restaures;
 }

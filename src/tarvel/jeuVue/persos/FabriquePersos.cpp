@@ -2,6 +2,7 @@
 
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Services.h"
+#include "tarvel/fiches/Type.h"
 #include "tarvel/jeuVue/persos/AutoRotation.h"
 #include "tarvel/jeuVue/persos/Caserne.h"
 #include "tarvel/jeuVue/persos/DecorAnime.h"
@@ -109,18 +110,11 @@ std::shared_ptr<Perso> FabriquePersos::construire(const fiches::Fiche& fiche,
         if (fiche.frames != 0)
             return std::make_shared<DecorAnime>(_services, fiche.frames);
         break;
-    case Type::landRessource:
-    case Type::resurrectTower:
-    case Type::house:
-    case Type::wall:
-    case Type::dungeon:
-    case Type::item:
-    case Type::ressource:
-        break;
     default:
-        return nullptr;
+        break;
     }
-    return std::make_shared<Decor>(_services);
+    // Any other kind that stands for something on the map is a still picture.
+    return fiches::est_entite(fiche.type) ? std::make_shared<Decor>(_services) : nullptr;
 }
 
 } // namespace tarvel::jeuVue

@@ -1,0 +1,101 @@
+#include "support/Folders.h"
+#include "support/simulation/Partie.h"
+#include "tarvel/fiches/Fiche.h"
+#include "tarvel/jeuModele/perso/Perso.h"
+#include "tarvel/jeuModele/registre/Fabrique.h"
+#include "tarvel/jeuModele/registre/Naissance.h"
+#include "tarvel/jeuModele/sauvegarde/Capture.h"
+#include "tarvel/jeuModele/sauvegarde/Releves.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::jeuModele {
+namespace {
+
+using essais::Partie;
+
+#define NOM_DE_CLASSE(Nom) #Nom,
+constexpr std::array<std::string_view, ClassesEntites::taille> CLASSES = {TARVEL_CLASSES_ENTITES(NOM_DE_CLASSE)};
+#undef NOM_DE_CLASSE
+
+/// The class that an entity was made as: the last in the list of those whose bits it carries.
+std::string_view classe_de(const Perso& perso)
+{
+    std::string_view nom;
+    for (std::size_t rang = 0; rang < CLASSES.size(); ++rang) {
+        if (perso.est(static_cast<Classe>(std::uint32_t{1} << rang))) {
+            nom = CLASSES[rang];
+        }
+    }
+    return nom;
+}
+
+std::string page(std::string_view nom)
+{
+    std::ifstream fichier(support::source_folder() / "docs" / nom);
+    return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+}
+
+template <class... Releves>
+std::vector<std::string_view> codes(std::variant<Releves...>* /*corps*/)
+{
+    return {Releves::CODE...};
+}
+
+/// A world file's row for the record of that code, in the table of the page.
+bool decrit(const std::string& texte, std::string_view code)
+{
+    return texte.find("| `" + std::string(code) + "` |") != std::string::npos;
+}
+
+// Each kind of entity is written into a few places (docs/architecture.md); a forgotten one is named here.
+TEST(Sortes, EveryKindOfEntityIsMadeKeptAndWrittenUp)
+{
+    Partie partie;
+    partie.demarrer();
+    const std::string fichierMonde = page("world-file.md");
+
+#define ESSAYER_TYPE(nom, sorte)                                                                                       \
+    if (fiches::Sorte::sorte == fiches::Sorte::entite || fiches::Sorte::sorte == fiches::Sorte::batiment) {            \
+        Fiche fiche;                                                                                                   \
+        fiche.id = #nom;                                                                                               \
+        fiche.type = fiches::Type::nom;                                                                                \
+        const std::shared_ptr<Perso> perso = fabriquer(partie.monde(), fiche, {});                                     \
+        if (!perso) {                                                                                                  \
+            ADD_FAILURE() << "registre/Fabrique.cpp makes no entity for a record of type \"" #nom "\"";                \
+        } else if (const std::string_view code = code_de(*perso); code.empty()) {                                      \
+            ADD_FAILURE() << "sauvegarde/Releves.h has no record for a " << classe_de(*perso)                          \
+                          << ", nor for one of its bases: give one the `Classe` " << classe_de(*perso);                \
+        } else if (!decrit(fichierMonde, code)) {                                                                      \
+            ADD_FAILURE() << "docs/world-file.md has no row for the record code " << code;                             \
+        }                                                                                                              \
+        if (perso) {                                                                                                   \
+            perso->detruire();                                                                                         \
+        }                                                                                                              \
+    }
+    TARVEL_TYPES_FICHES(ESSAYER_TYPE)
+#undef ESSAYER_TYPE
+
+    // Those that the registry makes on its own, from records of their own: missiles, building stages and the hero.
+    for (const std::string_view code : codes(static_cast<releves::Corps*>(nullptr))) {
+        EXPECT_TRUE(decrit(fichierMonde, code)) << "docs/world-file.md has no row for the record code " << code;
+    }
+    const std::string entites = page("entities.md");
+    const std::string arbre = entites.substr(0, entites.find("## The call orders"));
+    for (const std::string_view classe : CLASSES) {
+        EXPECT_TRUE(std::regex_search(arbre, std::regex("\\b" + std::string(classe) + "\\b")))
+            << "the class tree of docs/entities.md leaves out " << classe;
+    }
+}
+
+} // namespace
+} // namespace tarvel::jeuModele
