@@ -23,8 +23,10 @@
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/EnTeteMonde.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -132,10 +134,16 @@ Bytes monde_complet()
     return partie.sauvegarder();
 }
 
-/// The world of `meubler` as the format's first version wrote it. Never remade: every later reader must take it.
-Bytes monde_version_1()
+std::filesystem::path chemin_du_monde(int version)
 {
-    std::ifstream fichier(support::source_folder() / "tests/simulation/mondes/version-1.wld", std::ios::binary);
+    return support::source_folder() / "tests/simulation/mondes" / ("version-" + std::to_string(version) + ".wld");
+}
+
+/// The world of `meubler` as that version of the format wrote it; empty when none was kept. Never remade: every later
+/// reader must take it.
+Bytes monde_version(int version)
+{
+    std::ifstream fichier(chemin_du_monde(version), std::ios::binary);
     return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
 }
 
@@ -152,6 +160,28 @@ Bytes apres_en_tete(const Bytes& fichier)
     ByteReader octets(fichier);
     EXPECT_TRUE(EnTeteMonde::lire(octets));
     return {fichier.begin() + static_cast<std::ptrdiff_t>(octets.position()), fichier.end()};
+}
+
+Bytes octets_de(releves::Entite entite)
+{
+    ByteWriter octets;
+    releves::EcrivainReleves(octets, 0)(entite);
+    return octets.bytes();
+}
+
+/// Which record a load gives back otherwise than it was written, if any.
+std::string premier_ecart(const releves::Population& ecrite, const releves::Population& relue)
+{
+    for (std::size_t rang = 0; rang < std::min(ecrite.entites.size(), relue.entites.size()); ++rang) {
+        if (octets_de(ecrite.entites[rang]) != octets_de(relue.entites[rang])) {
+            const auto code = [](const auto& releve) { return std::string(releve.CODE); };
+            return "the record " + std::visit(code, ecrite.entites[rang].corps) + " of " + ecrite.entites[rang].race +
+                   ", at place " + std::to_string(rang) +
+                   " in the file, comes back otherwise: what sauvegarde/Capture.cpp takes, " +
+                   "sauvegarde/Restaurateur.cpp must give back";
+        }
+    }
+    return ecrite.entites.size() == relue.entites.size() ? "" : "a load makes another number of entities";
 }
 
 template <class... Releves>
@@ -173,7 +203,7 @@ TEST(Sauvegarde, AWorldWithEveryRecordCodeComesBackWhole)
     std::string absents;
     for (std::size_t rang = 0; rang < std::variant_size_v<releves::Corps>; ++rang) {
         const auto code = [](const auto& releve) { return std::string(releve.CODE) + ' '; };
-        absents += codes.contains(rang) ? "" : std::visit(code, releves::Corps(CORPS_DE_CHAQUE_CODE[rang]));
+        absents += codes.contains(rang) ? "" : std::visit(code, CORPS_DE_CHAQUE_CODE[rang]);
     }
     ASSERT_EQ(codes.size(), std::variant_size_v<releves::Corps>)
         << "`meubler` in tests/simulation/SauvegardeTest.cpp makes no entity kept as " << absents;
@@ -181,7 +211,8 @@ TEST(Sauvegarde, AWorldWithEveryRecordCodeComesBackWhole)
 
     Partie apres;
     charger(apres, fichier);
-    EXPECT_EQ(apres_en_tete(apres.sauvegarder()), apres_en_tete(fichier));
+    EXPECT_EQ(apres_en_tete(apres.sauvegarder()), apres_en_tete(fichier))
+        << premier_ecart(sauvegarder_persos(avant.persos()), sauvegarder_persos(apres.persos()));
     EXPECT_EQ(apres.heros().vie->scoreMax(), 200);
     EXPECT_EQ(apres.heros().vie->score(), 57);
     EXPECT_EQ(apres.heros().vitesse, avant.heros().vitesse);
@@ -223,12 +254,27 @@ void verifier_reconstruction(Partie& partie)
 
 TEST(Sauvegarde, ALoadRebuildsWhatTheFileOnlyImplies)
 {
-    for (const bool premiereVersion : {false, true}) {
-        SCOPED_TRACE(premiereVersion ? "a file of the first version" : "a file of today");
+    for (int version = 0; version <= EnTeteMonde::VERSION; ++version) {
+        SCOPED_TRACE(version == 0 ? "a file of today" : "a file of version " + std::to_string(version));
+        const Bytes fichier = version == 0 ? monde_complet() : monde_version(version);
+        ASSERT_FALSE(fichier.empty())
+            << chemin_du_monde(version) << " is missing: each version keeps the world that "
+            << "it wrote. Run Sauvegarde.DISABLED_KeepsTheWorldOfTheNewestVersion and commit it";
         Partie partie;
-        charger(partie, premiereVersion ? monde_version_1() : monde_complet());
+        charger(partie, fichier);
         verifier_reconstruction(partie);
     }
+}
+
+/// Writes the world that every later reader must take, once for each version: run it with
+/// --gtest_also_run_disabled_tests after raising `EnTeteMonde::VERSION`, and commit the file.
+TEST(Sauvegarde, DISABLED_KeepsTheWorldOfTheNewestVersion)
+{
+    const auto chemin = chemin_du_monde(EnTeteMonde::VERSION);
+    ASSERT_FALSE(std::filesystem::exists(chemin)) << chemin << " is kept as it was written: never remake it";
+    const Bytes fichier = monde_complet();
+    std::ofstream(chemin, std::ios::binary)
+        .write(reinterpret_cast<const char*>(fichier.data()), static_cast<std::streamsize>(fichier.size()));
 }
 
 TEST(Sauvegarde, TheHordeThatTheHeroLeadsIsStillItsTownsfolk)

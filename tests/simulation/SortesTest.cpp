@@ -6,6 +6,7 @@
 #include "tarvel/jeuModele/registre/Naissance.h"
 #include "tarvel/jeuModele/sauvegarde/Capture.h"
 #include "tarvel/jeuModele/sauvegarde/Releves.h"
+#include "tarvel/messages/EnTeteMonde.h"
 
 #include <array>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -95,6 +97,67 @@ TEST(Sortes, EveryKindOfEntityIsMadeKeptAndWrittenUp)
         EXPECT_TRUE(std::regex_search(arbre, std::regex("\\b" + std::string(classe) + "\\b")))
             << "the class tree of docs/entities.md leaves out " << classe;
     }
+}
+
+/// Walks every field list of a record, its groups and the entries of its lists, and notes the version from which each
+/// field that came after the first is read.
+struct Versions {
+    const int nbVilles = 0;
+    std::string_view code;
+    std::vector<std::pair<std::string_view, int>> depuisVersions;
+
+    void operator()(auto&... champs) { (visiter(champs), ...); }
+    void exiger(bool /*condition*/) const {}
+
+    template <class T>
+    void depuis(int version, T& champ, const T& /*avant*/)
+    {
+        depuisVersions.emplace_back(code, version);
+        visiter(champ);
+    }
+
+    template <class T>
+    void visiter(T& champ)
+    {
+        if constexpr (requires { champ.champs(*this); }) {
+            champ.champs(*this);
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 champ.emplace_back();
+                             }) {
+            visiter(champ.emplace_back());
+        }
+    }
+};
+
+template <class... Releves>
+Versions versions(std::variant<Releves...>* /*corps*/)
+{
+    Versions walker;
+    const auto visiter = [&]<class R>() {
+        R releve;
+        walker.code = R::CODE;
+        releve.champs(walker);
+    };
+    (visiter.template operator()<Releves>(), ...);
+    return walker;
+}
+
+// A new field is read from a new version (docs/architecture.md); a forgotten place is named here.
+TEST(Sortes, EveryFieldIsReadFromAVersionThatTheFormatHasAndIsWrittenUp)
+{
+    for (const auto& [code, version] : versions(static_cast<releves::Corps*>(nullptr)).depuisVersions) {
+        EXPECT_LE(version, messages::EnTeteMonde::VERSION)
+            << "a field of the record " << code << " in sauvegarde/Releves.h is read from version " << version
+            << ", but messages/EnTeteMonde.h's VERSION is " << messages::EnTeteMonde::VERSION << ": raise it";
+    }
+    std::smatch aujourdhui;
+    const std::string fichierMonde = page("world-file.md");
+    ASSERT_TRUE(std::regex_search(fichierMonde, aujourdhui, std::regex(R"(\(today (\d+)\))")))
+        << "docs/world-file.md no longer says which version is the newest";
+    EXPECT_EQ(std::stoi(aujourdhui[1]), messages::EnTeteMonde::VERSION)
+        << "docs/world-file.md gives the newest version as " << aujourdhui[1] << ", messages/EnTeteMonde.h as "
+        << messages::EnTeteMonde::VERSION;
 }
 
 } // namespace
