@@ -5,6 +5,7 @@ import random
 from pathlib import Path
 
 from kit.palette import CREAM, GOLD, LEAF, PINE, PLASTER, STEEL, STONE, mix, shade
+from kit.png import write_png
 from kit.svg import blob, box, ellipse, fill, group, move, save, stroke
 
 TILE = 64
@@ -25,20 +26,62 @@ def tile(name, colour):
     return fill(box(0, 0, TILE, TILE), colour) + "".join(move(flecks, x, y) for x in (-TILE, 0, TILE) for y in (-TILE, 0, TILE))
 
 
-def mask(radius, raggedness, blur, squareness=4):
-    """Black shows the ground. A rounded square a little wider than its own tile: its flat sides keep a straight border
-    straight, and its round corners soften the steps of a slanted one (the game fills the crooks between them)."""
-    chance = random.Random(radius)
-    rim = []
-    for i in range(40):
-        angle = i * math.tau / 40
-        c, s = math.cos(angle), math.sin(angle)
-        # The distance to a superellipse of that squareness, along this direction.
-        reach = (radius + chance.uniform(-raggedness, raggedness)) / (abs(c) ** squareness + abs(s) ** squareness) ** (1 / squareness)
-        rim.append((96 + reach * c, 96 + reach * s))
-    soft = f'<filter id="soft" x="-.3" y="-.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="{blur}"/></filter>'
-    return (soft + fill(box(0, 0, 192, 192), "#FFFFFF") + fill(blob(*rim), "#000000", filter="url(#soft)")
-            + fill(box(TILE, TILE, TILE, TILE), "#000000"))
+# A mask covers a tile and the one that its block spills into on every side; lengths below are in tiles.
+CORNER = 0.35  # the rounding of the tile's own corners, so that a step in a border is cut and its crook filled
+
+
+def beyond_tile(x, y):
+    """How far a point of the block lies outside its middle tile, whose corners are rounded."""
+    qx, qy = abs(x - 1.5) - (0.5 - CORNER), abs(y - 1.5) - (0.5 - CORNER)
+    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - CORNER
+
+
+def smoothstep(low, high, value):
+    t = min(1.0, max(0.0, (value - low) / (high - low)))
+    return t * t * (3 - 2 * t)
+
+
+def soft(x, y):
+    """A gentle slope across the spilled tile, which the blocks of neighbouring tiles add up into a rounded outline,
+    and a faint skirt out to the edge of the block."""
+    out = beyond_tile(x, y)
+    return max(1 - smoothstep(0.0, 0.9, out), 0.3 * max(0.0, 1 - out) ** 2)
+
+
+def ragged(seed):
+    """A crisp edge that wanders out and back around the tile, a third of a tile out on average, and a faint skirt
+    beyond it out to the edge of the block."""
+    chance = random.Random(seed)
+    swells = [(k, chance.uniform(0.5, 1) / k ** 0.9, chance.uniform(0, math.tau)) for k in range(2, 6)]
+    notches = [(k, chance.uniform(0.5, 1) / k, chance.uniform(0, math.tau)) for k in range(7, 16)]
+
+    def wave(waves, angle):
+        return sum(size * math.sin(k * angle + phase) for k, size, phase in waves) / sum(size for _, size, _ in waves)
+
+    def alpha(x, y):
+        out = beyond_tile(x, y)
+        if out >= 1:
+            return 0.0
+        angle = math.atan2(y - 1.5, x - 1.5)
+        edge = 0.33 + 0.18 * wave(swells, angle) + 0.05 * wave(notches, angle)
+        return max(1 - smoothstep(edge - 0.06, edge + 0.06, out), 0.3 * (1 - out) ** 2)
+
+    return alpha
+
+
+def mask(alpha):
+    """Black shows the ground, white none of it: the middle tile is black, and the rest of the block fades to white by
+    its edge."""
+    side = 3 * TILE
+    rows = []
+    for py in range(side):
+        row = []
+        for px in range(side):
+            x, y = (px + 0.5) / TILE, (py + 0.5) / TILE
+            level = 0 if beyond_tile(x, y) <= 0 else round(255 * (1 - alpha(x, y)))
+            row.append((level,) * 3)
+        rows.append(row)
+    return rows
 
 
 def blades(x, y, colour, size=1):
@@ -79,7 +122,7 @@ def render(content_dir):
     folder = Path(content_dir, "data/grounds")
     for name, colour in COLOURS.items():
         save(folder / f"{name}.png", TILE, TILE, tile(name, colour))
-    save(folder / "mask_soft.png", 3 * TILE, 3 * TILE, mask(47, 1, 6, 2.5))
-    save(folder / "mask_ragged.png", 3 * TILE, 3 * TILE, mask(46, 3, 4, 2.5))
+    write_png(folder / "mask_soft.png", mask(soft))
+    write_png(folder / "mask_ragged.png", mask(ragged(7)))
     for name, drawing in decor().items():
         save(folder / f"decor_{name}.png", TILE, TILE, group(drawing, opacity=0.95))

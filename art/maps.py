@@ -8,25 +8,13 @@ the same surroundings.
 import json
 import math
 import random
-import struct
 import sys
-import zlib
 from pathlib import Path
+
+from kit.png import write_png
 
 SITE = (0, 0, 0)
 TOWN_RADIUS = 11  # tiles of dry, buildable ground kept around each site
-
-
-def write_png(path, rows):
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
-
-    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
-    pixels = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(
-        b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
-    )
 
 
 class Noise:
