@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/VirtualClock.h"
 #include "support/PartieAffichee.h"
+#include "tarvel/commun/MainEvent.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 
@@ -165,6 +166,9 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
         bool peint = false;
         int terrainVu = 0;
         bool demarre = false;
+        // Play begins as the loading picture goes.
+        bool enJeu = false;
+        services.bus.on(commun::MainEvent::EFFACER_PRECHARGEMENT, partie, [&enJeu] { enJeu = true; });
         boucle.on(FrameEvent::FRAME, partie, [&] {
             if (demarre)
                 return;
@@ -180,7 +184,7 @@ void depart(benchmark::State& state, std::optional<double> qualiteTerrain)
             peint = scene && scene->iu && scene->iu->charge() && !scene->terrain->dessine();
             boucle.post(partie, [&, peint] {
                 // Once play has begun, what the window shows.
-                if (const Scene* vue = demarre ? nullptr : partie.jeu().scene(); peint && vue) {
+                if (const Scene* vue = demarre ? nullptr : partie.jeu().scene(); peint && enJeu && vue) {
                     const int part = non_peint(*vue, ECRAN);
                     imagesNonPeintes += part > 0 ? 1 : 0;
                     plusNonPeinte = std::max(plusNonPeinte, part);
