@@ -105,6 +105,19 @@ TEST_F(SauvegardesTest, EachUnreadableFileGivesTheDefaultsAndIsKeptUnderANameOfI
     EXPECT_FALSE(stockage.exists("saves/game.sav"));
 }
 
+TEST_F(SauvegardesTest, ACopyNamedWithTheLastNumberLeavesTheNextDamagedFilesTheirOwnNames)
+{
+    racine.put("saves/options.sav.4294967294.bad", "named by hand");
+    for (const char* contenu : {"[1]", "[2]", "[3]"}) {
+        racine.put("saves/options.sav", contenu);
+        s.options.charger(true, "en");
+    }
+    EXPECT_EQ(*stockage.read_text("saves/options.sav.4294967294.bad"), "named by hand");
+    EXPECT_EQ(*stockage.read_text("saves/options.sav.4294967295.bad"), "[1]");
+    EXPECT_EQ(*stockage.read_text("saves/options.sav.1.bad"), "[2]");
+    EXPECT_EQ(*stockage.read_text("saves/options.sav.2.bad"), "[3]");
+}
+
 TEST_F(SauvegardesTest, TheSetUpsTownsAreBroughtIntoRange)
 {
     racine.put("saves/game.sav", R"({"town":{"startingAge":-2,"endingAge":9}, "land":{"mapVersus":{}},

@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -39,8 +38,7 @@ std::optional<std::uint32_t> rang_copie(std::string_view nom, std::string_view b
     rang.remove_prefix(1);
     std::uint32_t valeur = 0;
     const auto [fin, erreur] = std::from_chars(rang.data(), rang.data() + rang.size(), valeur);
-    if (erreur != std::errc{} || fin != rang.data() + rang.size() || rang.starts_with('0') ||
-        valeur == std::numeric_limits<std::uint32_t>::max())
+    if (erreur != std::errc{} || fin != rang.data() + rang.size() || rang.starts_with('0'))
         return std::nullopt;
     return valeur;
 }
@@ -57,7 +55,13 @@ Result<std::string> mettre_de_cote(StorageFolder& stockage, const std::string& f
             copies.emplace_back(*rang, entree.path);
     std::ranges::sort(copies);
 
-    const std::string garde = fmt::format("{}.{}{}", fichier, copies.empty() ? 1 : copies.back().first + 1, FIN_ABIMEE);
+    // After the newest copy; should a name made by hand have used up the numbers, the first one free.
+    std::uint32_t suivant = copies.empty() ? 1 : copies.back().first + 1;
+    if (suivant == 0)
+        for (suivant = 1;
+             std::ranges::binary_search(copies, suivant, {}, &std::pair<std::uint32_t, std::string>::first);)
+            ++suivant;
+    const std::string garde = fmt::format("{}.{}{}", fichier, suivant, FIN_ABIMEE);
     if (const Result<> renomme = stockage.rename(fichier, garde); !renomme)
         return renomme.error();
     const std::size_t anciennes = copies.size() - std::min(copies.size(), COPIES_ABIMEES - 1);
