@@ -32,7 +32,8 @@ FinPartie::FinPartie(const Contexte& contexte)
     add_child(_sousTitre);
     creer_bouton("game.end.quitButton", 0, &FinPartie::quitter);
     creer_bouton("game.end.continueButton", LARGEUR - LARGEUR_BOUTON, &FinPartie::continuer);
-    set_pivot(LARGEUR / 2, CADRE.height / 2);
+    // Half the whole panel's height, title to buttons, taken before any scale or pivot applies.
+    set_pivot(LARGEUR / 2, height() / 2);
 }
 
 void FinPartie::creer_bouton(std::string_view cle, double x, void (FinPartie::*action)())
