@@ -201,7 +201,7 @@
                 }
               ]
             },
-            {"goal": {"EN": "Gather 15 wood and build a workbench", "FR": "Récoltez 15 bois et construisez un établi"}},
+            {"goal": {"EN": "Build a workbench (15 wood)", "FR": "Construisez un établi (15 bois)"}},
             {"ui": ["enable_workshops", "arrow_workshops"]}
           ]
         },
@@ -243,10 +243,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. The first pack is yours: we will cheer. Do try not to die."
+                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. A pack of one is yours; a bigger one, we all go. Do try not to die."
                     },
                     "FR": {
-                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. La première bande est pour toi : nous, on applaudit. Tâche de ne pas mourir."
+                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. Un monstre seul, il est pour toi ; une bande, on y va tous. Tâche de ne pas mourir."
                     }
                   },
                   "bubble": 1,
@@ -261,7 +261,7 @@
         {
           "causes": [{"aliveMonsters": {">=": 1}}],
           "events": [
-            {"message": {"EN": "Here they come! All yours.", "FR": "Les voilà ! Ils sont tout à toi."}}
+            {"message": {"EN": "Here they come!", "FR": "Les voilà !"}}
           ]
         },
         {
