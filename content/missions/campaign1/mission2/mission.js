@@ -134,10 +134,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "You can plant trees the same way, or dig for rocks. And look, free mushrooms! A bit purple. Mmf. A bit... oh."
+                      "D": "You can plant trees the same way, or dig for rocks. And look, free mushrooms! A bit blue. Mmf. A bit... oh."
                     },
                     "FR": {
-                      "D": "Tu peux planter des arbres de la même façon, ou creuser pour trouver des rochers. Et regarde, des champignons gratuits ! Un peu violets. Mmf. Un peu... oh."
+                      "D": "Tu peux planter des arbres de la même façon, ou creuser pour trouver des rochers. Et regarde, des champignons gratuits ! Un peu bleus. Mmf. Un peu... oh."
                     }
                   },
                   "bubble": 2,
