@@ -135,7 +135,7 @@
       "noExpertise": "None",
       "startingCharacteristics": "Starting characteristics",
       "startingSkills": "Starting skills",
-      "notifications": "Your trade and your expertise each add 20 to their skill; every skill grows with use.",
+      "notifications": "Trade and expertise add 20 each once the hero is made; every skill grows with use.",
       "validateButton": "Create",
       "backButton": "Back",
       "errName": "Type a name for your hero: not too long, without / \\ : * ? \" < > | and not ending with a space or a full stop.",

@@ -135,7 +135,7 @@
       "noExpertise": "Aucune",
       "startingCharacteristics": "Caractéristiques de départ",
       "startingSkills": "Compétences de départ",
-      "notifications": "Métier et expertise ajoutent chacun 20 à leur compétence ; toutes progressent à l'usage.",
+      "notifications": "Métier et expertise ajoutent 20 chacun, le héros créé ; toutes progressent à l'usage.",
       "validateButton": "Créer",
       "backButton": "Retour",
       "errName": "Donnez un nom à votre héros : pas trop long, sans / \\ : * ? \" < > | et sans espace ni point à la fin.",
