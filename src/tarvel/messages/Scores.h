@@ -21,9 +21,19 @@ inline constexpr std::size_t NB_CHAMPS = 7;
 template <class T>
 struct ParChamp {
     std::array<T, NB_CHAMPS> valeurs{};
+    /// Which fields were given a value by `definir`. Kept apart from the values, so that a table of pointers can be
+    /// asked at compile time even where the sanitizers keep the compiler from comparing addresses there.
+    std::array<bool, NB_CHAMPS> tenus{};
 
     constexpr T& operator[](ChampScore champ) { return valeurs[static_cast<std::size_t>(champ)]; }
     constexpr const T& operator[](ChampScore champ) const { return valeurs[static_cast<std::size_t>(champ)]; }
+
+    constexpr void definir(ChampScore champ, T valeur)
+    {
+        (*this)[champ] = valeur;
+        tenus[static_cast<std::size_t>(champ)] = true;
+    }
+    constexpr bool tient(ChampScore champ) const { return tenus[static_cast<std::size_t>(champ)]; }
 };
 
 /// The fields that a family has, each with what stands for it (an event, say); the others hold null.
@@ -32,7 +42,7 @@ constexpr ParChamp<const T*> par_champ(std::initializer_list<std::pair<ChampScor
 {
     ParChamp<const T*> table;
     for (const auto& [champ, valeur] : champs)
-        table[champ] = valeur;
+        table.definir(champ, valeur);
     return table;
 }
 

@@ -121,7 +121,7 @@ void relayer_ligne(const Relais& relayer, const Protocole& protocole)
 {
     constexpr CanalScore canal = CANAUX_SCORES[ligne];
     if constexpr (canal.famille == Event::FAMILLE) {
-        static_assert(Event::CHAMPS[canal.champ] != nullptr, "a family sends a field that none of its events tells");
+        static_assert(Event::CHAMPS.tient(canal.champ), "a family sends a field that none of its events tells");
         relayer(*Event::CHAMPS[canal.champ], protocole.scores[ligne]);
     }
 }

@@ -35,7 +35,7 @@ struct AvisScore {
                                                 {xpMin, &ACTUALISER_XP_MIN},
                                                 {xpMax, &ACTUALISER_XP_MAX}});
         for (const auto& [champ, type] : propres)
-            table[champ] = type;
+            table.definir(champ, type);
         return table;
     }
 };
