@@ -3,8 +3,10 @@
 #include "tarvel/jeuModele/perso/BatimentDonjon.h"
 #include "tarvel/jeuModele/registre/PersosCreerEvent.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <string_view>
 
 namespace tarvel::jeuModele {
 namespace {
@@ -68,6 +70,10 @@ void peupler(Scene& scene)
     scene.ia.init();
 }
 
+#define NOM_DE_CLASSE(Nom) #Nom,
+constexpr std::array<std::string_view, ClassesEntites::taille> CLASSES = {TARVEL_CLASSES_ENTITES(NOM_DE_CLASSE)};
+#undef NOM_DE_CLASSE
+
 // Most of its worth is under the sanitizers, which also find what the cycles of targets would leak.
 TEST(Melee, ALongBattleBesideAWorkingTownKeepsEveryEntitySound)
 {
@@ -92,8 +98,11 @@ TEST(Melee, ALongBattleBesideAWorkingTownKeepsEveryEntitySound)
             }
         }
     }
-    EXPECT_EQ(std::countr_one(classesVues), std::bit_width(static_cast<std::uint32_t>(Classe::ProjectileAutoguide)))
-        << "some class of entity never appeared";
+    // Each class's bit is its place in the list, so the first bit unset names the first class that never came.
+    const auto premiereAbsente = static_cast<std::size_t>(std::countr_one(classesVues));
+    EXPECT_EQ(premiereAbsente, std::bit_width(static_cast<std::uint32_t>(Classe::ProjectileAutoguide)))
+        << "no " << (premiereAbsente < CLASSES.size() ? CLASSES[premiereAbsente] : "class past the list")
+        << " ever appeared in the battle: give the scene one";
 }
 
 } // namespace
