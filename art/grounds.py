@@ -27,6 +27,7 @@ def tile(name, colour):
 
 
 # A mask covers a tile and the one that its block spills into on every side; lengths below are in tiles.
+FULL = math.sqrt(0.5)  # from a tile's centre to its corners
 CORNER = 0.35  # the rounding of the tile's own corners, so that a step in a border is cut and its crook filled
 
 
@@ -42,10 +43,10 @@ def smoothstep(low, high, value):
 
 
 def soft(x, y):
-    """A gentle slope across the spilled tile, which the blocks of neighbouring tiles add up into a rounded outline,
-    and a faint skirt out to the edge of the block."""
-    out = beyond_tile(x, y)
-    return max(1 - smoothstep(0.0, 0.9, out), 0.3 * max(0.0, 1 - out) ** 2)
+    """A round slope from the tile's corners, whose points all lie within FULL of its centre and are covered whole, out
+    to the middle of the block's side: the blocks along a border, diagonal or straight, add up into one gentle line
+    rather than a lobe or a step per tile."""
+    return (1 - smoothstep(FULL, 1.5, math.hypot(x - 1.5, y - 1.5))) ** 2
 
 
 def ragged(seed):
