@@ -191,9 +191,9 @@
                 {
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
-                    "EN": {"D": "Then you want a weapon, and for that you want a workbench. Fifteen logs. Off you go."},
+                    "EN": {"D": "Then you want a weapon, and for that you want a workbench: in the workshops, fifteen logs. Like the hut, close the bar to see where it goes."},
                     "FR": {
-                      "D": "Alors il te faut une arme, et pour ça il te faut un établi. Quinze bûches. Allez, file."
+                      "D": "Alors il te faut une arme, et pour ça il te faut un établi : dans les ateliers, quinze bûches. Comme pour la hutte, ferme la barre pour voir où il va."
                     }
                   },
                   "bubble": 2,
