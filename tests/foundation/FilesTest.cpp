@@ -97,19 +97,19 @@ TEST_F(FilesThreads, ALoadAnswersLaterAndOnlyALivingAsker)
 
 TEST(Files, AFileIsJudgedByItsStartBeforeRoomIsMadeForTheRest)
 {
-    /// Makes up its bytes, and notes how many it was asked for and how much room the buffer had for them.
+    /// Makes up its bytes, and notes how many it was asked for and how much room the buffer had when asked.
     struct Source : ByteSource {
         struct Demande {
             std::size_t nombre;
+            std::size_t dejaLus;
             std::size_t place;
-            bool operator==(const Demande&) const = default;
         };
         std::vector<Demande> demandes;
         bool panne = false;
 
         Result<> append(Bytes& bytes, std::size_t count) override
         {
-            demandes.push_back({count, bytes.capacity()});
+            demandes.push_back({count, bytes.size(), bytes.capacity()});
             if (panne)
                 return Error{"cut"};
             for (std::size_t i = 0; i < count; ++i)
@@ -123,25 +123,34 @@ TEST(Files, AFileIsJudgedByItsStartBeforeRoomIsMadeForTheRest)
         return Error{"not wanted"};
     };
     constexpr std::size_t ENORME = std::size_t{250} << 20;
-    using Demande = Source::Demande;
     struct Cas {
         std::size_t taille;
         FileCheck verification;
-        std::vector<Demande> demandes;
+        std::vector<std::size_t> nombres;
         bool lu;
     };
     const Cas cas[] = {
-        {100, {}, {{100, 100}}, true},
-        {100, accepte, {{100, 100}}, true},
-        {PEEK_SIZE + 10, accepte, {{PEEK_SIZE, PEEK_SIZE}, {10, PEEK_SIZE + 10}}, true},
-        {ENORME, refuse, {{PEEK_SIZE, PEEK_SIZE}}, false},
-        {100, refuse, {{100, 100}}, false},
-        {0, accepte, {{0, 0}}, true},
+        {100, {}, {100}, true},
+        {100, accepte, {100}, true},
+        {PEEK_SIZE + 10, accepte, {PEEK_SIZE, 10}, true},
+        {ENORME, refuse, {PEEK_SIZE}, false},
+        {100, refuse, {100}, false},
+        {0, accepte, {0}, true},
     };
-    for (const auto& [taille, verification, demandes, lu] : cas) {
+    for (const auto& [taille, verification, nombres, lu] : cas) {
         Source source;
         const Result<Bytes> octets = read_whole(source, taille, verification);
-        EXPECT_EQ(source.demandes, demandes) << taille;
+        std::vector<std::size_t> demandes;
+        for (const auto& [nombre, dejaLus, place] : source.demandes) {
+            demandes.push_back(nombre);
+            // Room is made before each read; the standard lets a reservation give more than asked, never less.
+            EXPECT_GE(place, dejaLus + nombre) << taille;
+            // A refused file never gets a buffer of its own size, only room for the start that was judged.
+            if (!lu && taille > PEEK_SIZE) {
+                EXPECT_LT(place, taille) << taille;
+            }
+        }
+        EXPECT_EQ(demandes, nombres) << taille;
         ASSERT_EQ(bool(octets), lu) << taille;
         if (lu) {
             ASSERT_EQ(octets->size(), taille);
