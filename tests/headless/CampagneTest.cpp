@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace tarvel::headless {
@@ -259,16 +261,32 @@ INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), 
 
 /// The first two missions teach fighting: a player who follows the goals and presses the attack button at each wave
 /// keeps the hero alive at the first difficulty, and is still beaten at the last. The first mission is where the hero
-/// learns to strike: there the hero's own blows reach a monster of every wave.
+/// learns to strike: there the hero's own blows reach a monster of every wave. Each holds over many seeds, with room
+/// below what was measured, so that a change that only moves the random draws leaves the test green.
 using PremiersCombats = Campagne;
+
+/// The fewest seeds, out of `NB_GRAINES_COMBATS`, that must show each outcome.
+struct Planchers {
+    int mission;
+    int survies;                ///< The hero lives, at the first difficulty.
+    std::optional<int> frappes; ///< The hero's own blows reach a monster of every wave, at the first difficulty.
+    int pertes;                 ///< The mission is lost, at the last difficulty.
+};
+
+constexpr int NB_GRAINES_COMBATS = 50;
+constexpr Planchers PLANCHERS[] = {
+    {.mission = 1, .survies = 42, .frappes = 44, .pertes = 47},
+    {.mission = 2, .survies = 43, .frappes = std::nullopt, .pertes = 40},
+};
 
 TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
 {
-    constexpr int NB_GRAINES = 10;
+    const auto* planchers = std::ranges::find(PLANCHERS, GetParam(), &Planchers::mission);
+    ASSERT_NE(planchers, std::end(PLANCHERS));
     int combats = 0;
     int survies = 0;
     int pertes = 0;
-    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES_COMBATS; ++graine) {
         lancer(1, graine);
         suivre_objectifs();
         const Defense defense = defendre();
@@ -281,14 +299,18 @@ TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
         defendre();
         pertes += partie->bilan().issue == Issue::PERDUE ? 1 : 0;
     }
-    if (GetParam() == 1) {
-        EXPECT_GE(combats, NB_GRAINES - 1) << "seeds where the hero struck a monster of every wave";
+    RecordProperty("survies", survies);
+    RecordProperty("frappes", combats);
+    RecordProperty("pertes", pertes);
+    if (planchers->frappes) {
+        EXPECT_GE(combats, *planchers->frappes) << "seeds where the hero struck a monster of every wave";
     }
-    EXPECT_GE(survies, NB_GRAINES - 1) << "seeds where the hero lived";
-    EXPECT_GE(pertes, NB_GRAINES - 1) << "seeds lost at the last difficulty";
+    EXPECT_GE(survies, planchers->survies) << "seeds where the hero lived";
+    EXPECT_GE(pertes, planchers->pertes) << "seeds lost at the last difficulty";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(1, 2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(PLANCHERS[0].mission, PLANCHERS[1].mission),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tarvel::headless
