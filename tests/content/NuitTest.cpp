@@ -1,7 +1,12 @@
-// The night's picture as a window of 1280 x 720 at zoom 1 sees it over the maps that have a night.
+// The night as the game lays it over the maps that have one, seen through a window of 1280 x 720 at zoom 1.
 
 #include "content/Contenu.h"
+#include "platform/controls/Theme.h"
+#include "platform/display/Quad.h"
 #include "platform/graphics/Color.h"
+#include "support/TestServices.h"
+#include "tarvel/commun/Services.h"
+#include "tarvel/jeuVue/climat/Climat.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +22,10 @@ constexpr int HAUTEUR_VUE = 720;
 constexpr int BORD_X = LARGEUR_VUE / 10;
 constexpr int BORD_Y = HAUTEUR_VUE / 10;
 constexpr double TAILLE_CASE = 32;
-/// The picture spans twice the map's longer side.
-constexpr double ETENDUE = 2;
-/// The overlay's opacity at a wave's height: the monsters weigh 0.9, and a whole town takes back 0.45. The darkest
-/// night, with the town all but gone, lays nearly the whole 0.9.
-constexpr double NUIT_LA_PLUS_CLAIRE = 0.9 - 0.45;
-constexpr double NUIT_LA_PLUS_NOIRE = 0.9;
 /// Around the hero, where the fight is.
 constexpr double RAYON_DU_COMBAT = 96;
+/// Longer than the overlay's fade, so that its level is reached.
+constexpr double APRES_LE_FONDU = 3'500;
 
 /// The maps of one town, on which the hero stands at the centre: the custom game's and the missions'.
 std::vector<std::string> cartes_avec_nuit()
@@ -44,35 +45,61 @@ std::vector<std::string> cartes_avec_nuit()
     return cartes;
 }
 
-/// What the night leaves of the land's brightness, at an opacity, seen at an offset from the hero in world pixels.
-struct Nuit {
-    Nuit(const Bitmap& image, double coteCarte) : image(image), pixelsParPoint(image.width() / (ETENDUE * coteCarte)) {}
+/// The towns at a wave's height, from the clearest night to the darkest: monsters as many as ever seen, and the town
+/// whole or all but gone.
+struct Moment {
+    const char* nom;
+    int monstres;
+    int villageois;
+    int villageoisMax;
+};
+constexpr Moment VAGUE_ET_VILLE_ENTIERE{"a wave against the whole town", 10, 20, 20};
+constexpr Moment VAGUE_ET_VILLE_PERDUE{"a wave against a town all but gone", 10, 1, 1'000};
 
-    double reste(double dx, double dy, double opacite) const
+/// What the game's own night leaves of a white land, by pixel of the view, with the hero at the view's centre.
+class Vue : public support::TestServices {
+public:
+    Vue() { start(theme).graphismes.nuit = true; }
+
+    Bitmap regarder(Vec2 tailleCarte, const Moment& moment)
     {
-        const auto lire = [](double centre, double decalage, int taille) {
-            return std::clamp(static_cast<int>(std::floor(centre + decalage)), 0, taille - 1);
-        };
-        const Rgb couleur = image.rgb(lire(image.width() / 2.0, dx * pixelsParPoint, image.width()),
-                                      lire(image.height() / 2.0, dy * pixelsParPoint, image.height()));
-        const double clarte = (0.299 * red_of(couleur) + 0.587 * green_of(couleur) + 0.114 * blue_of(couleur)) / 255;
-        return 1 - opacite * (1 - clarte);
+        stage.remove_children();
+        const Vec2 joueur = tailleCarte / 2;
+        auto zoneJeu = stage.add<Container>();
+        zoneJeu->set_position(Vec2{LARGEUR_VUE / 2.0, HAUTEUR_VUE / 2.0} - joueur);
+        zoneJeu->add<Quad>(tailleCarte.x, tailleCarte.y, WHITE);
+        auto climat = zoneJeu->add<jeuVue::Climat>(services(), tailleCarte);
+        clock.settle();
+        climat->amisMax = moment.villageoisMax;
+        climat->definir_amis(moment.villageois);
+        climat->definir_ennemis(moment.monstres);
+        climat->positionner(joueur);
+        advance(APRES_LE_FONDU);
+        return screenshot();
     }
 
-    const Bitmap& image;
-    double pixelsParPoint;
+private:
+    Theme theme{stage.fonts(), "menus"};
 };
+
+double clarte(Rgb couleur)
+{
+    return (0.299 * red_of(couleur) + 0.587 * green_of(couleur) + 0.114 * blue_of(couleur)) / 255;
+}
 
 TEST(Nuit, DarkensTheEdgesOfTheViewAndLeavesTheFightInTheLight)
 {
-    const Bitmap image = Contenu::livre().image("images/night.png");
-    ASSERT_FALSE(image.empty());
     const std::vector<std::string> cartes = cartes_avec_nuit();
     EXPECT_GE(cartes.size(), 4U);
+    Vue vue;
     for (const std::string& fichier : cartes) {
         SCOPED_TRACE(fichier);
         const Bitmap carte = Contenu::livre().image(fichier);
-        const Nuit nuit(image, std::max(carte.width(), carte.height()) * TAILLE_CASE);
+        const Vec2 taille{carte.width() * TAILLE_CASE, carte.height() * TAILLE_CASE};
+        const Bitmap claire = vue.regarder(taille, VAGUE_ET_VILLE_ENTIERE);
+        const Bitmap noire = vue.regarder(taille, VAGUE_ET_VILLE_PERDUE);
+        ASSERT_EQ(claire.width(), LARGEUR_VUE);
+        ASSERT_EQ(claire.height(), HAUTEUR_VUE);
         double bords = 0;
         int nbBords = 0;
         double combat = 1;
@@ -81,15 +108,16 @@ TEST(Nuit, DarkensTheEdgesOfTheViewAndLeavesTheFightInTheLight)
                 const double dx = x + 0.5 - LARGEUR_VUE / 2.0;
                 const double dy = y + 0.5 - HAUTEUR_VUE / 2.0;
                 if (x < BORD_X || x >= LARGEUR_VUE - BORD_X || y < BORD_Y || y >= HAUTEUR_VUE - BORD_Y) {
-                    bords += nuit.reste(dx, dy, NUIT_LA_PLUS_CLAIRE);
+                    bords += clarte(claire.rgb(x, y));
                     ++nbBords;
                 } else if (std::hypot(dx, dy) <= RAYON_DU_COMBAT) {
-                    combat = std::min(combat, nuit.reste(dx, dy, NUIT_LA_PLUS_NOIRE));
+                    combat = std::min(combat, clarte(noire.rgb(x, y)));
                 }
             }
         }
-        EXPECT_LE(bords / nbBords, 2.0 / 3) << "the edges at least a third darker than by day";
-        EXPECT_GE(combat, 0.9) << "the darkest night leaves the fight about the hero in the light";
+        EXPECT_LE(bords / nbBords, 2.0 / 3)
+            << "the edges at least a third darker than by day, in " << VAGUE_ET_VILLE_ENTIERE.nom;
+        EXPECT_GE(combat, 0.9) << "the fight about the hero stays in the light, in " << VAGUE_ET_VILLE_PERDUE.nom;
     }
 }
 
