@@ -9,7 +9,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 using namespace tarvel;
 using namespace tarvel::sauvegardes;
@@ -105,17 +108,45 @@ TEST_F(SauvegardesTest, EachUnreadableFileGivesTheDefaultsAndIsKeptUnderANameOfI
     EXPECT_FALSE(stockage.exists("saves/game.sav"));
 }
 
-TEST_F(SauvegardesTest, ACopyNamedWithTheLastNumberLeavesTheNextDamagedFilesTheirOwnNames)
+TEST_F(SauvegardesTest, TheFiveNewestCopiesStayWhateverNumbersStandBesideThem)
 {
-    racine.put("saves/options.sav.4294967294.bad", "named by hand");
-    for (const char* contenu : {"[1]", "[2]", "[3]"}) {
-        racine.put("saves/options.sav", contenu);
-        s.options.charger(true, "en");
+    struct Cas {
+        std::vector<std::string> aLaMain; ///< Numbers of copies already there.
+        std::vector<std::string> restent; ///< Numbers of the copies left after seven damaged files, oldest first.
+    };
+    const Cas cas[] = {
+        {{"4294967295"}, {"4294967298", "4294967299", "4294967300", "4294967301", "4294967302"}},
+        {{"4294967294", "7"}, {"4294967297", "4294967298", "4294967299", "4294967300", "4294967301"}},
+        {{"18446744073709551615"},
+         {"18446744073709551618", "18446744073709551619", "18446744073709551620", "18446744073709551621",
+          "18446744073709551622"}},
+        {{"99999999999999999999999999999"},
+         {"100000000000000000000000000002", "100000000000000000000000000003", "100000000000000000000000000004",
+          "100000000000000000000000000005", "100000000000000000000000000006"}},
+        {{"9", "10", ""}, {"13", "14", "15", "16", "17"}},
+    };
+    const auto copie = [](const std::string& rang) {
+        return rang.empty() ? std::string("options.sav.bad") : fmt::format("options.sav.{}.bad", rang);
+    };
+    for (const auto& [aLaMain, restent] : cas) {
+        std::filesystem::remove_all(racine.path() / "saves");
+        for (const std::string& rang : aLaMain)
+            racine.put("saves/" + copie(rang), "named by hand");
+        for (int i = 1; i <= 7; ++i) {
+            racine.put("saves/options.sav", fmt::format("[{}]", i));
+            s.options.charger(true, "en");
+        }
+        std::vector<std::string> noms;
+        for (const FileEntry& entree : stockage.list("saves"))
+            noms.push_back(entree.name);
+        std::vector<std::string> attendus;
+        for (const std::string& rang : restent)
+            attendus.push_back(copie(rang));
+        EXPECT_THAT(noms, testing::UnorderedElementsAreArray(attendus)) << aLaMain.front();
+        // The newest number holds the last file.
+        for (std::size_t i = 0; i < restent.size(); ++i)
+            EXPECT_EQ(*stockage.read_text("saves/" + attendus[i]), fmt::format("[{}]", i + 3)) << attendus[i];
     }
-    EXPECT_EQ(*stockage.read_text("saves/options.sav.4294967294.bad"), "named by hand");
-    EXPECT_EQ(*stockage.read_text("saves/options.sav.4294967295.bad"), "[1]");
-    EXPECT_EQ(*stockage.read_text("saves/options.sav.1.bad"), "[2]");
-    EXPECT_EQ(*stockage.read_text("saves/options.sav.2.bad"), "[3]");
 }
 
 TEST_F(SauvegardesTest, TheSetUpsTownsAreBroughtIntoRange)

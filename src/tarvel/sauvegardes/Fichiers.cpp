@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
+#include <compare>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace tarvel::sauvegardes {
@@ -24,44 +24,68 @@ constexpr std::size_t LONGUEUR_NOM_MAX = 200;
 
 constexpr std::string_view FIN_ABIMEE = ".bad";
 
-/// The rank of a damaged copy of the file `base` from its name: n for `base.n.bad`, as written here, and 0 for
-/// `base.bad`, which earlier builds wrote; none for any other name, which is not to be touched.
-std::optional<std::uint32_t> rang_copie(std::string_view nom, std::string_view base)
+/// The number of a damaged copy, kept as the digits of its name so that no number written by hand, however long, can
+/// wrap: a longer number is the larger, and numbers of one length compare as text. Empty for `base.bad`, which earlier
+/// builds wrote and which counts as the oldest.
+struct Rang {
+    std::string chiffres;
+
+    std::strong_ordering operator<=>(const Rang& autre) const
+    {
+        if (const auto longueur = chiffres.size() <=> autre.chiffres.size(); longueur != 0)
+            return longueur;
+        return chiffres.compare(autre.chiffres) <=> 0;
+    }
+    bool operator==(const Rang&) const = default;
+
+    /// One more, carried as on paper: 1 after the unnumbered copy.
+    Rang suivant() const
+    {
+        std::string plus = chiffres.empty() ? "0" : chiffres;
+        auto chiffre = plus.rbegin();
+        for (; chiffre != plus.rend() && *chiffre == '9'; ++chiffre)
+            *chiffre = '0';
+        if (chiffre == plus.rend())
+            plus.insert(plus.begin(), '1');
+        else
+            ++*chiffre;
+        return {std::move(plus)};
+    }
+};
+
+/// The rank of a damaged copy of the file `base` from its name: n for `base.n.bad`, as written here, n in decimal
+/// without leading zeros; none for any other name, which is not to be touched.
+std::optional<Rang> rang_copie(std::string_view nom, std::string_view base)
 {
     if (nom.size() < base.size() + FIN_ABIMEE.size() || !nom.starts_with(base) || !nom.ends_with(FIN_ABIMEE))
         return std::nullopt;
     std::string_view rang = nom.substr(base.size(), nom.size() - base.size() - FIN_ABIMEE.size());
     if (rang.empty())
-        return 0;
+        return Rang{};
     if (!rang.starts_with('.'))
         return std::nullopt;
     rang.remove_prefix(1);
-    std::uint32_t valeur = 0;
-    const auto [fin, erreur] = std::from_chars(rang.data(), rang.data() + rang.size(), valeur);
-    if (erreur != std::errc{} || fin != rang.data() + rang.size() || rang.starts_with('0'))
+    const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+    if (rang.empty() || rang.starts_with('0') || !std::ranges::all_of(rang, chiffre))
         return std::nullopt;
-    return valeur;
+    return Rang{std::string(rang)};
 }
 
-/// Renames a damaged file after the newest copy kept beside it, then removes the oldest copies beyond
-/// `COPIES_ABIMEES`. Gives the name that it went to.
+/// Renames a damaged file one number after the newest copy kept beside it, then removes the oldest copies beyond
+/// `COPIES_ABIMEES`. The new copy is always the newest, whatever numbers stand beside it, so it is never the one
+/// removed. Gives the name that it went to.
 Result<std::string> mettre_de_cote(StorageFolder& stockage, const std::string& fichier)
 {
     const std::filesystem::path chemin(fichier);
     const std::string base = chemin.filename().string();
-    std::vector<std::pair<std::uint32_t, std::string>> copies;
+    std::vector<std::pair<Rang, std::string>> copies;
     for (const FileEntry& entree : stockage.list(chemin.parent_path().string()))
-        if (const std::optional<std::uint32_t> rang = rang_copie(entree.name, base); rang && !entree.isFolder)
-            copies.emplace_back(*rang, entree.path);
+        if (std::optional<Rang> rang = rang_copie(entree.name, base); rang && !entree.isFolder)
+            copies.emplace_back(*std::move(rang), entree.path);
     std::ranges::sort(copies);
 
-    // After the newest copy; should a name made by hand have used up the numbers, the first one free.
-    std::uint32_t suivant = copies.empty() ? 1 : copies.back().first + 1;
-    if (suivant == 0)
-        for (suivant = 1;
-             std::ranges::binary_search(copies, suivant, {}, &std::pair<std::uint32_t, std::string>::first);)
-            ++suivant;
-    const std::string garde = fmt::format("{}.{}{}", fichier, suivant, FIN_ABIMEE);
+    const Rang suivant = copies.empty() ? Rang{"1"} : copies.back().first.suivant();
+    const std::string garde = fmt::format("{}.{}{}", fichier, suivant.chiffres, FIN_ABIMEE);
     if (const Result<> renomme = stockage.rename(fichier, garde); !renomme)
         return renomme.error();
     const std::size_t anciennes = copies.size() - std::min(copies.size(), COPIES_ABIMEES - 1);
