@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tarvel::content {
 namespace {
@@ -125,7 +127,7 @@ TEST(Textes, TheKeysThatTheSourcesNameExistInBothLanguages)
     EXPECT_GT(verifiees, 0);
 }
 
-TEST(Textes, EveryFailedSaveIsToldInTheWordsThatThePageOnThePlayersFilesPromises)
+TEST(Textes, EveryFailedSaveAndRefusedWorldIsToldInTheWordsThatThePageOnThePlayersFilesPromises)
 {
     std::ifstream flux(support::source_folder() / "docs/player-files.md");
     std::string page{std::istreambuf_iterator<char>(flux), {}};
@@ -133,10 +135,12 @@ TEST(Textes, EveryFailedSaveIsToldInTheWordsThatThePageOnThePlayersFilesPromises
     std::ranges::replace(page, '\n', ' ');
     const Json table = Contenu::livre().json("languages/EN.js");
     const Json& erreurs = json::get(json::get(table, "game"), "errors");
-    for (const char* cle : {"saveWorld", "saveCharacter", "saveSettings", "saveSetUp"}) {
-        const std::string texte = '"' + json::text(erreurs, cle) + '"';
-        EXPECT_TRUE(page.find(texte) != std::string::npos) << cle << ": " << texte;
-    }
+    // With the two that refuse a damaged world.
+    std::vector<std::string> textes{json::text(json::get(json::get(table, "screens"), "loadGame"), "errVersion")};
+    for (const char* cle : {"saveWorld", "saveCharacter", "saveSettings", "saveSetUp", "savedWorld"})
+        textes.push_back(json::text(erreurs, cle));
+    for (const std::string& texte : textes)
+        EXPECT_TRUE(!texte.empty() && page.find('"' + texte + '"') != std::string::npos) << texte;
 }
 
 TEST(Textes, TheAtlasHasExactlyTheRegionsThatTheSourcesName)
