@@ -1,5 +1,8 @@
+#include "platform/core/Numbers.h"
 #include "support/simulation/Partie.h"
+#include "tarvel/jeuModele/perso/Tresor.h"
 #include "tarvel/jeuModele/perso/evenements/PersosEvent.h"
+#include "tarvel/jeuModele/perso/evenements/TresorEvent.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +137,34 @@ TEST_F(Vision, OnlyOurOwnGhostsAreShown)
     EXPECT_EQ(figure(rival).fantome, std::nullopt);
     EXPECT_EQ(figure(rival).visible, false);
     EXPECT_THAT(partie.vue.textes(MessageDebug::MESSAGE_ALERTE), IsEmpty());
+}
+
+TEST_F(Vision, WhatAPickUpSetsOffReachesTheViewerAfterTheStepThatLedToIt)
+{
+    // A townsperson walks onto a pile, and stops there the moment the pile is gone, as anything set off by the
+    // pick-up could make it do: the viewer must hear of the step, still walking, before the stop.
+    auto& marcheur = partie.creer<Artisan>("human", {.position = EN_VUE, .equipe = 0});
+    const Vec2 tas = EN_VUE + Vec2{30, 0};
+    partie.heros().emit(TresorEvent::CREER, {&partie.fiche("stone"), to_int(tas.x), to_int(tas.y), 1});
+    Tresor& tresor = *partie.tous<Tresor>().back();
+    Object temoin;
+    std::optional<MessagePersoDeplacer> ramassage;
+    tresor.on(PersosEvent::EFFACER, temoin, [&](const PersosEvent&) {
+        ramassage = MessagePersoDeplacer{marcheur.id, round_int(marcheur.x()), round_int(marcheur.y()), marcheur.pas()};
+        marcheur.arreter();
+    });
+    const std::size_t avant = figure(marcheur).pas.size();
+    marcheur.aller(tas.x + 200, tas.y);
+    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return tresor.detruit(); }, 2'000));
+    ASSERT_TRUE(ramassage);
+    ASSERT_NE(ramassage->pas, 0) << "the pile must be met in mid-stride";
+
+    const std::vector<MessagePersoDeplacer> pas = figure(marcheur).pas;
+    ASSERT_GE(pas.size(), avant + 2);
+    MessagePersoDeplacer arret = *ramassage;
+    arret.pas = 0;
+    EXPECT_THAT(std::vector(pas.end() - 2, pas.end()), ElementsAre(*ramassage, arret));
+    EXPECT_TRUE(figure(tresor).detruite);
 }
 
 TEST_F(Vision, AnEffectsSoundFadesWithItsDistanceFromTheHero)
