@@ -1,8 +1,15 @@
 #include "ecrans/Menus.h"
+#include "platform/core/Log.h"
 #include "platform/display/TextField.h"
 #include "tarvel/ecrans/ImageEncadree.h"
 #include "tarvel/ecrans/carte/ApercuCarte.h"
 #include "tarvel/ecrans/villes/LigneVille.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tarvel::ecrans {
 namespace {
@@ -231,6 +238,8 @@ TEST(Mondes, TheNewestWorldIsResumedWithTheCurrentHero)
 
 TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
 {
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
     Menus m;
     m.preparer_heros();
     m.ajouter_monde("no land", R"({"towns": [{}], "waves": {}})"_j);
@@ -253,6 +262,21 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
     }
     EXPECT_FALSE(m.config);
     EXPECT_FALSE(m.sauvegardes().partie.data.contains("world"));
+
+    // Each refusal leaves one line with the file and the reason.
+    const std::pair<const char*, const char*> refus[] = {{"no land", "lacks towns, waves or land"},
+                                                         {"cut", "cut short"},
+                                                         {"empty", "version"},
+                                                         {"other version", "version"}};
+    for (const auto& [nom, raison] : refus) {
+        const std::string debut = fmt::format("World {} refused: ", sauvegardes::SauvegardeMonde::fichier(nom));
+        EXPECT_EQ(std::ranges::count_if(journal,
+                                        [&](const std::string& ligne) {
+                                            return ligne.starts_with(debut) && ligne.find(raison) != std::string::npos;
+                                        }),
+                  1)
+            << nom;
+    }
 }
 
 } // namespace

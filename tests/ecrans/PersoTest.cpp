@@ -1,11 +1,19 @@
 #include "ecrans/Menus.h"
 #include "platform/controls/TextInput.h"
+#include "platform/core/Log.h"
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/ecrans/Images.h"
 #include "tarvel/ecrans/perso/CataloguePerso.h"
 #include "tarvel/ecrans/perso/personnaliser/LignePersonnalisation.h"
 #include "tarvel/jeuVue/apparences/BoutonApparence.h"
 #include "tarvel/sauvegardes/Fichiers.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tarvel::ecrans {
 namespace {
@@ -150,6 +158,8 @@ TEST(Perso, DeletingAnyHeroMakesTheFirstCurrentAndTheLastLeadsToCreation)
 
 TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
 {
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
     Menus m;
     const auto png = [](int largeur, int hauteur) {
         return std::string(as_text(*Bitmap(largeur, hauteur).encode_png()));
@@ -166,6 +176,7 @@ TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
         m.ajouter_heros(nom);
         m.storage.put(sauvegardes::SauvegardePerso::image(nom), contenu);
     }
+    m.ajouter_heros("Bare");
     m.preparer_heros();
     m.demarrer();
     m.toucher("Custom game");
@@ -178,8 +189,16 @@ TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
         const bool portrait = std::ranges::any_of(fields, [&](const TextField* champ) {
             return ligne->contains(champ) && champ->text().starts_with(niveau);
         });
-        EXPECT_EQ(portrait, std::string_view(nom) == "Fine" || std::string_view(nom) == "Wide") << nom;
+        const bool lisible = std::string_view(nom) == "Fine" || std::string_view(nom) == "Wide";
+        EXPECT_EQ(portrait, lisible) << nom;
+        // Each refused portrait leaves one line with its file and the reason; a readable one leaves none.
+        const std::string refus = fmt::format("Picture {} refused: ", sauvegardes::SauvegardePerso::image(nom));
+        EXPECT_EQ(std::ranges::count_if(journal, [&](const std::string& ligne) { return ligne.starts_with(refus); }),
+                  lisible ? 0 : 1)
+            << nom;
     }
+    // A hero who was never given a portrait is no fault.
+    EXPECT_THAT(journal, testing::Each(testing::Not(testing::HasSubstr("Bare"))));
 
     Object demandeur;
     Bitmap lu;

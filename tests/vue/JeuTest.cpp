@@ -1,4 +1,5 @@
 #include "Banc.h"
+#include "platform/core/Log.h"
 #include "platform/display/PushButton.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 #include "tarvel/jeuVue/dialogue/Dialogue.h"
@@ -8,6 +9,11 @@
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
+
+#include <fmt/core.h>
+
+#include <string>
+#include <vector>
 
 namespace tarvel::jeuVue {
 namespace {
@@ -158,9 +164,16 @@ TEST_F(JeuTest, AWorldOrAnInterfaceThatFailsEndsTheStart)
     creer({.id = 0, .race = "human"});
     attendre_echec("game.errors.interface");
 
-    config["world"] = "gone";
-    lancer();
-    attendre_echec("game.errors.savedWorld");
+    std::vector<std::string> journal;
+    {
+        const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+        config["world"] = "gone";
+        lancer();
+        attendre_echec("game.errors.savedWorld");
+    }
+    // The world that is refused is named, with the reason.
+    EXPECT_THAT(journal, testing::Contains(testing::HasSubstr(fmt::format(
+                             "world {} refused: Cannot read", sauvegardes::SauvegardeMonde::fichier("gone")))));
 }
 
 TEST_F(JeuTest, TheGameRunsOnlyWhenNeitherThePanelNorTheFocusHoldsIt)

@@ -1,12 +1,16 @@
+#include "platform/core/Log.h"
 #include "support/PartieAffichee.h"
 #include "support/TestStage.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/persos/Mobile.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace tarvel::jeuVue {
 namespace {
@@ -40,6 +44,31 @@ TEST(Partie, TheHeroWalksToATapAndAResumedWorldFindsItThere)
     ASSERT_TRUE(partie.demarrer());
     EXPECT_EQ(partie.scene().terrain->carte().donnees(), sol);
     EXPECT_LE(distance(partie.scene().persos->joueur()->position(), arrivee), 1.5);
+}
+
+TEST(Partie, AWorldDamagedPastItsGroundIsRefusedAtTheStartWithItsFileAndTheReasonInTheLog)
+{
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+    support::TestStage ecran;
+    support::PartieAffichee partie(ecran.window);
+    ASSERT_TRUE(partie.demarrer());
+    partie.jeu().sauvegarder();
+    ecran.step();
+    ASSERT_TRUE(partie.quitter());
+
+    // What the load-world screen reads is whole: only the simulation finds the damage.
+    sauvegardes::Sauvegardes& fichiers = partie.services().sauvegardes;
+    const std::string monde = fichiers.mondes.lister().at(0);
+    const std::string fichier = sauvegardes::SauvegardeMonde::fichier(monde);
+    std::filesystem::resize_file(*partie.services().files.storage.resolve(fichier),
+                                 fichiers.mondes.charger_sauvegarde(monde)->size() - 1);
+    const Json persos = partie.config["persos"];
+    partie.config = *fichiers.mondes.charger_config(monde);
+    partie.config["persos"] = persos;
+    partie.config["world"] = monde;
+    EXPECT_FALSE(partie.demarrer());
+    EXPECT_THAT(journal, testing::Contains(testing::HasSubstr(fmt::format("world {} refused: the world", fichier))));
 }
 
 TEST(Partie, GamesInARowLeaveNoTextureBehind)

@@ -12,13 +12,12 @@ namespace tarvel::ecrans {
 
 namespace {
 
+/// Every picture that is refused, unread or undecoded, leaves a line with its file and the reason.
 Bitmap decoder(const std::string& fichier, const Result<Bytes>& octets, int coteMax = Bitmap::MAX_SIDE)
 {
-    if (!octets)
-        return {};
-    Result<Bitmap> image = Bitmap::decode_bounded(*octets, coteMax);
+    Result<Bitmap> image = octets ? Bitmap::decode_bounded(*octets, coteMax) : octets.error();
     if (!image) {
-        log::warn("{}: {}", fichier, image.error().message);
+        log::warn("Picture {} refused: {}", fichier, image.error().message);
         return {};
     }
     return *std::move(image);
@@ -49,7 +48,10 @@ void charger_image_du_joueur(const Folder& dossier, const std::string& fichier, 
             return Error{fmt::format("file too large for a picture of {} x {}", cote->x, cote->y)};
         return {};
     };
-    const auto lu = [fichier, suite = std::move(suite)](const Result<Bytes>& octets) {
+    const auto lu = [&dossier, fichier, suite = std::move(suite)](const Result<Bytes>& octets) {
+        // A hero without a portrait, or a world whose screen could not be taken, is no fault.
+        if (!octets && !dossier.exists(fichier))
+            return suite({});
         Bitmap image = decoder(fichier, octets, COTE_IMAGE_LUE_MAX);
         if (const int cote = std::max(image.width(), image.height()); cote > COTE_IMAGE_MAX)
             image = image.scaled(static_cast<double>(COTE_IMAGE_MAX) / cote);

@@ -29,6 +29,8 @@
 #include "tarvel/messages/Protocole.h"
 #include "tarvel/sauvegardes/Sauvegardes.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -124,10 +126,11 @@ void Jeu::preparer_monde()
     const std::string monde = json::text(_scene->config, "world");
     Result<Bytes> sauvegarde = monde.empty() ? Bytes() : _services.sauvegardes.mondes.charger_sauvegarde(monde);
     if (!sauvegarde)
-        return abandonner("game.errors.savedWorld", sauvegarde.error().message);
+        return refuser_monde(sauvegarde.error().message);
     Result<std::shared_ptr<Terrain>> terrain = Terrain::charger(_services, _scene->config);
     if (!terrain)
-        return abandonner(monde.empty() ? "game.errors.map" : "game.errors.savedWorld", terrain.error().message);
+        return monde.empty() ? abandonner("game.errors.map", terrain.error().message)
+                             : refuser_monde(terrain.error().message);
 
     _scene->terrain = *terrain;
     completer_config();
@@ -266,8 +269,16 @@ void Jeu::signaler_echec(const messages::MessageJeuEchec& echec)
 {
     if (echec.operation != messages::MessageJeuEchec::Operation::DEMARRAGE)
         return;
-    const bool reprise = json::truthy(_scene->config, "world");
-    abandonner(reprise ? "game.errors.savedWorld" : "game.errors.world", echec.raison);
+    if (json::truthy(_scene->config, "world"))
+        refuser_monde(echec.raison);
+    else
+        abandonner("game.errors.world", echec.raison);
+}
+
+void Jeu::refuser_monde(std::string_view raison)
+{
+    const std::string fichier = sauvegardes::SauvegardeMonde::fichier(json::text(_scene->config, "world"));
+    abandonner("game.errors.savedWorld", fmt::format("world {} refused: {}", fichier, raison));
 }
 
 void Jeu::abandonner(std::string_view cleMessage, std::string_view raison)

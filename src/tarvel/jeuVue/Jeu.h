@@ -62,6 +62,8 @@ private:
 
     void signaler_echec(const messages::MessageJeuEchec& echec);
     void abandonner(std::string_view cleMessage, std::string_view raison);
+    /// Ends the start of a saved world that cannot be played, naming its file in the log.
+    void refuser_monde(std::string_view raison);
     void sauvegarder_perso(const messages::MessagePersoSauvegarder& sauvegarde);
     void attendre(double delai, Timer::Callback suite);
     void detruire();

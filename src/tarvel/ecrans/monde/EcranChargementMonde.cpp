@@ -1,5 +1,6 @@
 #include "tarvel/ecrans/monde/EcranChargementMonde.h"
 
+#include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/ImageEncadree.h"
@@ -88,8 +89,12 @@ void EcranChargementMonde::jouer()
     }
     // Reading the configuration checks the file up to the end of its ground.
     const sauvegardes::SauvegardeMonde& mondes = sauvegardes().mondes;
-    Result<Json> config = mondes.version_valide(*monde) ? mondes.charger_config(*monde) : Error{"Another version"};
-    if (!config || !configuration_complete(*config)) {
+    Result<Json> config = mondes.version_valide(*monde) ? mondes.charger_config(*monde)
+                                                        : Error{"not a world file of a version this game reads"};
+    if (config && !configuration_complete(*config))
+        config = Error{"the world's configuration lacks towns, waves or land"};
+    if (!config) {
+        log::warn("World {} refused: {}", sauvegardes::SauvegardeMonde::fichier(*monde), config.error().message);
         afficher_erreur("errVersion");
         return;
     }

@@ -102,7 +102,11 @@ void Terrain::viser(const Rect& montree, const Rect& visee)
 void Terrain::preparer_dessin()
 {
     const Folder& dossier = _services.files.application;
-    Result<Bitmap> masque = _fichierCarte.empty() ? Bitmap() : lire_image(dossier, chemin_du_masque(_fichierCarte));
+    // A map may go without its mask; one that is there and cannot be read is told of.
+    const std::string fichierMasque = _fichierCarte.empty() ? std::string() : chemin_du_masque(_fichierCarte);
+    Result<Bitmap> masque = fichierMasque.empty() ? Bitmap() : lire_image(dossier, fichierMasque);
+    if (!masque && dossier.exists(fichierMasque))
+        log::warn("Mask {} refused: {}", fichierMasque, masque.error().message);
     const auto source = [&dossier](const std::string& fichier) {
         Result<Bitmap> image = lire_image(dossier, fichier);
         if (image)
