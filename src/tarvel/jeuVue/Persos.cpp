@@ -212,6 +212,51 @@ void Persos::actualiser_caserne_perso(int id, int soldats)
         caserne->definir_soldats(soldats);
 }
 
+namespace {
+
+/// What the view does with each state of messages/Etats.h: the operation of `Persos` that shows it. A state without its
+/// row here does not compile.
+template <messages::EtatPerso etat>
+struct Affichage {
+    static_assert(messages::sans_ligne<etat>,
+                  "every state of messages/Etats.h needs its row of Affichage in jeuVue/Persos.cpp");
+};
+
+#define TARVEL_AFFICHAGE(etat, operation, champ)                                                                       \
+    template <>                                                                                                        \
+    struct Affichage<messages::EtatPerso::etat> {                                                                      \
+        static void appliquer(Persos& persos, const messages::MessageEtat<messages::EtatPerso::etat>& message)         \
+        {                                                                                                              \
+            persos.operation(message.id, message.champ);                                                               \
+        }                                                                                                              \
+    };
+TARVEL_AFFICHAGE(orientation, orienter_perso, orientation)
+TARVEL_AFFICHAGE(rotation, rotation_perso, rotation)
+TARVEL_AFFICHAGE(vie, actualiser_vie_perso, nombre)
+TARVEL_AFFICHAGE(etape, actualiser_etape_perso, etape)
+TARVEL_AFFICHAGE(decalageY, decaler_y_perso, entier)
+TARVEL_AFFICHAGE(fantome, fantome_perso, booleen)
+TARVEL_AFFICHAGE(visible, visible_perso, booleen)
+TARVEL_AFFICHAGE(apparence, apparence_perso, apparence)
+TARVEL_AFFICHAGE(couleur, couleur_perso, entier)
+TARVEL_AFFICHAGE(monture, monture_perso, texte)
+TARVEL_AFFICHAGE(caserne, actualiser_caserne_perso, entier)
+#undef TARVEL_AFFICHAGE
+
+} // namespace
+
+template <messages::EtatPerso etat>
+void Persos::actualiser(const messages::MessageEtat<etat>& message)
+{
+    Affichage<etat>::appliquer(*this, message);
+}
+
+#define TARVEL_AFFICHAGE(etat, ...)                                                                                    \
+    template void Persos::actualiser<messages::EtatPerso::etat>(                                                       \
+        const messages::MessageEtat<messages::EtatPerso::etat>& message);
+TARVEL_ETATS_PERSOS(TARVEL_AFFICHAGE, TARVEL_AFFICHAGE)
+#undef TARVEL_AFFICHAGE
+
 void Persos::init_interface()
 {
     _cible->init();

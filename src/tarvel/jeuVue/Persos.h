@@ -3,6 +3,7 @@
 #include "platform/display/Container.h"
 #include "tarvel/Plateforme.h"
 #include "tarvel/jeuVue/persos/FabriquePersos.h"
+#include "tarvel/messages/Etats.h"
 #include "tarvel/messages/MessagesPerso.h"
 
 #include <map>
@@ -47,6 +48,10 @@ public:
     /// Glides there from wherever the entity stands, in `duree` milliseconds.
     void deplacer_perso_mobile(const messages::MessagePersoDeplacer& deplacement, double duree);
     void detruire_perso(int id);
+
+    /// Applies one record of a state of messages/Etats.h, by its row in Persos.cpp.
+    template <messages::EtatPerso etat>
+    void actualiser(const messages::MessageEtat<etat>& message);
 
     // Dropped for an id that is not drawn.
     void orienter_perso(int id, int orientation);

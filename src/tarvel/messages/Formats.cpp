@@ -105,6 +105,16 @@ const Format<MessagePersoActualiserEntier> OCTET{
     },
 };
 
+const Format<MessagePersoActualiserEtape> ETAPE{
+    [](ByteWriter& octets, const MessagePersoActualiserEtape& message) {
+        octets.write_i32(message.id);
+        octets.write_i8(message.etape);
+    },
+    [](ByteReader& octets) {
+        return MessagePersoActualiserEtape{octets.read_i32(), octets.read_i8()};
+    },
+};
+
 const Format<MessagePersoActualiserEntier> COULEUR{
     [](ByteWriter& octets, const MessagePersoActualiserEntier& message) {
         octets.write_i32(message.id);

@@ -23,6 +23,7 @@ extern const Format<MessagePersoOrienter> ORIENTATION;
 extern const Format<MessagePersoRotation> ROTATION;
 extern const Format<MessagePersoActualiserNombre> FRACTION;
 extern const Format<MessagePersoActualiserEntier> OCTET;
+extern const Format<MessagePersoActualiserEtape> ETAPE;
 extern const Format<MessagePersoActualiserEntier> COULEUR;
 extern const Format<MessagePersoActualiserTexte> TEXTE;
 extern const Format<MessagePersoBooleen> BOOLEEN;

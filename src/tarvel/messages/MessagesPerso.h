@@ -63,6 +63,12 @@ struct MessagePersoActualiserEntier {
     int entier = 0;
 };
 
+/// A building site's stage, under the name it has in the site and in the view's strip.
+struct MessagePersoActualiserEtape {
+    int id = 0;
+    int etape = 0;
+};
+
 struct MessagePersoActualiserTexte {
     int id = 0;
     std::string texte{};

@@ -10,11 +10,9 @@ Protocole::~Protocole() = default;
 
 std::array<TamponBrut*, Protocole::NB_TAMPONS> Protocole::tampons()
 {
-    return {&creations,       &orientation,       &rotation,
-            &actualiserVie,   &actualiserEtape,   &decalageY,
-            &actualiserBulle, &actualiserFantome, &actualiserVisible,
-            &apparence,       &couleur,           &monture,
-            &animer,          &detruire,          &effets};
+#define TARVEL_TAMPON(membre) &membre, // NOLINT(bugprone-macro-parentheses)
+    return {TARVEL_TAMPONS(TARVEL_TAMPON)};
+#undef TARVEL_TAMPON
 }
 
 void Protocole::vidanger(platform::Bytes positions)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Channel.h"
 #include "platform/core/MessageQueue.h"
+#include "tarvel/messages/Etats.h"
 #include "tarvel/messages/GrilleTerrain.h"
 #include "tarvel/messages/Messages.h"
 #include "tarvel/messages/Scores.h"
@@ -26,7 +27,16 @@ struct Protocole {
     template <class T>
     using Canal = platform::Channel<T>;
 
-    static constexpr std::size_t NB_TAMPONS = 15;
+    /// Every buffer, in the order of their wake-ups: the creations, the speech, the states of an entity that cross in
+    /// a buffer, then the animations, the destructions and the effects.
+#define TARVEL_TAMPONS(X)                                                                                              \
+    X(creations)                                                                                                       \
+    X(actualiserBulle) TARVEL_ETATS_PERSOS(TARVEL_TAMPON_ETAT, TARVEL_TAMPON_AUCUN) X(animer) X(detruire) X(effets)
+#define TARVEL_TAMPON_ETAT(etat, membre, ...) TARVEL_TAMPON(membre)
+#define TARVEL_TAMPON_AUCUN(...)
+#define TARVEL_TAMPON(membre) +1 // NOLINT(bugprone-macro-parentheses)
+    static constexpr std::size_t NB_TAMPONS = 0 TARVEL_TAMPONS(TARVEL_TAMPON);
+#undef TARVEL_TAMPON
 
     Protocole();
     ~Protocole();
@@ -123,25 +133,36 @@ struct Protocole {
     // To the interface: the entities. `lire_positions` reads the block that the first channel carries.
     Canal<platform::Bytes> messagePersoDeplacer{"messagePersoDeplacer", versInterface};
     Canal<MessagePersoActualiserTexte> messagePersoChoisirFabrication{"messagePersoChoisirFabrication", versInterface};
-    Canal<MessagePersoActualiserEntier> messagePersoActualiserCaserne{"messagePersoActualiserCaserne", versInterface};
     Tampon<MessagePersoCreer> creations{"messagePersoCreer", versInterface, mutex, formats::CREATION};
-    Tampon<MessagePersoOrienter> orientation{"messagePersoOrienter", versInterface, mutex, formats::ORIENTATION};
-    Tampon<MessagePersoRotation> rotation{"messagePersoRotation", versInterface, mutex, formats::ROTATION};
-    Tampon<MessagePersoActualiserNombre> actualiserVie{"messagePersoActualiserVie", versInterface, mutex,
-                                                       formats::FRACTION};
-    Tampon<MessagePersoActualiserEntier> actualiserEtape{"messagePersoActualiserEtape", versInterface, mutex,
-                                                         formats::OCTET};
-    Tampon<MessagePersoActualiserEntier> decalageY{"messagePersoDecalerY", versInterface, mutex, formats::OCTET};
     Tampon<MessagePersoActualiserTexte> actualiserBulle{"messagePersoActualiserBulle", versInterface, mutex,
                                                         formats::TEXTE};
-    Tampon<MessagePersoBooleen> actualiserFantome{"messagePersoFantome", versInterface, mutex, formats::BOOLEEN};
-    Tampon<MessagePersoBooleen> actualiserVisible{"messagePersoVisible", versInterface, mutex, formats::BOOLEEN};
-    Tampon<MessagePersoApparence> apparence{"messagePersoApparence", versInterface, mutex, formats::APPARENCE};
-    Tampon<MessagePersoActualiserEntier> couleur{"messagePersoCouleur", versInterface, mutex, formats::COULEUR};
-    Tampon<MessagePersoActualiserTexte> monture{"messagePersoMonture", versInterface, mutex, formats::TEXTE};
+    // The states of an entity, each under its member's name in messages/Etats.h; `etat<EtatPerso::...>()` finds one.
+    // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
+#define TARVEL_ETAT_TAMPON(etat, membre, Message, reveil, format)                                                      \
+    Tampon<Message> membre{reveil, versInterface, mutex, formats::format};
+#define TARVEL_ETAT_CANAL(etat, membre, Message, nom) Canal<Message> membre{nom, versInterface};
+    // NOLINTEND(bugprone-macro-parentheses)
+    TARVEL_ETATS_PERSOS(TARVEL_ETAT_TAMPON, TARVEL_ETAT_CANAL)
+#undef TARVEL_ETAT_TAMPON
+#undef TARVEL_ETAT_CANAL
     Tampon<MessagePersoActualiserTexte> animer{"messagePersoAnimer", versInterface, mutex, formats::TEXTE};
     Tampon<MessagePersoActualiser> detruire{"messagePersoDetruire", versInterface, mutex, formats::IDENTIFIANT};
     Tampon<MessageEffet> effets{"messageEffetAfficher", versInterface, mutex, formats::EFFET};
+
+    /// The buffer or the channel of a state.
+    template <EtatPerso etat>
+    auto& etat_perso();
+
+    /// Writes a state's record into its buffer, or sends it on its channel.
+    template <EtatPerso etat>
+    void envoyer(const MessageEtat<etat>& message)
+    {
+        if constexpr (DeclarationEtat<etat>::tampon) {
+            etat_perso<etat>().ecrire(message);
+        } else {
+            etat_perso<etat>().send(message);
+        }
+    }
 
 private:
     template <std::size_t... ligne>
@@ -151,5 +172,16 @@ private:
         return {{{CANAUX_SCORES[ligne].nom, file}...}};
     }
 };
+
+// NOLINTBEGIN(bugprone-macro-parentheses): a function is no expression.
+#define TARVEL_ETAT_MEMBRE(etat, membre, ...)                                                                          \
+    template <>                                                                                                        \
+    inline auto& Protocole::etat_perso<EtatPerso::etat>()                                                              \
+    {                                                                                                                  \
+        return membre;                                                                                                 \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
+TARVEL_ETATS_PERSOS(TARVEL_ETAT_MEMBRE, TARVEL_ETAT_MEMBRE)
+#undef TARVEL_ETAT_MEMBRE
 
 } // namespace tarvel::messages

@@ -27,7 +27,7 @@ Vue::Vue(EventLoop& boucle, Protocole& protocole) : _protocole(protocole), _lect
     noter(protocole.orientation, &Figure::orientation, &MessagePersoOrienter::orientation);
     noter(protocole.rotation, &Figure::rotation, &MessagePersoRotation::rotation);
     noter(protocole.actualiserVie, &Figure::vies, &MessagePersoActualiserNombre::nombre);
-    noter(protocole.actualiserEtape, &Figure::etape, &MessagePersoActualiserEntier::entier);
+    noter(protocole.actualiserEtape, &Figure::etape, &MessagePersoActualiserEtape::etape);
     noter(protocole.decalageY, &Figure::decalageY, &MessagePersoActualiserEntier::entier);
     noter(protocole.couleur, &Figure::couleur, &MessagePersoActualiserEntier::entier);
     noter(protocole.actualiserBulle, &Figure::bulles, &MessagePersoActualiserTexte::texte);

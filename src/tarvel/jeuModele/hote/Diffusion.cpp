@@ -17,6 +17,8 @@
 #include "tarvel/messages/Protocole.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 
 namespace tarvel::jeuModele {
 
@@ -67,6 +69,102 @@ double rotation_de(const Perso& perso)
     return tourelle ? tourelle->rotation : 0;
 }
 
+/// Where the simulation finds each state of messages/Etats.h: the event that tells of a change, the class of the
+/// entities that have it, and its value, which `lire` takes from such an entity (with the registry at hand for what
+/// depends on the hero). A state without its row here does not compile.
+template <EtatPerso etat>
+struct Source {
+    static_assert(sans_ligne<etat>,
+                  "every state of messages/Etats.h needs its row of Source in jeuModele/hote/Diffusion.cpp");
+};
+
+template <>
+struct Source<EtatPerso::orientation> {
+    using Classe = Mobile;
+    static constexpr const auto& evenement = PersosEvent::ORIENTER;
+    static int lire(const Mobile& perso, const Persos& /*persos*/) { return perso.orientation; }
+};
+
+template <>
+struct Source<EtatPerso::rotation> {
+    using Classe = Perso;
+    static constexpr const auto& evenement = PersosEvent::ROTATION;
+    static double lire(const Perso& perso, const Persos& /*persos*/) { return rotation_de(perso); }
+};
+
+template <>
+struct Source<EtatPerso::vie> {
+    using Classe = Vivant;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_VIE;
+    static double lire(const Vivant& perso, const Persos& /*persos*/) { return perso.vie->coef(); }
+};
+
+template <>
+struct Source<EtatPerso::etape> {
+    using Classe = Fondations;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_ETAPE;
+    static int lire(const Fondations& perso, const Persos& /*persos*/) { return perso.etape; }
+};
+
+template <>
+struct Source<EtatPerso::decalageY> {
+    using Classe = Mobile;
+    static constexpr const auto& evenement = PersosEvent::DECALER_Y;
+    static int lire(const Mobile& perso, const Persos& /*persos*/) { return perso.decalageY(); }
+};
+
+template <>
+struct Source<EtatPerso::fantome> {
+    using Classe = Artisan;
+    static constexpr const auto& evenement = PersosEvent::FANTOME_ALLIE;
+    static bool lire(const Artisan& perso, const Persos& /*persos*/) { return perso.fantome; }
+};
+
+template <>
+struct Source<EtatPerso::visible> {
+    using Classe = Artisan;
+    static constexpr const auto& evenement = PersosEvent::VISIBLE;
+    /// Another side's ghost is not to be seen.
+    static bool lire(const Artisan& perso, const Persos& persos)
+    {
+        return perso.visible && (!perso.fantome || perso.equipe == persos.joueur->equipe);
+    }
+};
+
+template <>
+struct Source<EtatPerso::apparence> {
+    using Classe = Artisan;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_APPARENCE;
+    static Apparence lire(const Artisan& perso, const Persos& /*persos*/) { return perso.apparence; }
+};
+
+template <>
+struct Source<EtatPerso::couleur> {
+    using Classe = Mobile;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_COULEUR;
+    static int lire(const Mobile& perso, const Persos& /*persos*/) { return perso.couleur(); }
+};
+
+template <>
+struct Source<EtatPerso::monture> {
+    using Classe = Artisan;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_MONTURE;
+    static std::string lire(const Artisan& perso, const Persos& /*persos*/)
+    {
+        return perso.monture ? perso.monture->id : std::string();
+    }
+};
+
+template <>
+struct Source<EtatPerso::caserne> {
+    using Classe = BatimentCaserne;
+    static constexpr const auto& evenement = PersosEvent::ACTUALISER_SOLDATS;
+    static int lire(const BatimentCaserne& perso, const Persos& /*persos*/)
+    {
+        return static_cast<int>(perso.garnison.size());
+    }
+};
+
 } // namespace
 
 Diffusion::Diffusion(Monde& monde, Protocole& protocole)
@@ -79,7 +177,7 @@ Diffusion::Diffusion(Monde& monde, Protocole& protocole)
     _persos.on(AnimationEvent::ANIMER, *this, &Diffusion::animer_perso);
     _persos.on(EffetEvent::EFFET, *this, &Diffusion::afficher_effet);
     _persos.on(PersosEvent::CHOISIR_FABRICATION, *this, &Diffusion::actualiser_choixFabrication);
-    brancher_etats();
+    pour_chaque_etat([this]<EtatPerso etat>() { suivre<etat>(); });
 }
 
 void Diffusion::vidanger()
@@ -92,38 +190,19 @@ void Diffusion::ajouter_joueur(int id)
     _invites.try_emplace(id, _protocole, _persos.persos);
 }
 
-template <class T, class Message, class Lire>
-void Diffusion::suivre(const EventType<PersosEvent>& type, std::optional<Message> InfosJoueur::Etats::*etat, Lire lire)
+template <EtatPerso etat>
+void Diffusion::suivre()
 {
-    _persos.on(type, *this, [this, etat, lire](const PersosEvent& event) {
+    using Lire = Source<etat>;
+    using T = typename Lire::Classe;
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(Lire::evenement)>, EventType<PersosEvent>>,
+                  "a state's row in Diffusion.cpp names the PersosEvent that tells of its change");
+    _persos.on(Lire::evenement, *this, [this](const PersosEvent& event) {
         // What an entity raises while it is being destroyed would be held back for ever.
         if (const T* perso = event.perso->comme<T>(); perso && !perso->detruit()) {
-            _local.actualiser(*perso, etat, {perso->id, lire(*perso)});
+            _local.actualiser<etat>(*perso, {perso->id, Lire::lire(*perso, _persos)});
         }
     });
-}
-
-void Diffusion::brancher_etats()
-{
-    using Etats = InfosJoueur::Etats;
-    suivre<Mobile>(PersosEvent::DECALER_Y, &Etats::decalageY, [](const Mobile& perso) { return perso.decalageY(); });
-    suivre<Mobile>(PersosEvent::ORIENTER, &Etats::orientation, [](const Mobile& perso) { return perso.orientation; });
-    suivre<Mobile>(PersosEvent::ACTUALISER_COULEUR, &Etats::couleur,
-                   [](const Mobile& perso) { return perso.couleur(); });
-    suivre<Perso>(PersosEvent::ROTATION, &Etats::rotation, rotation_de);
-    suivre<Vivant>(PersosEvent::ACTUALISER_VIE, &Etats::vie, [](const Vivant& perso) { return perso.vie->coef(); });
-    suivre<Fondations>(PersosEvent::ACTUALISER_ETAPE, &Etats::etape,
-                       [](const Fondations& perso) { return perso.etape; });
-    suivre<BatimentCaserne>(PersosEvent::ACTUALISER_SOLDATS, &Etats::caserne,
-                            [](const BatimentCaserne& perso) { return static_cast<int>(perso.garnison.size()); });
-    suivre<Artisan>(PersosEvent::FANTOME_ALLIE, &Etats::fantome, [](const Artisan& perso) { return perso.fantome; });
-    suivre<Artisan>(PersosEvent::VISIBLE, &Etats::visible, [this](const Artisan& perso) {
-        return perso.visible && (!perso.fantome || perso.equipe == _persos.joueur->equipe);
-    });
-    suivre<Artisan>(PersosEvent::ACTUALISER_APPARENCE, &Etats::apparence,
-                    [](const Artisan& perso) { return perso.apparence; });
-    suivre<Artisan>(PersosEvent::ACTUALISER_MONTURE, &Etats::monture,
-                    [](const Artisan& perso) { return perso.monture ? perso.monture->id : std::string(); });
 }
 
 void Diffusion::creer_perso(const PersosCreerEvent& event)

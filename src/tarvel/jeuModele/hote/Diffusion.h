@@ -31,12 +31,9 @@ public:
     void supprimer_joueur(int id) { _invites.erase(id); }
 
 private:
-    void brancher_etats();
-
-    /// Publishes one kind of state; `lire` takes its value from the entity, which is a `T`.
-    template <class T, class Message, class Lire>
-    void suivre(const platform::EventType<PersosEvent>& type, std::optional<Message> InfosJoueur::Etats::*etat,
-                Lire lire);
+    /// Publishes one state of messages/Etats.h, from its row of `Source` in Diffusion.cpp.
+    template <messages::EtatPerso etat>
+    void suivre();
 
     void creer_perso(const PersosCreerEvent& event);
     void deplacer_perso(const PersosEvent& event);

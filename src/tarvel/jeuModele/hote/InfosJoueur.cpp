@@ -16,14 +16,6 @@ constexpr double MARGE_COTES = 128;
 constexpr double MARGE_HAUT = 32;
 constexpr double MARGE_BAS = 256;
 
-template <class Message>
-void ecrire(Tampon<Message>& tampon, const std::optional<Message>& message)
-{
-    if (message) {
-        tampon.ecrire(*message);
-    }
-}
-
 } // namespace
 
 InfosJoueur::InfosJoueur(Protocole& protocole, const TablePersos<Perso>& persos)
@@ -138,19 +130,11 @@ void InfosJoueur::envoyer(const MessagePersoDeplacer& deplacement)
 
 void InfosJoueur::envoyer(const Etats& etats)
 {
-    ecrire(_protocole.apparence, etats.apparence);
-    ecrire(_protocole.couleur, etats.couleur);
-    ecrire(_protocole.monture, etats.monture);
-    ecrire(_protocole.decalageY, etats.decalageY);
-    ecrire(_protocole.orientation, etats.orientation);
-    ecrire(_protocole.rotation, etats.rotation);
-    ecrire(_protocole.actualiserVie, etats.vie);
-    ecrire(_protocole.actualiserEtape, etats.etape);
-    if (etats.caserne) {
-        _protocole.messagePersoActualiserCaserne.send(*etats.caserne);
-    }
-    ecrire(_protocole.actualiserFantome, etats.fantome);
-    ecrire(_protocole.actualiserVisible, etats.visible);
+    pour_chaque_etat([&]<EtatPerso etat>() {
+        if (const auto& message = std::get<rang(etat)>(etats)) {
+            _protocole.envoyer<etat>(*message);
+        }
+    });
 }
 
 } // namespace tarvel::jeuModele

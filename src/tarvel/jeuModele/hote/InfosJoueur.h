@@ -2,6 +2,7 @@
 
 #include "platform/core/Bytes.h"
 #include "tarvel/jeuModele/TablePersos.h"
+#include "tarvel/messages/Etats.h"
 #include "tarvel/messages/MessagesJoueur.h"
 #include "tarvel/messages/MessagesPerso.h"
 
@@ -21,20 +22,8 @@ class Perso;
 /// A viewer sees nothing before its first rectangle.
 class InfosJoueur {
 public:
-    /// The states that can be held back for one entity.
-    struct Etats {
-        std::optional<messages::MessagePersoApparence> apparence;
-        std::optional<messages::MessagePersoActualiserEntier> couleur;
-        std::optional<messages::MessagePersoActualiserTexte> monture;
-        std::optional<messages::MessagePersoActualiserEntier> decalageY;
-        std::optional<messages::MessagePersoOrienter> orientation;
-        std::optional<messages::MessagePersoRotation> rotation;
-        std::optional<messages::MessagePersoActualiserNombre> vie;
-        std::optional<messages::MessagePersoActualiserEntier> etape;
-        std::optional<messages::MessagePersoActualiserEntier> caserne;
-        std::optional<messages::MessagePersoBooleen> fantome;
-        std::optional<messages::MessagePersoBooleen> visible;
-    };
+    /// The states that can be held back for one entity: one of each kind of messages/Etats.h.
+    using Etats = messages::EtatsEnAttente;
 
     InfosJoueur(messages::Protocole& protocole, const TablePersos<Perso>& persos);
 
@@ -47,12 +36,12 @@ public:
     void creer(const Perso& perso, const messages::MessagePersoCreer& creation);
     void deplacer(const Perso& perso, const messages::MessagePersoDeplacer& deplacement);
 
-    /// Sends or holds back one state, as in `actualiser(perso, &Etats::vie, {perso.id, 0.5})`.
-    template <class Message>
-    void actualiser(const Perso& perso, std::optional<Message> Etats::*etat, std::type_identity_t<Message> message)
+    /// Sends or holds back one state, as in `actualiser<EtatPerso::vie>(perso, {perso.id, 0.5})`.
+    template <messages::EtatPerso etat>
+    void actualiser(const Perso& perso, messages::MessageEtat<etat> message)
     {
         const int id = message.id;
-        _attentes[id].etats.*etat = std::move(message);
+        std::get<messages::rang(etat)>(_attentes[id].etats) = std::move(message);
         if (dans_vision(perso)) {
             verifier_perso(id);
         }

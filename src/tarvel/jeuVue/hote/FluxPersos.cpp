@@ -27,24 +27,13 @@ FluxPersos::FluxPersos(Scene& scene) : _scene(scene), _lecteur(scene.services.lo
     Persos& persos = *scene.persos;
 
     _lecteur.lire(p.creations, [this](const auto& m) { creer_perso(m); });
-    _lecteur.lire(p.orientation, [&](const auto& m) { persos.orienter_perso(m.id, m.orientation); });
-    _lecteur.lire(p.rotation, [&](const auto& m) { persos.rotation_perso(m.id, m.rotation); });
-    _lecteur.lire(p.actualiserVie, [&](const auto& m) { persos.actualiser_vie_perso(m.id, m.nombre); });
-    _lecteur.lire(p.actualiserEtape, [&](const auto& m) { persos.actualiser_etape_perso(m.id, m.entier); });
-    _lecteur.lire(p.decalageY, [&](const auto& m) { persos.decaler_y_perso(m.id, m.entier); });
+    messages::pour_chaque_etat([&]<messages::EtatPerso etat>() { suivre<etat>(p); });
     _lecteur.lire(p.actualiserBulle, [&](const auto& m) { persos.actualiser_bulle_perso(m.id, m.texte); });
-    _lecteur.lire(p.actualiserFantome, [this](const auto& m) { fantome_perso(m.id, m.booleen); });
-    _lecteur.lire(p.actualiserVisible, [&](const auto& m) { persos.visible_perso(m.id, m.booleen); });
-    _lecteur.lire(p.apparence, [&](const auto& m) { persos.apparence_perso(m.id, m.apparence); });
-    _lecteur.lire(p.couleur, [&](const auto& m) { persos.couleur_perso(m.id, m.entier); });
-    _lecteur.lire(p.monture, [&](const auto& m) { persos.monture_perso(m.id, m.texte); });
     _lecteur.lire(p.animer, [&](const auto& m) { persos.animer_perso(m.id, m.texte); });
     _lecteur.lire(p.detruire, [this](const auto& m) { detruire_perso(m.id); });
     _lecteur.lire(p.effets, [&](const auto& m) { persos.effets().afficher_effet(m); });
 
     p.messagePersoDeplacer.receive(*this, &FluxPersos::deplacer_perso);
-    p.messagePersoActualiserCaserne.receive(*this,
-                                            [&](const auto& m) { persos.actualiser_caserne_perso(m.id, m.entier); });
 }
 
 void FluxPersos::creer_perso(const messages::MessagePersoCreer& creation)
@@ -73,9 +62,22 @@ void FluxPersos::detruire_perso(int id)
     emit(FluxEvent::PERSO_DETRUIT, {id});
 }
 
-void FluxPersos::fantome_perso(int id, bool fantome)
+template <messages::EtatPerso etat>
+void FluxPersos::suivre(messages::Protocole& protocole)
 {
-    _scene.persos->fantome_perso(id, fantome);
+    const auto appliquer = [this](const messages::MessageEtat<etat>& message) {
+        _scene.persos->actualiser<etat>(message);
+        if constexpr (etat == messages::EtatPerso::fantome)
+            fantome_joueur(message.id, message.booleen);
+    };
+    if constexpr (messages::DeclarationEtat<etat>::tampon)
+        _lecteur.lire(protocole.etat_perso<etat>(), appliquer);
+    else
+        protocole.etat_perso<etat>().receive(*this, appliquer);
+}
+
+void FluxPersos::fantome_joueur(int id, bool fantome)
+{
     if (const Mobile* joueur = _scene.persos->joueur(); !joueur || joueur->id != id)
         return;
     if (fantome && !_scene.iu->partie_finie())

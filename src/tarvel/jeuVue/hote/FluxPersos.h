@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "tarvel/Plateforme.h"
+#include "tarvel/messages/Etats.h"
 #include "tarvel/messages/LecteurTampons.h"
 #include "tarvel/messages/MessagesPerso.h"
 
@@ -25,7 +26,11 @@ private:
     void creer_perso(const messages::MessagePersoCreer& creation);
     void deplacer_perso(const Bytes& positions);
     void detruire_perso(int id);
-    void fantome_perso(int id, bool fantome);
+    /// Hands every record of one state of messages/Etats.h to the figures.
+    template <messages::EtatPerso etat>
+    void suivre(messages::Protocole& protocole);
+    /// The hero's ghost greys the screen and changes the music.
+    void fantome_joueur(int id, bool fantome);
 
     Scene& _scene;
     messages::LecteurTampons _lecteur;

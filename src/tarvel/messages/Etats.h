@@ -1,0 +1,108 @@
+#pragma once
+
+#include "tarvel/messages/MessagesPerso.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+/// Every state that the simulation keeps for each entity and the view shows, written once. A row gives the state's
+/// name, the member of `Protocole` that carries it, its record, and the name of the channel that it crosses on: for a
+/// `TAMPON` row a shared buffer's wake-up, followed by its layout in `formats`; for a `CANAL` row a channel of its own.
+/// The protocol, the viewer's filter and the view walk this list; docs/architecture.md says what else a new state
+/// needs.
+#define TARVEL_ETATS_PERSOS(TAMPON, CANAL)                                                                             \
+    TAMPON(orientation, orientation, MessagePersoOrienter, "messagePersoOrienter", ORIENTATION)                        \
+    TAMPON(rotation, rotation, MessagePersoRotation, "messagePersoRotation", ROTATION)                                 \
+    TAMPON(vie, actualiserVie, MessagePersoActualiserNombre, "messagePersoActualiserVie", FRACTION)                    \
+    TAMPON(etape, actualiserEtape, MessagePersoActualiserEtape, "messagePersoActualiserEtape", ETAPE)                  \
+    TAMPON(decalageY, decalageY, MessagePersoActualiserEntier, "messagePersoDecalerY", OCTET)                          \
+    TAMPON(fantome, actualiserFantome, MessagePersoBooleen, "messagePersoFantome", BOOLEEN)                            \
+    TAMPON(visible, actualiserVisible, MessagePersoBooleen, "messagePersoVisible", BOOLEEN)                            \
+    TAMPON(apparence, apparence, MessagePersoApparence, "messagePersoApparence", APPARENCE)                            \
+    TAMPON(couleur, couleur, MessagePersoActualiserEntier, "messagePersoCouleur", COULEUR)                             \
+    TAMPON(monture, monture, MessagePersoActualiserTexte, "messagePersoMonture", TEXTE)                                \
+    /* The garrison is no buffer record: a channel of its own carries it (and may overtake the barracks' creation). */ \
+    CANAL(caserne, messagePersoActualiserCaserne, MessagePersoActualiserEntier, "messagePersoActualiserCaserne")
+
+namespace tarvel::messages {
+
+#define TARVEL_ETAT_ENUMERE(etat, ...) etat,
+/// The states of an entity, in the order of the declaration.
+enum class EtatPerso { TARVEL_ETATS_PERSOS(TARVEL_ETAT_ENUMERE, TARVEL_ETAT_ENUMERE) };
+#undef TARVEL_ETAT_ENUMERE
+
+/// What the declaration says of one state: `Message`, its record; `nom`, the state's name; `membre`, the name of its
+/// member in `Protocole`; `canal`, the name of the channel it crosses on; `tampon`, whether that is a buffer's wake-up.
+template <EtatPerso etat>
+struct DeclarationEtat;
+
+#define TARVEL_ETAT_TAMPON(etat, champ, Record, reveil, format)                                                        \
+    template <>                                                                                                        \
+    struct DeclarationEtat<EtatPerso::etat> {                                                                          \
+        using Message = Record;                                                                                        \
+        static constexpr std::string_view nom = #etat;                                                                 \
+        static constexpr std::string_view membre = #champ;                                                             \
+        static constexpr std::string_view canal = reveil;                                                              \
+        static constexpr bool tampon = true;                                                                           \
+    };
+#define TARVEL_ETAT_CANAL(etat, champ, Record, nomCanal)                                                               \
+    template <>                                                                                                        \
+    struct DeclarationEtat<EtatPerso::etat> {                                                                          \
+        using Message = Record;                                                                                        \
+        static constexpr std::string_view nom = #etat;                                                                 \
+        static constexpr std::string_view membre = #champ;                                                             \
+        static constexpr std::string_view canal = nomCanal;                                                            \
+        static constexpr bool tampon = false;                                                                          \
+    };
+TARVEL_ETATS_PERSOS(TARVEL_ETAT_TAMPON, TARVEL_ETAT_CANAL)
+#undef TARVEL_ETAT_TAMPON
+#undef TARVEL_ETAT_CANAL
+
+#define TARVEL_ETAT_LISTE(etat, ...) EtatPerso::etat,
+inline constexpr std::array ETATS_PERSOS{TARVEL_ETATS_PERSOS(TARVEL_ETAT_LISTE, TARVEL_ETAT_LISTE)};
+#undef TARVEL_ETAT_LISTE
+
+inline constexpr std::size_t NB_ETATS_PERSOS = ETATS_PERSOS.size();
+
+/// The record of a state.
+template <EtatPerso etat>
+using MessageEtat = typename DeclarationEtat<etat>::Message;
+
+/// False whatever the state: what a table of states asserts for a state it has no row for, so that the build names it.
+template <EtatPerso>
+inline constexpr bool sans_ligne = false;
+
+constexpr std::size_t rang(EtatPerso etat)
+{
+    return static_cast<std::size_t>(etat);
+}
+
+/// Calls `faire.template operator()<etat>()` for every state, in the order of the declaration.
+template <class Faire>
+constexpr void pour_chaque_etat(Faire&& faire)
+{
+    [&]<std::size_t... i>(std::index_sequence<i...>)
+    {
+        (faire.template operator()<ETATS_PERSOS[i]>(), ...);
+    }
+    (std::make_index_sequence<NB_ETATS_PERSOS>());
+}
+
+namespace detail {
+template <class Suite>
+struct EnAttente;
+template <std::size_t... i>
+struct EnAttente<std::index_sequence<i...>> {
+    using Type = std::tuple<std::optional<MessageEtat<ETATS_PERSOS[i]>>...>;
+};
+} // namespace detail
+
+/// At most one record of each state, as a viewer's filter holds them back for one entity; `std::get<rang(etat)>`
+/// reaches one.
+using EtatsEnAttente = detail::EnAttente<std::make_index_sequence<NB_ETATS_PERSOS>>::Type;
+
+} // namespace tarvel::messages
