@@ -37,7 +37,9 @@ public:
     bool apercu_valide(std::string_view nom) const;
 
     bool version_valide(std::string_view nom) const;
-    /// These two fail on a file that is damaged anywhere up to the end of its ground.
+    /// These two fail on a file that cannot be read up to the end of its ground: another version, a section missing, a
+    /// configuration that is not a JSON object, a grid of an impossible size or cut short. There is no checksum, so
+    /// damage that still reads, such as a tile turned into another ground, passes.
     Result<Json> charger_config(std::string_view nom) const;
     Result<messages::GrilleTerrain> charger_carte(std::string_view nom) const;
     Result<Bytes> charger_sauvegarde(std::string_view nom) const;
