@@ -13,6 +13,7 @@
 #include "tarvel/messages/Protocole.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tarvel::headless {
 namespace {
@@ -142,7 +145,6 @@ protected:
     Json config;
     std::optional<Partie> partie;
 
-private:
     const fiches::Fiche& fiche(std::string_view id) { return *partie->monde().donnees().trouver(id); }
     int stock(const std::string& ressource) { return heros().ressources.trouver(ressource)->quantite(); }
 
@@ -276,7 +278,7 @@ struct Planchers {
 constexpr int NB_GRAINES_COMBATS = 50;
 constexpr Planchers PLANCHERS[] = {
     {.mission = 1, .survies = 42, .frappes = 44, .pertes = 47},
-    {.mission = 2, .survies = 43, .frappes = std::nullopt, .pertes = 40},
+    {.mission = 2, .survies = 43, .frappes = std::nullopt, .pertes = 45},
 };
 
 TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
@@ -311,6 +313,84 @@ TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
 
 INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(PLANCHERS[0].mission, PLANCHERS[1].mission),
                          testing::PrintToStringParamName());
+
+/// A player who has done every goal is not kept waiting: each wave comes within a minute and a half of the last goal
+/// or of the fall of the wave before it. A wave comes when its first monsters do, with the alert that names their edge.
+using Attentes = Campagne;
+
+TEST_P(Attentes, NoWaitForAWaveOutlastsAMinuteAndAHalfAtTheFirstDifficulty)
+{
+    constexpr double ATTENTE_MAX = 1.5;
+    constexpr int NB_GRAINES = 10;
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+        lancer(1, graine);
+        suivre_objectifs();
+        automatique(true);
+        double calmeDepuis = partie->bilan().minutes;
+        double pire = 0;
+        int vagues = 0;
+        while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < MINUTES_PAR_MISSION) {
+            const Bilan bilan = partie->bilan();
+            if (calmeDepuis >= 0 && bilan.monstres > 0) {
+                pire = std::max(pire, bilan.minutes - calmeDepuis);
+                ++vagues;
+                calmeDepuis = -1;
+            } else if (calmeDepuis < 0 && bilan.monstres == 0) {
+                calmeDepuis = bilan.minutes;
+            }
+        }
+        EXPECT_EQ(partie->bilan().issue, Issue::GAGNEE) << "seed " << graine;
+        EXPECT_GE(vagues, config["waves"]["count"].get<int>()) << "seed " << graine;
+        EXPECT_LE(pire, ATTENTE_MAX) << "seed " << graine << ": the longest wait, in minutes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, Attentes, testing::Values(2), testing::PrintToStringParamName());
+
+/// The buildings that the goals ask for may go up in any order while the build bar offers them all. Whatever the
+/// order, the script reaches its last goal as the last of them stands, and no goal is sent after it.
+using OrdresDesObjectifs = Campagne;
+
+const std::map<int, std::vector<std::vector<std::string>>> ORDRES = {
+    {2, {{"wheat_field", "standing_stone", "watchtower"}, {"wheat_field", "watchtower", "standing_stone"}}},
+};
+
+TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
+{
+    const auto but_affiche = [this] {
+        std::string but;
+        for (const Json& envoi : partie->evenements())
+            if (envoi.contains("goal"))
+                but = envoi["goal"][0].get<std::string>();
+        return but;
+    };
+    for (const std::vector<std::string>& ordre : ORDRES.at(GetParam())) {
+        lancer(1);
+        Json dernier;
+        std::ptrdiff_t objectifs = 0;
+        for (const Json& evenement : config["events"])
+            for (const Json& consequence : evenement["events"])
+                if (consequence.contains("goal")) {
+                    dernier = consequence["goal"];
+                    ++objectifs;
+                }
+        const auto est_le_dernier = [&dernier](const std::string& but) {
+            return std::ranges::any_of(dernier.items(), [&but](const auto& texte) { return texte.value() == but; });
+        };
+
+        for (const std::string& id : ordre)
+            construire(id);
+        partie->jouer(1.0 / 60);
+        const std::string apres = fmt::format("after {}", fmt::join(ordre, ", "));
+        EXPECT_TRUE(est_le_dernier(but_affiche())) << apres << ": " << but_affiche();
+        partie->jouer(1);
+        EXPECT_TRUE(est_le_dernier(but_affiche())) << apres << ", a minute on: " << but_affiche();
+        const auto porte_un_objectif = [](const Json& envoi) { return envoi.contains("goal"); };
+        EXPECT_EQ(std::ranges::count_if(partie->evenements(), porte_un_objectif), objectifs) << apres;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, OrdresDesObjectifs, testing::Values(2), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tarvel::headless

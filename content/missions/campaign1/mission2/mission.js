@@ -17,7 +17,7 @@
           "startingItems": {"club": 1, "padded_vest": 1, "wicker_shield": 1}
         }
       ],
-      "waves": {"first": 3, "count": 3, "timer": 2, "nbMonsters": 2, "supMonsters": 2, "direction": 3},
+      "waves": {"first": 1.25, "count": 3, "timer": 1.25, "nbMonsters": 1, "supMonsters": 2, "direction": 3},
       "land": {"ressources": 70},
       "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_towers", "disable_landResources"],
@@ -147,40 +147,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "That is the third time this year. Do not fret: in Tarvel a ghost only has to walk to a shrine. Quarry twenty stones and raise one among the defences."
+                      "D": "That is the third time this year. Do not fret: in Tarvel a ghost only has to walk to a shrine. Raise one among the defences: it takes twenty stones."
                     },
                     "FR": {
-                      "D": "C'est la troisième fois cette année. Pas de panique : à Tarvel, un fantôme n'a qu'à marcher jusqu'à un sanctuaire. Extrais vingt pierres et dresses-en un, parmi les défenses."
-                    }
-                  },
-                  "bubble": 1,
-                  "display": "odile.png"
-                }
-              ]
-            },
-            {
-              "goal": {
-                "EN": "Gather 20 stone and build a standing stone",
-                "FR": "Récoltez 20 pierres et dressez une pierre levée"
-              }
-            },
-            {"ui": ["enable_towers", "arrow_towers"]}
-          ]
-        },
-        {
-          "causes": [{"inGame": {"standing_stone": 1}}],
-          "events": [
-            {"game": ["enable_ai", "disable_playerDeathLosing"]},
-            {
-              "speech": [
-                {
-                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
-                  "text": {
-                    "EN": {
-                      "D": "Now watch: his ghost walks to the stone and gets up again. It will do the same for you, a dozen times. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
-                    },
-                    "FR": {
-                      "D": "Regarde : son fantôme marche jusqu'à la pierre et se relève. Elle en fera autant pour toi, une douzaine de fois. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                      "D": "C'est la troisième fois cette année. Pas de panique : à Tarvel, un fantôme n'a qu'à marcher jusqu'à un sanctuaire. Dresses-en un, parmi les défenses : il y faut vingt pierres."
                     }
                   },
                   "bubble": 1,
@@ -190,10 +160,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "A watchtower on the west side would be nice. Forty logs, ten stones, and it never asks for lunch."
+                      "D": "And a watchtower on the west side would be nice. Forty logs, ten stones, and it never asks for lunch."
                     },
                     "FR": {
-                      "D": "Une tour de guet côté ouest serait la bienvenue. Quarante bûches, dix pierres, et elle ne réclame jamais à déjeuner."
+                      "D": "Et une tour de guet côté ouest serait la bienvenue. Quarante bûches, dix pierres, et elle ne réclame jamais à déjeuner."
                     }
                   },
                   "bubble": 3,
@@ -203,10 +173,11 @@
             },
             {
               "goal": {
-                "EN": "Build a watchtower (40 wood, 10 stone)",
-                "FR": "Construisez une tour de guet (40 bois, 10 pierres)"
+                "EN": "Build a standing stone (20 stone) and a watchtower (40 wood, 10 stone)",
+                "FR": "Dressez une pierre levée (20 pierres) et une tour de guet (40 bois, 10 pierres)"
               }
-            }
+            },
+            {"ui": ["enable_towers", "arrow_towers"]}
           ]
         },
         {
@@ -219,10 +190,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "I can see them from up here: three packs, and the first is three minutes away. Time enough for a bow and arrows, and that vest of yours will take a blow or two."
+                      "D": "I can see them from up here: three packs, a minute or so apart, and the first is just over a minute away. Keep that vest on, it will take a blow or two."
                     },
                     "FR": {
-                      "D": "Je les vois d'ici : trois bandes, et la première est à trois minutes. De quoi te faire un arc et des flèches, et ton gilet encaissera bien un coup ou deux."
+                      "D": "Je les vois d'ici : trois bandes, à une minute environ l'une de l'autre, et la première est à un peu plus d'une minute. Garde ton gilet, il encaissera bien un coup ou deux."
                     }
                   },
                   "bubble": 3,
@@ -231,6 +202,29 @@
               ]
             },
             {"goal": {"EN": "Hold the ford against three waves", "FR": "Tenez le gué contre trois vagues"}}
+          ]
+        },
+        {
+          "causes": [{"inGame": {"standing_stone": 1}}],
+          "events": [
+            {"game": ["enable_ai", "disable_playerDeathLosing"]},
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {
+                      "D": "Now watch: his ghost walks to the stone and gets up again. It will do the same for you and for the rest of us, a dozen times in all. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                    },
+                    "FR": {
+                      "D": "Regarde : son fantôme marche jusqu'à la pierre et se relève. Elle en fera autant pour toi comme pour nous, une douzaine de fois en tout. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                    }
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                }
+              ]
+            }
           ]
         },
         {
@@ -255,8 +249,8 @@
           "events": [
             {
               "message": {
-                "EN": "The ford is ours, for now. Eat some berries before the next pack.",
-                "FR": "Le gué est à nous, pour l'instant. Mangez quelques baies avant la prochaine bande."
+                "EN": "The ford is ours, for now. Eat some berries while it is quiet.",
+                "FR": "Le gué est à nous, pour l'instant. Mangez quelques baies pendant que c'est calme."
               }
             }
           ]
