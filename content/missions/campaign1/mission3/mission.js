@@ -159,10 +159,10 @@
                   "name": {"EN": "The valley's chronicle", "FR": "La chronique de la vallée"},
                   "text": {
                     "EN": {
-                      "D": "A grumble, sitting down to rub its head, explained that they only wanted to go back to bed. A bony gentleman had run past with something golden, towards the mountains."
+                      "D": "With only one of them left on its feet, a grumble sat down to rub its head and explained that they only wanted to go back to bed. A bony gentleman had run past with something golden, towards the mountains."
                     },
                     "FR": {
-                      "D": "Un grognon, assis pour se frotter le crâne, expliqua qu'ils voulaient seulement retourner se coucher. Un monsieur tout en os était passé en courant, un objet doré à la main, vers les montagnes."
+                      "D": "Quand il n'en resta plus qu'un debout, un grognon s'assit pour se frotter le crâne et expliqua qu'ils voulaient seulement retourner se coucher. Un monsieur tout en os était passé en courant, un objet doré à la main, vers les montagnes."
                     }
                   }
                 }

@@ -143,10 +143,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "Good iron, that. Keep it, I only needed to look at it. Give me a few minutes and stand well back."
+                      "D": "Good iron, that. Keep it, I only needed to look at it. It will take a while: stand well back."
                     },
                     "FR": {
-                      "D": "Du bon fer, ça. Garde-le, j'avais juste besoin de le regarder. Donne-moi quelques minutes, et recule bien."
+                      "D": "Du bon fer, ça. Garde-le, j'avais juste besoin de le regarder. Ça prendra un moment : recule bien."
                     }
                   },
                   "bubble": 2,
@@ -195,7 +195,14 @@
         },
         {
           "causes": [{"aliveCharacters": {"<": 7}}],
-          "events": [{"message": {"EN": "Fall back to the chapel!", "FR": "Repliez-vous sur la chapelle !"}}]
+          "events": [
+            {
+              "message": {
+                "EN": "We are losing people! Fall back, and keep a shrine standing.",
+                "FR": "Nous perdons du monde ! Repliez-vous, et gardez un sanctuaire debout."
+              }
+            }
+          ]
         }
       ]
     }

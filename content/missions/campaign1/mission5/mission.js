@@ -148,10 +148,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "They are rather good at this. Regroup by our towers, and see that we have a shrine to spare."
+                      "D": "They are rather good at this. Fall back and regroup, and see that we have a shrine to spare."
                     },
                     "FR": {
-                      "D": "Ils se débrouillent plutôt bien. Regroupons-nous près de nos tours, et veille à garder un sanctuaire d'avance."
+                      "D": "Ils se débrouillent plutôt bien. Replions-nous, regroupons-nous, et veille à garder un sanctuaire d'avance."
                     }
                   },
                   "bubble": 1,

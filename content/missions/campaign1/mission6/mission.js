@@ -124,10 +124,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "Four waves from the south, a crypt to the north. Dig in, [playerName], and strike when we are ready."
+                      "D": "Four waves are coming, from the south to begin with, and a crypt waits in the north. Dig in, [playerName], and strike when we are ready."
                     },
                     "FR": {
-                      "D": "Quatre vagues au sud, une crypte au nord. Retranche-toi, [playerName], et frappe quand nous serons prêts."
+                      "D": "Quatre vagues arrivent, par le sud pour commencer, et une crypte attend au nord. Retranche-toi, [playerName], et frappe quand nous serons prêts."
                     }
                   },
                   "bubble": 1,
@@ -137,8 +137,8 @@
             },
             {
               "goal": {
-                "EN": "Survive the waves, then defeat the Count and his crypt",
-                "FR": "Survivez aux vagues, puis battez le comte et sa crypte"
+                "EN": "Survive four waves and defeat the Count and his crypt",
+                "FR": "Survivez à quatre vagues et battez le comte et sa crypte"
               }
             }
           ]
@@ -153,10 +153,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "Look up! The stars are leaning in to watch. Build an observatory: I want an owl, and a stick that throws constellations."
+                      "D": "Look up! The stars are leaning in to watch. Build an observatory: I want a stick that throws constellations. And an owl from the stable."
                     },
                     "FR": {
-                      "D": "Levez les yeux ! Les étoiles se penchent pour regarder. Construisez un observatoire : je veux un hibou, et un bâton qui lance des constellations."
+                      "D": "Levez les yeux ! Les étoiles se penchent pour regarder. Construisez un observatoire : je veux un bâton qui lance des constellations. Et un hibou de l'écurie."
                     }
                   },
                   "bubble": 3,
@@ -165,9 +165,9 @@
                 {
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
-                    "EN": {"D": "The last guests could come from any side now. Let them. I have made fireworks."},
+                    "EN": {"D": "Any guests still on their way could come from any side now. Let them: a gunsmith can make fireworks now."},
                     "FR": {
-                      "D": "Les derniers invités peuvent arriver de partout, maintenant. Qu'ils viennent. J'ai fait des feux d'artifice."
+                      "D": "Les invités encore en route peuvent arriver de partout, maintenant. Qu'ils viennent : une armurerie sait faire des feux d'artifice, désormais."
                     }
                   },
                   "bubble": 2,
