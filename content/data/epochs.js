@@ -2,7 +2,7 @@
   "timber": {
     "type": "age",
     "no": 0,
-    "name": {"EN": "epoch of Timber", "FR": "époque du Bois"},
+    "name": {"EN": "epoch of Oak", "FR": "ère du Bois"},
     "description": {
       "EN": "Huts, bows and whatever can be whittled.",
       "FR": "Des huttes, des arcs et tout ce qui se taille au couteau."
@@ -13,7 +13,7 @@
   "iron_age": {
     "type": "age",
     "no": 1,
-    "name": {"EN": "epoch of Iron", "FR": "époque du Fer"},
+    "name": {"EN": "epoch of Iron", "FR": "ère du Fer"},
     "description": {
       "EN": "Smelting, ponies, markets and the first spells.",
       "FR": "La fonte, les poneys, les marchés et les premiers sortilèges."
@@ -22,25 +22,25 @@
     "time": 360,
     "message": {
       "EN": "The epoch of Iron! Smelt ore, saddle ponies, learn spells.",
-      "FR": "L'époque du Fer ! À vous le métal, les poneys et les sorts."
+      "FR": "L'ère du Fer ! À vous le métal, les poneys et les sorts."
     }
   },
   "powder_age": {
     "type": "age",
     "no": 2,
-    "name": {"EN": "epoch of Powder", "FR": "époque de la Poudre"},
+    "name": {"EN": "epoch of Guns", "FR": "ère du Canon"},
     "description": {"EN": "Guns, cannons and golems.", "FR": "Des fusils, des canons et des golems."},
     "label": "III",
     "time": 360,
     "message": {
-      "EN": "The epoch of Powder! Cannons and golems: mind your eyebrows.",
-      "FR": "L'époque de la Poudre ! Canons et golems : gare aux sourcils."
+      "EN": "The epoch of Guns! Cannons and golems: mind your eyebrows.",
+      "FR": "L'ère du Canon ! Boulets et golems : gare aux sourcils."
     }
   },
   "star_age": {
     "type": "age",
     "no": 3,
-    "name": {"EN": "epoch of Stars", "FR": "époque des Étoiles"},
+    "name": {"EN": "epoch of Stars", "FR": "ère des Astres"},
     "description": {
       "EN": "Flight, and shots that find their own way.",
       "FR": "Le vol, et des tirs qui trouvent seuls leur chemin."
@@ -49,7 +49,7 @@
     "time": 360,
     "message": {
       "EN": "The epoch of Stars! Take wing: your shots now seek their mark.",
-      "FR": "L'époque des Étoiles ! Envolez-vous : vos tirs cherchent leur cible."
+      "FR": "L'ère des Astres ! Envolez-vous : vos tirs cherchent leur cible."
     }
   }
 }

@@ -2,7 +2,7 @@
   "townsfolk": {
     "type": "faction",
     "no": 0,
-    "name": {"EN": "Bellwickers", "FR": "Clochemontois"},
+    "name": {"EN": "Bellwickers", "FR": "Clochemont"},
     "playableCharacters": true
   },
   "grumbles": {
@@ -14,7 +14,7 @@
   "hollow_court": {
     "type": "faction",
     "no": 2,
-    "name": {"EN": "Hollow Court", "FR": "Cour creuse"},
+    "name": {"EN": "Hollowfolk", "FR": "Cour creuse"},
     "dungeon": "crypt"
   }
 }

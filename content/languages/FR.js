@@ -108,8 +108,8 @@
       "nation": "Peuple",
       "equip": "Camp",
       "startingRessources": "Ressources",
-      "startingAge": "Première époque",
-      "endingAge": "Dernière époque",
+      "startingAge": "Début",
+      "endingAge": "Fin",
       "speedAge": "Rythme"
     },
     "settingLand": {

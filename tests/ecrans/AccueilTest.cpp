@@ -4,6 +4,7 @@
 #include "platform/net/TcpServer.h"
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/ecrans/options/EcranOptions.h"
+#include "tarvel/ecrans/villes/LigneVille.h"
 
 #include <algorithm>
 #include <map>
@@ -93,13 +94,28 @@ TEST(Accueil, EveryScreenHasItsTextsAndFitsASmallWindowInBothLanguages)
     }
 }
 
+/// The room that the field's text takes, at the size its format asks, within the field's own box.
+Rect texte_plein(const Stage& stage, const TextField& champ)
+{
+    const Rect boite = champ.local_bounds();
+    return TextField(stage.fonts(), boite.width, boite.height, champ.text(), champ.format()).text_bounds();
+}
+
 /// Whether the field's text, at the size its format asks, fits the field's box: a label shrinks its text otherwise.
 bool a_sa_taille(const Stage& stage, const TextField& champ)
 {
-    const Rect boite = champ.local_bounds();
-    const TextField pleine(stage.fonts(), boite.width, boite.height, champ.text(), champ.format());
-    const Rect texte = pleine.text_bounds();
-    return texte.width <= boite.width && texte.height <= boite.height;
+    const Rect texte = texte_plein(stage, champ);
+    return texte.width <= champ.local_bounds().width && texte.height <= champ.local_bounds().height;
+}
+
+void champs_de(const DisplayObject& objet, std::vector<const TextField*>& champs)
+{
+    if (const auto* champ = dynamic_cast<const TextField*>(&objet))
+        champs.push_back(champ);
+    if (const auto* conteneur = dynamic_cast<const Container*>(&objet)) {
+        for (const auto& enfant : conteneur->children())
+            champs_de(*enfant, champs);
+    }
 }
 
 TEST(Accueil, TheTownsTableTitlesAndTheNotesOfTheMenusFitAtTheirOwnSize)
@@ -108,25 +124,61 @@ TEST(Accueil, TheTownsTableTitlesAndTheNotesOfTheMenusFitAtTheirOwnSize)
         for (const std::string langue : {"en", "fr"}) {
             Menus m;
             demarrer_pour_visiter(m, langue, largeur, hauteur);
+            const std::string ou = std::to_string(largeur) + "x" + std::to_string(hauteur) + ' ' + langue + ' ';
             // Each screen's texts that stand in boxes too small for their longer translations.
             std::map<std::string, std::vector<std::string>> surveilles{
                 {"creation", {m.texte("screens.createCharacter.notifications")}},
                 {"options-game", {"* " + m.texte("options.notifications")}}};
-            for (const char* colonne :
-                 {"townsfolk", "nation", "equip", "startingRessources", "startingAge", "endingAge", "speedAge"})
-                surveilles["villes"].push_back(m.texte(std::string("screens.settingTowns.") + colonne));
+            // The table's titles stand side by side, each over its column.
+            std::vector<std::string> titres;
+            for (const ecrans::LigneVille::Colonne& colonne : ecrans::LigneVille::COLONNES)
+                titres.push_back(m.texte(std::string("screens.settingTowns.") + colonne.cle));
 
             std::set<std::string> vus;
+            std::set<std::string> choix;
             m.visiter([&](const std::string& ecran) {
+                // Where each title's text stands on the stage, in the order of the columns, and the table's scale.
+                std::vector<std::optional<Rect>> places(titres.size());
+                double echelle = 1;
                 for (const TextField* champ : m.find_all<TextField>()) {
-                    if (std::ranges::count(surveilles[ecran], champ->text()) == 0)
+                    const auto titre = std::ranges::find(titres, champ->text());
+                    const bool enTete = ecran == "villes" && titre != titres.end();
+                    if (!enTete && std::ranges::count(surveilles[ecran], champ->text()) == 0)
                         continue;
                     vus.insert(champ->text());
-                    EXPECT_TRUE(a_sa_taille(m.stage, *champ))
-                        << largeur << "x" << hauteur << ' ' << langue << ' ' << ecran << ": " << champ->text();
+                    EXPECT_TRUE(a_sa_taille(m.stage, *champ)) << ou << ecran << ": " << champ->text();
+                    if (enTete) {
+                        const Rect boite = champ->bounds_in(m.stage);
+                        echelle = boite.width / champ->local_bounds().width;
+                        const double largeurTexte = texte_plein(m.stage, *champ).width * echelle;
+                        places[titre - titres.begin()] =
+                            Rect{boite.center().x - largeurTexte / 2, boite.y, largeurTexte, boite.height};
+                    }
+                }
+                // Neighbouring titles that nearly touch read as one: two gutters of the table apart at least.
+                for (std::size_t i = 0; ecran == "villes" && i + 1 < places.size(); ++i) {
+                    ASSERT_TRUE(places[i] && places[i + 1]) << ou << titres[i];
+                    EXPECT_GE(places[i + 1]->x - places[i]->right(), 2 * ecrans::LigneVille::GOUTTIERE * echelle)
+                        << ou << titres[i] << " / " << titres[i + 1];
+                }
+                // Every item of the towns' pickers, epochs and nations among them, at the size of its neighbours.
+                if (ecran != "villes" && ecran != "ville")
+                    return;
+                for (Picker* picker : m.find_all<Picker>()) {
+                    for (int i = 0; i < std::ssize(picker->items()); ++i) {
+                        picker->select(i);
+                        std::vector<const TextField*> champs;
+                        champs_de(*picker, champs);
+                        for (const TextField* champ : champs) {
+                            choix.insert(champ->text());
+                            EXPECT_TRUE(a_sa_taille(m.stage, *champ)) << ou << ecran << ": " << champ->text();
+                        }
+                    }
                 }
             });
-            EXPECT_EQ(vus.size(), 9U) << langue;
+            EXPECT_EQ(vus.size(), 2 + titres.size()) << langue;
+            // Four epochs, three nations and the random one, two teams and six speeds.
+            EXPECT_GE(choix.size(), 16U) << langue;
         }
     }
 }

@@ -3,7 +3,7 @@
     "name": {"EN": "Snorewood", "FR": "Le Bois-qui-Ronfle"},
     "description": {
       "EN": "The slipper prints lead into the Grumbles' forest. Their den will send out one bad temper after another until somebody pulls it down.\n\nGrow into the epoch of Iron, then attack.",
-      "FR": "Les traces de pantoufles s'enfoncent dans la forêt des Grognons. Leur tanière crachera ses râleurs tant que personne ne l'aura abattue.\n\nAtteignez l'époque du Fer, puis attaquez."
+      "FR": "Les traces de pantoufles s'enfoncent dans la forêt des Grognons. Leur tanière crachera ses râleurs tant que personne ne l'aura abattue.\n\nAtteignez l'ère du Fer, puis attaquez."
     },
     "x": 95,
     "y": 125,
