@@ -119,10 +119,10 @@
                   "name": {"EN": "Brannoc", "FR": "Brannoc"},
                   "text": {
                     "EN": {
-                      "D": "Short?! [playerName], smelt me ten bars of iron. I have an idea involving a tube and a very loud noise."
+                      "D": "Short?! [playerName], get me ten bars of iron: the furnace makes them of ore and wood. I have an idea involving a tube and a very loud noise."
                     },
                     "FR": {
-                      "D": "Le petit ?! [playerName], fonds-moi dix barres de fer. J'ai une idée à base de tube et de très gros bruit."
+                      "D": "Le petit ?! [playerName], trouve-moi dix barres de fer : le fourneau les tire du minerai et du bois. J'ai une idée à base de tube et de très gros bruit."
                     }
                   },
                   "bubble": 2,
@@ -130,7 +130,7 @@
                 }
               ]
             },
-            {"goal": {"EN": "Smelt 10 iron, and hold the pass", "FR": "Fondez 10 barres de fer, et tenez le col"}}
+            {"goal": {"EN": "Get 10 iron, and hold the pass", "FR": "Obtenez 10 barres de fer, et tenez le col"}}
           ]
         },
         {
