@@ -171,5 +171,26 @@ TEST(Evenements, ActionsTouchOnlyEntitiesOfTheRightClass)
     EXPECT_TRUE(m.v.heros().fantome);
 }
 
+TEST(Evenements, TheNearestEnemyOfTheNamedEntityComesForItAndIsNotTurnedAside)
+{
+    Mission m;
+    auto& pres = m.v.poser<Combattant>("wolf", 400, 300);
+    auto& loin = m.v.poser<Combattant>("wolf", 1500, 1000);
+    m.v.poser<Artisan>("woman", 420, 300, 0);
+    m.ouvrir_par(R"([{"actions": [{"attackedByNearest": 0}, {"attackedByNearest": 99}]}])");
+    EXPECT_EQ(pres.cibleCombat.get(), &m.v.heros());
+    EXPECT_FALSE(loin.enCombat());
+    // The townswoman beside it would turn a wolf on its own, but this one is held to the hero.
+    for (int tour = 0; tour < 20; ++tour) {
+        m.v.ia.gerer_combattant(pres);
+    }
+    EXPECT_EQ(pres.cibleCombat.get(), &m.v.heros());
+
+    Mission sansHeros;
+    auto& loup = sansHeros.v.poser<Combattant>("wolf", 400, 300);
+    sansHeros.ouvrir_par(R"([{"game": [{"killPlayer": 0}], "actions": [{"attackedByNearest": 0}]}])");
+    EXPECT_FALSE(loup.enCombat()) << "a ghost is nobody's prey";
+}
+
 } // namespace
 } // namespace tarvel::jeuModele

@@ -124,6 +124,14 @@ void Consequences::agir(const Json& action) const
     }
     const Json& duel = json::get(action, "attack");
     lancer_attaque(designe<Combattant>(*_monde, duel, "nb"), designe<Vivant>(*_monde, duel, "to"));
+    // Held to it as by an order, so that no one met on the way turns it aside: that enemy is the prey's to meet.
+    if (auto* proie = designe<Vivant>(*_monde, action, "attackedByNearest"); proie && proie->attaquable()) {
+        Vivant* ennemi = _monde->ia().trouver_ennemi_proche(*proie);
+        if (auto* chasseur = ennemi ? ennemi->comme<Combattant>() : nullptr) {
+            lancer_attaque(chasseur, proie);
+            chasseur->suitOrdre = true;
+        }
+    }
 }
 
 Json Consequences::replique(const Json& ligne) const
