@@ -5,6 +5,7 @@
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/Persos.h"
+#include "tarvel/jeuModele/perso/Combattant.h"
 #include "tarvel/jeuModele/perso/Joueur.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
 #include "tarvel/jeuModele/perso/composants/Ressource.h"
@@ -17,10 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,27 +69,28 @@ protected:
     /// How the fighting went for the hero.
     struct Defense {
         bool survit = true;
-        int vagues = 0;         ///< Waves that came.
-        int vaguesFrappees = 0; ///< Waves of which the hero struck at least one monster.
+        int vagues = 0;               ///< Waves that came.
+        int vaguesFrappees = 0;       ///< Waves of which the hero struck at least one monster.
+        bool premiereFrappee = false; ///< The hero struck a monster of the first wave.
     };
 
-    /// Plays on as a player who presses the attack button when a wave comes into view, and again on every frame that
-    /// the hero stands idle while its monsters live, and who has the hero eat when hurt between waves, as the town
-    /// says, until the game is decided. Counts the waves of which the hero's own blows reached a monster: the monsters
-    /// first seen together make one wave.
-    Defense defendre()
+    /// Plays on as a player who presses the attack button when a wave comes into view, or `reaction` seconds after it
+    /// came when that is given, and again on every frame that the hero stands idle while its monsters live, and who
+    /// has the hero eat when hurt between waves, as the town says, until the game is decided. Counts the waves of which
+    /// the hero's own blows reached a monster: the monsters first seen together make one wave. `observer` is called
+    /// after every frame, with the wave of each monster seen so far.
+    Defense defendre(std::optional<double> reaction = std::nullopt,
+                     const std::function<void(const std::map<int, int>&)>& observer = {})
     {
         // Half the window at zoom 1, around the hero whom the camera follows.
         constexpr Vec2 DEMI_VUE{640, 360};
         // Waves come minutes apart, and all the monsters of one wave at once.
         constexpr double ECART_VAGUES = 10.0 / 60;
-        const auto monstre = [this](const Perso& perso) {
-            return perso.fiche->type == fiches::Type::monster && perso.equipe != heros().equipe;
-        };
 
         std::map<int, int> vagueDe;
         std::set<int> frappees;
         double derniereApparition = -1;
+        double debutVague = -1;
         Object ecoute;
         heros().on(jeuModele::EffetEvent::EFFET, ecoute, [&](const jeuModele::EffetEvent& effet) {
             // A blow of the hero shows its damage as a negative number at a point on its victim.
@@ -107,7 +112,10 @@ protected:
                 if (!monstre(perso))
                     continue;
                 if (!vagueDe.contains(perso.id)) {
-                    defense.vagues += minutes - derniereApparition > ECART_VAGUES || derniereApparition < 0 ? 1 : 0;
+                    if (minutes - derniereApparition > ECART_VAGUES || derniereApparition < 0) {
+                        ++defense.vagues;
+                        debutVague = minutes;
+                    }
                     derniereApparition = minutes;
                     vagueDe[perso.id] = defense.vagues;
                 }
@@ -115,8 +123,11 @@ protected:
                 en_vue = en_vue || (std::abs(ecart.x) < DEMI_VUE.x && std::abs(ecart.y) < DEMI_VUE.y);
                 ++monstres;
             }
-            const bool arrivee = en_vue && !vague;
-            vague = monstres > 0 && (vague || en_vue);
+            if (observer)
+                observer(vagueDe);
+            const bool remarquee = reaction ? monstres > 0 && (minutes - debutVague) * 60 >= *reaction : en_vue;
+            const bool arrivee = remarquee && !vague;
+            vague = monstres > 0 && (vague || remarquee);
             if (heros().fantome || (!heros().enAttente() && !arrivee))
                 continue;
             if (arrivee || vague)
@@ -126,7 +137,13 @@ protected:
         }
         defense.survit = defense.survit && partie->bilan().issue != Issue::PERDUE;
         defense.vaguesFrappees = static_cast<int>(frappees.size());
+        defense.premiereFrappee = frappees.contains(1);
         return defense;
+    }
+
+    bool monstre(const Perso& perso) const
+    {
+        return perso.fiche->type == fiches::Type::monster && perso.equipe != heros().equipe;
     }
 
     /// The point falls where a blow lands on that body: the middle half of its width, the middle half of its height.
@@ -139,7 +156,7 @@ protected:
 
     void automatique(bool actif) { ordres().messageJoueurModeAuto.send({0, actif}); }
     messages::Protocole& ordres() { return partie->protocole(); }
-    jeuModele::Joueur& heros() { return *partie->monde().persos().joueur; }
+    jeuModele::Joueur& heros() const { return *partie->monde().persos().joueur; }
 
     const Contenu contenu{support::application_folder()};
     Json config;
@@ -277,7 +294,7 @@ struct Planchers {
 
 constexpr int NB_GRAINES_COMBATS = 50;
 constexpr Planchers PLANCHERS[] = {
-    {.mission = 1, .survies = 42, .frappes = 44, .pertes = 47},
+    {.mission = 1, .survies = 47, .frappes = 47, .pertes = 47},
     {.mission = 2, .survies = 43, .frappes = std::nullopt, .pertes = 45},
 };
 
@@ -391,6 +408,79 @@ TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, OrdresDesObjectifs, testing::Values(2), testing::PrintToStringParamName());
+
+/// Mission 1's first pack, at every difficulty: a lone monster comes for the hero, a bigger pack has the whole town
+/// charge as it comes, and a line tells which.
+using PremiereMeute = Campagne;
+
+TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsItComes)
+{
+    constexpr int NB_GRAINES = 3;
+    constexpr std::array PERSONNAGES{1, 2, 3};
+    struct Cas {
+        int difficulte;
+        int meute;
+    };
+    for (const auto [difficulte, meute] : {Cas{1, 1}, Cas{2, 1}, Cas{3, 2}, Cas{4, 4}, Cas{5, 6}, Cas{6, 10}}) {
+        for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+            SCOPED_TRACE(fmt::format("difficulty {}, seed {}", difficulte, graine));
+            lancer(difficulte, graine);
+            suivre_objectifs();
+            std::optional<double> arrivee;
+            std::size_t lignesAvant = 0;
+            bool vu = false;
+            defendre(std::nullopt, [&](const std::map<int, int>& vagueDe) {
+                if (vagueDe.empty())
+                    lignesAvant = partie->evenements().size();
+                if (vu || vagueDe.empty())
+                    return;
+                const double minutes = partie->bilan().minutes;
+                arrivee = arrivee.value_or(minutes);
+                // A moment for the orders to be taken and the line to reach the view.
+                if ((minutes - *arrivee) * 60 < 1)
+                    return;
+                vu = true;
+                std::vector<const jeuModele::Combattant*> premiers;
+                for (const auto& [id, vague] : vagueDe)
+                    if (const auto* perso = partie->monde().persos().persos.trouver(id); perso && vague == 1)
+                        premiers.push_back(perso->comme<jeuModele::Combattant>());
+                EXPECT_EQ(std::ssize(premiers), meute);
+                const auto visee = [&](int id) {
+                    const Perso* trouve = partie->monde().persos().persos.trouver(id);
+                    const auto* perso = trouve ? trouve->comme<jeuModele::Combattant>() : nullptr;
+                    return perso && perso->cibleCombat && vagueDe.contains(perso->cibleCombat->id) &&
+                           vagueDe.at(perso->cibleCombat->id) == 1;
+                };
+                if (meute == 1) {
+                    EXPECT_EQ(premiers.front()->cibleCombat.get(), &heros()) << "the lone monster comes for the hero";
+                    EXPECT_TRUE(std::ranges::none_of(PERSONNAGES, visee)) << "and is left to the hero";
+                } else {
+                    EXPECT_TRUE(std::ranges::all_of(PERSONNAGES, visee)) << "the townsfolk charge the pack";
+                }
+                const auto lignes = std::span(partie->evenements()).subspan(lignesAvant);
+                EXPECT_TRUE(std::ranges::any_of(lignes, [](const Json& infos) { return infos.contains("message"); }))
+                    << "a line says what happens";
+            });
+            EXPECT_TRUE(vu);
+        }
+    }
+}
+
+/// A player who reads the line and takes half a minute to act still finds the first pack there to meet, and strikes it.
+TEST_P(PremiereMeute, WaitsForAPlayerWhoPressesTheAttackButtonHalfAMinuteLate)
+{
+    constexpr int NB_GRAINES = 10;
+    constexpr double REACTION = 30;
+    int frappes = 0;
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+        lancer(1, graine);
+        suivre_objectifs();
+        frappes += defendre(REACTION).premiereFrappee ? 1 : 0;
+    }
+    EXPECT_GE(frappes, NB_GRAINES - 1) << "seeds where the slow player's hero struck the first pack";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, PremiereMeute, testing::Values(1), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tarvel::headless

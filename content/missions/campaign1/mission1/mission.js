@@ -9,11 +9,17 @@
     "y": 290,
     "config": {
       "towns": [
-        {"characters": 4, "startingAge": 0, "endingAge": 0, "startingRessources": {"berries": 15, "apples": 10}}
+        {
+          "characters": 4,
+          "startingAge": 0,
+          "endingAge": 0,
+          "startingRessources": {"berries": 15, "apples": 10},
+          "startingItems": {"padded_vest": 1}
+        }
       ],
-      "waves": {"first": 0.3, "count": 2, "timer": 1.25, "nbMonsters": 1, "supMonsters": 1, "direction": 4},
+      "waves": {"first": 0.3, "count": 2, "timer": 1.25, "nbMonsters": 1, "supMonsters": 0.5, "direction": 4},
       "land": {"ressources": 30},
-      "forbidden": ["mossback", "skeleton"],
+      "forbidden": ["mossback", "skeleton", "pebble_imp"],
       "ui": ["disable_houses", "disable_towers", "disable_workshops", "disable_landResources"],
       "characters": [
         {
@@ -243,10 +249,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. A pack of one is yours; a bigger one, we all go. Do try not to die."
+                      "D": "Just in time. Click a monster to fight it, or press the attack button to go for the nearest. A lone one is yours; if the first pack is bigger, we all go. Do try not to die."
                     },
                     "FR": {
-                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. Un monstre seul, il est pour toi ; une bande, on y va tous. Tâche de ne pas mourir."
+                      "D": "Juste à temps. Clique sur un monstre pour le combattre, ou sur le bouton d'attaque pour viser le plus proche. Un monstre seul, il est pour toi ; si la première bande est plus grosse, on y va tous. Tâche de ne pas mourir."
                     }
                   },
                   "bubble": 1,
@@ -259,9 +265,28 @@
           ]
         },
         {
-          "causes": [{"aliveMonsters": {">=": 1}}],
+          "causes": [{"aliveMonsters": {">": 1}}],
           "events": [
-            {"message": {"EN": "Here they come!", "FR": "Les voilà !"}}
+            {"game": ["enable_ai"]},
+            {"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]},
+            {
+              "message": {
+                "EN": "Here they come, a whole pack! All of us, for Bellwick and a good night's sleep!",
+                "FR": "Les voilà, toute une bande ! Tous ensemble, pour Clochemont et pour une bonne nuit !"
+              }
+            }
+          ]
+        },
+        {
+          "causes": [{"aliveMonsters": {"=": 1}}],
+          "events": [
+            {"actions": [{"attackedByNearest": 0}]},
+            {
+              "message": {
+                "EN": "Just one of them, and it is coming for you!",
+                "FR": "Un seul d'entre eux, et il fonce sur vous !"
+              }
+            }
           ]
         },
         {
@@ -277,13 +302,13 @@
           ]
         },
         {
-          "causes": [{"aliveMonsters": {">": 1}}],
+          "causes": [{"aliveMonsters": {"=": 1}}],
           "events": [
-            {"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]},
+            {"actions": [{"attackedByNearest": 0}]},
             {
               "message": {
-                "EN": "For Bellwick, and a good night's sleep!",
-                "FR": "Pour Clochemont, et pour une bonne nuit !"
+                "EN": "Just one of them, and it is coming for you!",
+                "FR": "Un seul d'entre eux, et il fonce sur vous !"
               }
             }
           ]
