@@ -1,13 +1,22 @@
 #include "Banc.h"
 #include "platform/core/Log.h"
 #include "platform/display/PushButton.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 #include "tarvel/jeuVue/dialogue/Dialogue.h"
 #include "tarvel/jeuVue/effets/Effet.h"
 #include "tarvel/jeuVue/hote/SauvegardeJeu.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
+#include "tarvel/jeuVue/iu/IUWidgets.h"
+#include "tarvel/jeuVue/iu/boutons/BoutonCompetence.h"
+#include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
+#include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
+#include "tarvel/jeuVue/iu/fenetres/FenetreInfos.h"
 #include "tarvel/jeuVue/iu/fenetres/FenetreRessources.h"
+#include "tarvel/jeuVue/iu/fenetres/InfosEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
+#include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/ListeScores.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 
 #include <fmt/core.h>
@@ -424,6 +433,77 @@ TEST_F(JeuTest, EachScoreReachesItsOwnColumnOfTheSheetOnceThereIsOne)
     EXPECT_EQ(montres(feuille.listeCaracteristiques->progressions().at("health")), std::tuple(1, 2, 3, 4, 5));
     EXPECT_EQ(montres(feuille.listeCaracteristiques->progressions().at("wits")), std::tuple(1, 2, 3, 4, 5));
     EXPECT_EQ(montres(feuille.listeCompetences->progressions().at("cooking")), std::tuple(1, 2, 3, 4, 5));
+}
+
+/// What a widget shows: each piece's place, size, opacity and clip, each text with its colour, each fill's colour.
+std::string apparence(const DisplayObject& objet)
+{
+    const Rect cadre = objet.bounds();
+    std::string vu =
+        fmt::format("[{} {} {} {} {} {}", objet.visible(), cadre.x, cadre.y, cadre.width, cadre.height, objet.alpha());
+    if (const auto clip = objet.clip())
+        vu += fmt::format(" clip {} {} {} {}", clip->x, clip->y, clip->width, clip->height);
+    if (const auto* texte = dynamic_cast<const TextField*>(&objet))
+        vu += fmt::format(" \"{}\" {:x}", texte->text(), texte->format().color);
+    if (const auto* aplat = dynamic_cast<const Quad*>(&objet))
+        vu += fmt::format(" {:x}", aplat->color());
+    if (const auto* conteneur = dynamic_cast<const Container*>(&objet)) {
+        for (const auto& enfant : conteneur->children())
+            vu += apparence(*enfant);
+    }
+    return vu + "]";
+}
+
+TEST_F(JeuTest, EveryChannelOfTheScoresChangesWhatAWidgetOfItsScoreShows)
+{
+    // One score of each family, as the test content has them.
+    const auto score_de = [](FamilleScore famille) -> std::string {
+        switch (famille) {
+        case FamilleScore::jauge:
+            return "health";
+        case FamilleScore::carac:
+            return "wits";
+        case FamilleScore::competence:
+            return "cooking";
+        }
+        return "";
+    };
+    // Values that leave room to move every field: each score stands at its base, which a change of either colours,
+    // and the recovery and the levels are half way.
+    const auto depart = [](ChampScore champ) {
+        using enum ChampScore;
+        return champ == xpMin ? 0 : champ == recuperation || champ == xp ? 50 : 100;
+    };
+    lancer();
+    creer_joueur();
+    for (std::size_t ligne = 0; ligne < CANAUX_SCORES.size(); ++ligne) {
+        const CanalScore& canal = CANAUX_SCORES[ligne];
+        envoyer(p->scores[ligne], {score_de(canal.famille), depart(canal.champ)});
+    }
+
+    const iu::IU::Chargee& chargee = iu().chargee();
+    // What the sheet's button, the gauge and the info window show of a score.
+    const auto montre = [&](FamilleScore famille, const std::string& id) {
+        const iu::ListeScores& liste = famille == FamilleScore::competence
+                                           ? *chargee.feuilleDePersonnage->listeCompetences
+                                           : *chargee.feuilleDePersonnage->listeCaracteristiques;
+        std::string vu = apparence(*liste.boutons.at(id));
+        for (const auto& jauge : chargee.caracteristiques->jauges) {
+            if (jauge->id == id)
+                vu += apparence(*jauge);
+        }
+        chargee.fenetreInfos->afficher_infos({id});
+        return vu + apparence(*chargee.fenetreInfos);
+    };
+    for (std::size_t ligne = 0; ligne < CANAUX_SCORES.size(); ++ligne) {
+        const CanalScore& canal = CANAUX_SCORES[ligne];
+        const std::string id = score_de(canal.famille);
+        const std::string avant = montre(canal.famille, id);
+        envoyer(p->scores[ligne], {id, depart(canal.champ) + 7});
+        EXPECT_NE(montre(canal.famille, id), avant)
+            << canal.nom << " reaches no widget: see the widget of a new channel in docs/architecture.md";
+        envoyer(p->scores[ligne], {id, depart(canal.champ)});
+    }
 }
 
 TEST_F(JeuTest, AGainFloatsAtTheHeroUnlessNothingChangedOrADialogueShows)

@@ -12,10 +12,18 @@ namespace tarvel::messages {
 /// characteristics and the skills.
 enum class FamilleScore { jauge, carac, competence };
 
-/// Which of a score's numbers a channel carries. The field keeps this name from the model's event to the widget.
-enum class ChampScore { score, scoreBase, recuperation, scoreMax, xp, xpMin, xpMax };
+/// Which of a score's numbers a channel carries. The field keeps this name from the model's event to the widget. The
+/// list declares `ChampScore` and its count, `NB_CHAMPS`.
+#define TARVEL_CHAMPS_SCORES(CHAMP)                                                                                    \
+    CHAMP(score) CHAMP(scoreBase) CHAMP(recuperation) CHAMP(scoreMax) CHAMP(xp) CHAMP(xpMin) CHAMP(xpMax)
 
-inline constexpr std::size_t NB_CHAMPS = 7;
+#define TARVEL_NOM_DE_CHAMP(nom) nom, // NOLINT(bugprone-macro-parentheses)
+enum class ChampScore { TARVEL_CHAMPS_SCORES(TARVEL_NOM_DE_CHAMP) };
+#undef TARVEL_NOM_DE_CHAMP
+
+#define TARVEL_UN_CHAMP(nom) +1 // NOLINT(bugprone-macro-parentheses): a term of the sum
+inline constexpr std::size_t NB_CHAMPS = 0 TARVEL_CHAMPS_SCORES(TARVEL_UN_CHAMP);
+#undef TARVEL_UN_CHAMP
 
 /// One value for each field of a score.
 template <class T>
@@ -56,7 +64,7 @@ struct CanalScore {
 
 /// Every channel of the hero's scores, in one place. `Protocole::scores` holds them in this order; the simulation sends
 /// each score's changes on the row of its family and field, and the interface takes each row to its widgets.
-inline constexpr std::array<CanalScore, 17> CANAUX_SCORES{{
+inline constexpr std::array CANAUX_SCORES = std::to_array<CanalScore>({
     {FamilleScore::jauge, ChampScore::score, "messageInfosCaracteristiquePrimaireScore"},
     {FamilleScore::jauge, ChampScore::scoreBase, "messageInfosCaracteristiquePrimaireScoreBase"},
     {FamilleScore::jauge, ChampScore::recuperation, "messageInfosCaracteristiquePrimaireRecuperation"},
@@ -74,7 +82,7 @@ inline constexpr std::array<CanalScore, 17> CANAUX_SCORES{{
     {FamilleScore::competence, ChampScore::xp, "messageInfosCompetenceXp"},
     {FamilleScore::competence, ChampScore::xpMin, "messageInfosCompetenceXpMin"},
     {FamilleScore::competence, ChampScore::xpMax, "messageInfosCompetenceXpMax"},
-}};
+});
 
 /// The row of a family's field; `CANAUX_SCORES.size()` when the family has no such field.
 constexpr std::size_t ligne_score(FamilleScore famille, ChampScore champ)

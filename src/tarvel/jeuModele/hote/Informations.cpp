@@ -28,6 +28,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace tarvel::jeuModele {
@@ -115,13 +117,32 @@ struct Relais {
     }
 };
 
+/// A channel's name as a template argument, for the compiler to print where the assertion below fails.
+template <std::size_t N>
+struct NomCanal {
+    char lettres[N]{}; // NOLINT(*-avoid-c-arrays): printed as text only as an array of characters
+
+    consteval explicit NomCanal(std::string_view nom)
+    {
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            lettres[i] = nom[i];
+    }
+};
+
+/// Whether one of the family's events tells that field. The compiler names the event, the channel and the field
+/// when it is false.
+template <class Event, NomCanal canal, ChampScore champ>
+constexpr bool un_evenement_dit_le_champ = Event::CHAMPS.tient(champ);
+
 /// Sends one row of the table of scores, when it is of the family of `Event`.
 template <class Event, std::size_t ligne>
 void relayer_ligne(const Relais& relayer, const Protocole& protocole)
 {
     constexpr CanalScore canal = CANAUX_SCORES[ligne];
     if constexpr (canal.famille == Event::FAMILLE) {
-        static_assert(Event::CHAMPS.tient(canal.champ), "a family sends a field that none of its events tells");
+        static_assert(un_evenement_dit_le_champ<Event, NomCanal<canal.nom.size() + 1>(canal.nom), canal.champ>,
+                      "a row of CANAUX_SCORES (messages/Scores.h) has a field that none of its family's events "
+                      "tells: add the event to the family's CHAMPS, or take the row out");
         relayer(*Event::CHAMPS[canal.champ], protocole.scores[ligne]);
     }
 }

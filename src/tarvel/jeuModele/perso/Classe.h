@@ -88,12 +88,28 @@ constexpr bool distinctes(ListeTypes<Types...> liste)
 
 static_assert(distinctes(ClassesEntites{}), "each class of entity is listed once");
 
+/// Whether the class `T` is in the list: one that is not would carry no bit of its own, but those of its bases.
+template <class T>
+constexpr bool listee()
+{
+    return rang<T>(ClassesEntites{}) < ClassesEntites::taille;
+}
+
+/// The same, for the assertions and the constraint below: the compiler prints the name of what it finds false, with
+/// the class, which so names the one that is missing.
+template <class T>
+constexpr bool dans_TARVEL_CLASSES_ENTITES = listee<T>();
+
+template <class T>
+constexpr bool dans_TARVEL_CLASSES_ENTITES_si_entite = !std::is_base_of_v<Perso, T> || listee<T>();
+
 /// The bit of the class `T` alone.
 template <class T>
 constexpr std::uint32_t bit()
 {
+    static_assert(dans_TARVEL_CLASSES_ENTITES<T>,
+                  "every class of entity is in TARVEL_CLASSES_ENTITES (perso/Classe.h)");
     constexpr std::size_t rang = classes::rang<T>(ClassesEntites{});
-    static_assert(rang < ClassesEntites::taille, "every class of entity is in ClassesEntites");
     return std::uint32_t{1} << rang;
 }
 
@@ -101,13 +117,6 @@ template <class T, class... Types>
 constexpr std::uint32_t bits(ListeTypes<Types...> /*liste*/)
 {
     return ((std::is_base_of_v<Types, T> ? bit<Types>() : 0U) | ... | 0U);
-}
-
-/// Whether the class `T` is in the list: one that is not would carry no bit of its own, but those of its bases.
-template <class T>
-constexpr bool listee()
-{
-    return rang<T>(ClassesEntites{}) < ClassesEntites::taille;
 }
 
 } // namespace classes
@@ -134,12 +143,14 @@ constexpr Classe classe_de()
 template <class T>
 constexpr Classe classes_de()
 {
-    static_assert(classes::listee<T>(), "every class of entity is in TARVEL_CLASSES_ENTITES (perso/Classe.h)");
+    static_assert(classes::dans_TARVEL_CLASSES_ENTITES<T>,
+                  "every class of entity is in TARVEL_CLASSES_ENTITES (perso/Classe.h)");
     return static_cast<Classe>(classes::bits<T>(ClassesEntites{}));
 }
 
-/// A class that `Monde::creer` makes as an entity: one in the list. Any other part of the world goes too.
+/// A class that `Monde::creer` makes as an entity: one in the list. Any other part of the world goes too. A class
+/// left out is named where the constraint is said to be unsatisfied.
 template <class T>
-concept FaiteParLeMonde = !std::is_base_of_v<Perso, T> || classes::listee<T>();
+concept FaiteParLeMonde = classes::dans_TARVEL_CLASSES_ENTITES_si_entite<T>;
 
 } // namespace tarvel::jeuModele
