@@ -1,6 +1,8 @@
 #include "Scene.h"
 
 #include "tarvel/jeuModele/perso/BatimentDonjon.h"
+#include "tarvel/jeuModele/perso/evenements/ProjectileEvent.h"
+#include "tarvel/jeuModele/registre/Creations.h"
 #include "tarvel/jeuModele/registre/PersosCreerEvent.h"
 
 #include <array>
@@ -40,12 +42,38 @@ constexpr std::string_view GUERRE = R"({
 "ward": {"type": "item", "category": "body", "bonus": {"defense": 40}, "flying": true}
 })";
 
+/// One of each class that the battle would otherwise owe to its draws, so that every class is in it whatever they are:
+/// those made from a record, then the two stages and the three kinds of missile. A new kind of entity goes here.
+void donner_un_de_chaque(Scene& scene)
+{
+    for (const char* id : {"hut", "tower", "sawmill", "barracks", "berry"}) {
+        scene.poser<Perso>(id, {.position = {900, 1300}, .equipe = 0});
+    }
+    Vivant& archer = scene.poser("archer", {.position = {600, 1300}, .equipe = 0, .ia = true, .soldat = true});
+    Vivant& loup = scene.poser("wolf", {.position = {1300, 1300}, .equipe = 1, .ia = true});
+    scene.poser("hag", {.position = {1350, 1300}, .equipe = 1, .ia = true});
+
+    Creations& creations = scene.persos.creations();
+    const Fiche& etape = scene.exiger_fiche("site");
+    creations.creer_perso_temporaire(
+        {.etape = etape, .creation = scene.exiger_fiche("hut"), .temps = 2, .position = {800, 1400}});
+    creations.creer_perso_temporaire(
+        {.etape = etape, .creation = scene.exiger_fiche("tree"), .temps = 2, .position = {300, 1400}});
+    const fiches::Special droit{};
+    const fiches::Special retour{.back = fiches::Quantites{{"arrows", 1}}};
+    const fiches::Special guide{.selfGuided = 0.3};
+    for (const fiches::Special* special : {&droit, &retour, &guide}) {
+        creations.perso_creer_projectile(
+            {&archer, &loup, &scene.exiger_fiche("dart"), 600, 1300, 100, 1000, 0, 0, special});
+    }
+}
+
 void peupler(Scene& scene)
 {
     const auto poser = [&](const char* id, int nombre, int equipe, double x) {
         for (int n = 0; n < nombre; ++n) {
             const Vec2 place{x + scene.monde.alea() * 500, 300 + scene.monde.alea() * 900};
-            const bool soldat = scene.fiche(id)->type == fiches::Type::monster;
+            const bool soldat = scene.exiger_fiche(id).type == fiches::Type::monster;
             scene.poser<Perso>(id, {.position = place, .equipe = equipe, .ia = true, .soldat = soldat});
         }
     };
@@ -59,6 +87,7 @@ void peupler(Scene& scene)
     poser("woman", 3, 1, 1300);
     poser("lair", 1, 1, 1400);
     scene.tous<BatimentDonjon>()[0]->init_vagues(0);
+    donner_un_de_chaque(scene);
     for (Artisan* artisan : scene.tous<Artisan>()) {
         artisan->ia = true;
         artisan->init_ia(true);

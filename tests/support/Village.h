@@ -133,13 +133,29 @@ public:
     }
 
     const Fiche* fiche(std::string_view id) const { return monde.donnees().trouver(id); }
+    /// The same, for a record that the test cannot do without: one that the village lacks fails the test with its id.
+    const Fiche& exiger_fiche(std::string_view id) const
+    {
+        const Fiche* trouvee = fiche(id);
+        if (!trouvee) {
+            throw std::invalid_argument("no record \"" + std::string(id) +
+                                        "\" in the village: add it to FICHES_DU_VILLAGE (tests/support/Village.h) or "
+                                        "to the test's own records");
+        }
+        return *trouvee;
+    }
     Joueur& heros() const { return *persos.joueur; }
 
-    /// The registry keeps the entity only while it lives; the village keeps it readable to the end.
+    /// The registry keeps the entity only while it lives; the village keeps it readable to the end. A record that is
+    /// missing, or that the factory makes nothing of, fails the test with its id.
     template <typename Classe = Vivant>
     Classe& poser(std::string_view id, const Naissance& naissance)
     {
-        _poses.push_back(share(*persos.creer_perso(*fiche(id), naissance)));
+        Perso* fait = persos.creer_perso(exiger_fiche(id), naissance);
+        if (!fait) {
+            throw std::invalid_argument("the factory makes nothing of the record \"" + std::string(id) + "\"");
+        }
+        _poses.push_back(share(*fait));
         return dynamic_cast<Classe&>(*_poses.back());
     }
 
