@@ -136,7 +136,7 @@ struct Protocole {
     Tampon<MessagePersoCreer> creations{"messagePersoCreer", versInterface, mutex, formats::CREATION};
     Tampon<MessagePersoActualiserTexte> actualiserBulle{"messagePersoActualiserBulle", versInterface, mutex,
                                                         formats::TEXTE};
-    // The states of an entity, each under its member's name in messages/Etats.h; `etat<EtatPerso::...>()` finds one.
+    // The states of an entity, by their rows in messages/Etats.h; `etat_perso<EtatPerso::...>()` finds one.
     // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
 #define TARVEL_ETAT_TAMPON(etat, membre, Message, reveil, format)                                                      \
     Tampon<Message> membre{reveil, versInterface, mutex, formats::format};
