@@ -458,8 +458,9 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
                     EXPECT_TRUE(std::ranges::all_of(PERSONNAGES, visee)) << "the townsfolk charge the pack";
                 }
                 const auto lignes = std::span(partie->evenements()).subspan(lignesAvant);
-                EXPECT_TRUE(std::ranges::any_of(lignes, [](const Json& infos) { return infos.contains("message"); }))
-                    << "a line says what happens";
+                // Spoken, so that the dialogue holds the game while it is read and the wave's alert does not cover it.
+                EXPECT_TRUE(std::ranges::any_of(lignes, [](const Json& infos) { return infos.contains("speech"); }))
+                    << "a speaker says what happens";
             });
             EXPECT_TRUE(vu);
         }

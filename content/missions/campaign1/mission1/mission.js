@@ -270,10 +270,17 @@
             {"game": ["enable_ai"]},
             {"actions": [{"attackNearest": 1}, {"attackNearest": 2}, {"attackNearest": 3}]},
             {
-              "message": {
-                "EN": "Here they come, a whole pack! All of us, for Bellwick and a good night's sleep!",
-                "FR": "Les voilà, toute une bande ! Tous ensemble, pour Clochemont et pour une bonne nuit !"
-              }
+              "speech": [
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {"D": "Here they come, a whole pack! All of us, for Bellwick and a good night's sleep!"},
+                    "FR": {"D": "Les voilà, toute une bande ! Tous ensemble, pour Clochemont et pour une bonne nuit !"}
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                }
+              ]
             }
           ]
         },
@@ -282,10 +289,17 @@
           "events": [
             {"actions": [{"attackedByNearest": 0}]},
             {
-              "message": {
-                "EN": "Just one of them, and it is coming for you!",
-                "FR": "Un seul d'entre eux, et il fonce sur vous !"
-              }
+              "speech": [
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {"D": "Just one of them, and it is coming for you!"},
+                    "FR": {"D": "Un seul d'entre eux, et il fonce sur toi !"}
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                }
+              ]
             }
           ]
         },
@@ -306,10 +320,17 @@
           "events": [
             {"actions": [{"attackedByNearest": 0}]},
             {
-              "message": {
-                "EN": "Just one of them, and it is coming for you!",
-                "FR": "Un seul d'entre eux, et il fonce sur vous !"
-              }
+              "speech": [
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {"D": "Just one of them, and it is coming for you!"},
+                    "FR": {"D": "Un seul d'entre eux, et il fonce sur toi !"}
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                }
+              ]
             }
           ]
         }
