@@ -161,7 +161,7 @@ TEST(Informations, ReportsTheHeroAndItsTown)
     static_cast<CompetenceJoueur*>(partie.heros().competences.trouver("labour"))->definir_xp(100);
     partie.avancer(151'000);
 
-    EXPECT_EQ(vue.recus(protocole.messageInfosRessourceQuantite).back().score, 7);
+    EXPECT_EQ(vue.recus(protocole.messageInfosRessourceQuantite).back().quantite, 7);
     ASSERT_EQ(vue.recus(protocole.score<FamilleScore::jauge, ChampScore::score>()).size(), 1U)
         << "life is one gauge, not two";
     EXPECT_EQ(vue.recus(protocole.score<FamilleScore::jauge, ChampScore::score>())[0].score, 70);

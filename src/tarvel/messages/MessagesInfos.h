@@ -20,8 +20,15 @@ struct MessageDebug {
 };
 
 struct MessageInfosScore {
-    std::string id{}; ///< The characteristic, skill, resource, cooldown or race; "" for the wave counters.
+    std::string id{}; ///< The characteristic, skill, cooldown or race; "" for the wave counters.
     int score = 0;
+};
+
+/// One of the hero's stocks: on the quantity channel what it holds, on the capacity channel what it can hold, as the
+/// stock's event tells them.
+struct MessageInfosRessource {
+    std::string id{}; ///< The resource.
+    int quantite = 0;
 };
 
 /// One of the hero's information lines.

@@ -108,8 +108,8 @@ struct Protocole {
     // To the interface: the hero. `score<famille, champ>()` finds a channel of `scores`.
     std::array<Canal<MessageInfosScore>, CANAUX_SCORES.size()> scores =
         canaux_scores(versInterface, std::make_index_sequence<CANAUX_SCORES.size()>());
-    Canal<MessageInfosScore> messageInfosRessourceQuantite{"messageInfosRessourceQuantite", versInterface};
-    Canal<MessageInfosScore> messageInfosRessourceQuantiteMax{"messageInfosRessourceQuantiteMax", versInterface};
+    Canal<MessageInfosRessource> messageInfosRessourceQuantite{"messageInfosRessourceQuantite", versInterface};
+    Canal<MessageInfosRessource> messageInfosRessourceQuantiteMax{"messageInfosRessourceQuantiteMax", versInterface};
     Canal<MessageInfosScore> messageInfosRechargement{"messageInfosRechargement", versInterface};
     Canal<MessageInfosScore> messageInfosBestiaireNombre{"messageInfosBestiaireNombre", versInterface};
     Canal<MessageObjetDonnees> messageInfosObjet{"messageInfosObjet", versInterface};

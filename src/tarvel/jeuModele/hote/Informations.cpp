@@ -55,7 +55,7 @@ MessageInfosScore message_de(const CompetenceEvent& event)
     return {event.id, event.score};
 }
 
-MessageInfosScore message_de(const RessourceEvent& event)
+MessageInfosRessource message_de(const RessourceEvent& event)
 {
     return {event.id, event.quantite};
 }

@@ -36,10 +36,11 @@ void Routage::brancher_possessions()
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
 
-    p.messageInfosRessourceQuantite.receive(
-        *this, [this, &iu](const auto& m) { iu.actualiser_ressource_quantite(m.id, m.score, silhouette()); });
-    p.messageInfosRessourceQuantiteMax.receive(*this,
-                                               [&iu](const auto& m) { iu.actualiser_ressource_max(m.id, m.score); });
+    p.messageInfosRessourceQuantite.receive(*this, [this, &iu](const MessageInfosRessource& stock) {
+        iu.actualiser_ressource_quantite(stock.id, stock.quantite, silhouette());
+    });
+    p.messageInfosRessourceQuantiteMax.receive(
+        *this, [&iu](const MessageInfosRessource& stock) { iu.actualiser_ressource_max(stock.id, stock.quantite); });
     p.messageInfosObjet.receive(*this, [this, &iu](const auto& m) { iu.actualiser_objet(m, silhouette()); });
     p.messageInfosRechargement.receive(*this, [&iu](const auto& m) { iu.afficher_rechargement(m.id, m.score); });
     p.messageInfosBestiaireNombre.receive(*this, [&iu](const auto& m) { iu.actualiser_bestiaire(m.id, m.score); });

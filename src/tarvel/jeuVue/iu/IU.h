@@ -89,7 +89,7 @@ public:
     /// With `joueur`, the gain or loss also floats from the hero.
     void actualiser_ressource_quantite(const std::string& id, int quantite,
                                        std::optional<Silhouette> joueur = std::nullopt);
-    void actualiser_ressource_max(const std::string& id, int maximum);
+    void actualiser_ressource_max(const std::string& id, int quantiteMax);
     void afficher_rechargement(const std::string& id, int progression);
     void actualiser_bestiaire(const std::string& id, int nombre);
     void actualiser_villageois(int nombre);

@@ -62,10 +62,10 @@ void IU::actualiser_ressource_quantite(const std::string& id, int quantite, std:
     _chargee->barres->actualiser_couts(id, quantite, false);
 }
 
-void IU::actualiser_ressource_max(const std::string& id, int maximum)
+void IU::actualiser_ressource_max(const std::string& id, int quantiteMax)
 {
     if (_chargee)
-        _chargee->fenetreRessources->actualiser_ressourceMax(id, maximum);
+        _chargee->fenetreRessources->actualiser_ressourceMax(id, quantiteMax);
 }
 
 void IU::afficher_rechargement(const std::string& id, int progression)

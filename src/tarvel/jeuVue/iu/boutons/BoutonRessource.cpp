@@ -51,9 +51,9 @@ void BoutonRessource::definir_quantite(int quantite)
         _jauge->definir_niveau(fraction(_quantite, _quantiteMax));
 }
 
-void BoutonRessource::definir_quantiteMax(int maximum)
+void BoutonRessource::definir_quantiteMax(int quantiteMax)
 {
-    _quantiteMax = maximum;
+    _quantiteMax = quantiteMax;
     definir_quantite(_quantite);
 }
 

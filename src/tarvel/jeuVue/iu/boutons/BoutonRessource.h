@@ -16,7 +16,7 @@ public:
 
     int quantite() const { return _quantite; }
     void definir_quantite(int quantite);
-    void definir_quantiteMax(int maximum);
+    void definir_quantiteMax(int quantiteMax);
 
     const std::string id;
 

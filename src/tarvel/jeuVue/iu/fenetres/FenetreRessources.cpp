@@ -42,10 +42,10 @@ void FenetreRessources::actualiser_ressource(std::string_view id, int quantite)
         trouve->definir_quantite(quantite);
 }
 
-void FenetreRessources::actualiser_ressourceMax(std::string_view id, int maximum)
+void FenetreRessources::actualiser_ressourceMax(std::string_view id, int quantiteMax)
 {
     if (BoutonRessource* trouve = bouton(id))
-        trouve->definir_quantiteMax(maximum);
+        trouve->definir_quantiteMax(quantiteMax);
 }
 
 int FenetreRessources::quantite_ressource(std::string_view id) const

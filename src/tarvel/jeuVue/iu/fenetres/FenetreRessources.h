@@ -19,7 +19,7 @@ public:
     /// Gives every resource that quantity.
     void init(int quantite);
     void actualiser_ressource(std::string_view id, int quantite);
-    void actualiser_ressourceMax(std::string_view id, int maximum);
+    void actualiser_ressourceMax(std::string_view id, int quantiteMax);
     int quantite_ressource(std::string_view id) const;
 
     std::map<std::string, std::shared_ptr<BoutonRessource>, std::less<>> boutons;
