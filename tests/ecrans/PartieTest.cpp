@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,31 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
                   1)
             << nom;
     }
+}
+
+TEST(Mondes, APictureNewerThanItsWorldIsNotShownAndTheLogSaysSo)
+{
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+    Menus m;
+    m.preparer_heros();
+    // What a save cut between its picture and its world leaves.
+    m.ajouter_monde("cut", CONFIG_MINIMALE);
+    const std::string image = sauvegardes::SauvegardeMonde::apercu("cut");
+    m.storage.put(image, as_text(*Bitmap(320, 180, opaque(WHITE)).encode_png()));
+    const std::filesystem::path monde = m.storage.path() / sauvegardes::SauvegardeMonde::fichier("cut");
+    std::filesystem::last_write_time(m.storage.path() / image,
+                                     std::filesystem::last_write_time(monde) + std::chrono::minutes(1));
+    m.ajouter_monde("bare", CONFIG_MINIMALE);
+    m.demarrer();
+    m.toucher("Load a world");
+    // The newest world, which has no picture, is no fault.
+    EXPECT_EQ(journal, std::vector<std::string>{});
+
+    m.toucher("Delete");
+    ASSERT_EQ(m.sauvegardes().mondes.lister(), std::vector<std::string>{"cut"});
+    EXPECT_TRUE(m.find_all<ImageEncadree>().empty());
+    EXPECT_EQ(journal, std::vector<std::string>{fmt::format("Picture {} refused: newer than its world", image)});
 }
 
 } // namespace

@@ -56,9 +56,13 @@ void EcranChargementMonde::afficher_apercu()
         return;
 
     _liste->reveal_row(_liste->selected_index());
-    if (!sauvegardes().mondes.apercu_valide(*monde))
-        return;
     const std::string fichier = sauvegardes::SauvegardeMonde::apercu(*monde);
+    if (!sauvegardes().mondes.apercu_valide(*monde)) {
+        // A world without a picture is no fault; one newer than its world was left by a save cut short.
+        if (services().files.storage.exists(fichier))
+            log::warn("Picture {} refused: newer than its world", fichier);
+        return;
+    }
     const auto suite = [this](Bitmap image) {
         if (image.empty())
             return;
