@@ -167,6 +167,32 @@ TEST_F(Vision, WhatAPickUpSetsOffReachesTheViewerAfterTheStepThatLedToIt)
     EXPECT_TRUE(figure(tresor).detruite);
 }
 
+TEST(VisionEnMission, AMissionEventThatAPickUpSetsOffReachesTheViewerAfterTheStep)
+{
+    // The game's own chain: a pile fills the hero's stock, the stock fires the mission's event, and the event strikes
+    // the hero down where the step ended. The viewer must hear of the step, still walking, before the fall.
+    Partie partie;
+    partie.config["events"] =
+        Json::parse(R"([{"causes": [{"playerResource": {"stone": 40}}], "events": [{"game": [{"killPlayer": 0}]}]}])");
+    partie.demarrer();
+    Joueur& heros = partie.heros();
+    const Vec2 tas = heros.position() + Vec2{30, 0};
+    heros.emit(TresorEvent::CREER, {&partie.fiche("stone"), to_int(tas.x), to_int(tas.y), 40});
+    const Tresor& tresor = *partie.tous<Tresor>().back();
+    heros.aller(tas.x + 200, tas.y);
+    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return tresor.detruit(); }, 2'000));
+    partie.avancer(IMAGE);
+    ASSERT_TRUE(heros.fantome) << "the event fired at the pick-up";
+
+    const std::vector<MessagePersoDeplacer>& pas = partie.vue.figures[heros.id].pas;
+    ASSERT_GE(pas.size(), 2U);
+    const MessagePersoDeplacer& dernierPas = pas[pas.size() - 2];
+    EXPECT_NE(dernierPas.pas, 0) << "the step that met the pile goes out in mid-stride, before the fall ends it";
+    MessagePersoDeplacer chute = dernierPas;
+    chute.pas = 0;
+    EXPECT_EQ(pas.back(), chute) << "the fall, where the step ended";
+}
+
 TEST_F(Vision, AnEffectsSoundFadesWithItsDistanceFromTheHero)
 {
     Joueur& heros = partie.heros();
