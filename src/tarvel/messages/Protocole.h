@@ -44,12 +44,13 @@ struct Protocole {
     /// The buffers in the order of their wake-ups.
     std::array<TamponBrut*, NB_TAMPONS> tampons();
 
-    /// The channel of a family's field. A family without that field does not compile.
+    /// The channel of a family's field. A family without that field does not compile, and the compiler names both.
     template <FamilleScore famille, ChampScore champ>
     const Canal<MessageInfosScore>& score() const
     {
+        static_assert(la_famille_a_un_canal_pour_le_champ<famille, champ>,
+                      "this family of scores has no such field: CANAUX_SCORES (messages/Scores.h) has no row for it");
         constexpr std::size_t ligne = ligne_score(famille, champ);
-        static_assert(ligne < CANAUX_SCORES.size(), "this family of scores has no such field");
         return scores[ligne];
     }
 

@@ -94,4 +94,9 @@ constexpr std::size_t ligne_score(FamilleScore famille, ChampScore champ)
     return ligne;
 }
 
+/// Whether the family has a channel for that field. Where an assertion finds it false, the compiler prints this name
+/// with the family and the field, which so says which row of `CANAUX_SCORES` is missing.
+template <FamilleScore famille, ChampScore champ>
+constexpr bool la_famille_a_un_canal_pour_le_champ = ligne_score(famille, champ) < CANAUX_SCORES.size();
+
 } // namespace tarvel::messages
