@@ -220,7 +220,8 @@ protected:
             });
     }
 
-    void construire(const std::string& id)
+    /// Where no place is given, the builder finds one near the hero; a place is where the outline was dropped.
+    void construire(const std::string& id, std::optional<Vec2> place = std::nullopt)
     {
         const auto nombre = [&] {
             int total = 0;
@@ -230,7 +231,25 @@ protected:
         };
         const int avant = nombre();
         reunir(fiche(id).build->costRessource);
-        ordres().messageJoueurCreerPerso.send({0, id});
+        if (place) {
+            // Where something stands in the way the outline shows red, and the player drags it a little further.
+            const std::string chantier = fiche(id).build->prebuild->id;
+            const auto chantiers = [&] {
+                return std::ranges::count_if(partie->monde().persos().persos,
+                                             [&](const Perso& perso) { return perso.race() == chantier; });
+            };
+            const auto avantChantier = chantiers();
+            for (const Vec2 decalage : {Vec2{0, 0}, Vec2{50, 0}, Vec2{-50, 0}, Vec2{0, 50}, Vec2{0, -50}}) {
+                const Vec2 ici = *place + decalage;
+                ordres().messageJoueurValiderEmplacement.send(
+                    {0, {id}, {static_cast<int>(ici.x)}, {static_cast<int>(ici.y)}});
+                partie->jouer(1.0 / 60);
+                if (chantiers() > avantChantier || nombre() > avant)
+                    break;
+            }
+        } else {
+            ordres().messageJoueurCreerPerso.send({0, id});
+        }
         insister(
             id, [&] { return nombre() > avant; },
             [&] {
@@ -467,18 +486,30 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
     }
 }
 
-/// A player who reads the line and takes half a minute to act still finds the first pack there to meet, and strikes it.
-TEST_P(PremiereMeute, WaitsForAPlayerWhoPressesTheAttackButtonHalfAMinuteLate)
+/// A new player who reads the line and takes a while to act still finds the first pack there to meet, and strikes it.
+/// That player builds as a person does, with the outline: the hut up by the town's two, the workbench south of them,
+/// and stands at the workbench with the club when the wave comes, the townsfolk idle by their huts at the top of the
+/// view. A pack that goes for the town's huts and folk instead of the hero razes the east hut, turns on the townsfolk
+/// and mostly falls to them 40 to 70 s after it came: a press half a minute late still reaches it, one three quarters
+/// of a minute late most often finds nobody to fight, so the player is tried at both.
+TEST_P(PremiereMeute, WaitsForANewPlayerWhoPressesTheAttackButtonLate)
 {
     constexpr int NB_GRAINES = 10;
-    constexpr double REACTION = 30;
-    int frappes = 0;
-    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
-        lancer(1, graine);
-        suivre_objectifs();
-        frappes += defendre(REACTION).premiereFrappee ? 1 : 0;
+    constexpr Vec2 HUTTE{876, 590};
+    constexpr Vec2 ETABLI{850, 940};
+    for (const double reaction : {30.0, 45.0}) {
+        int frappes = 0;
+        for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+            lancer(1, graine);
+            recolter("wood", 20);
+            construire("hut", HUTTE);
+            construire("workbench", ETABLI);
+            fabriquer("workbench", "club");
+            frappes += defendre(reaction).premiereFrappee ? 1 : 0;
+        }
+        EXPECT_GE(frappes, NB_GRAINES - 1)
+            << "seeds where the hero of a player who presses " << reaction << " s late struck the first pack";
     }
-    EXPECT_GE(frappes, NB_GRAINES - 1) << "seeds where the slow player's hero struck the first pack";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mission, PremiereMeute, testing::Values(1), testing::PrintToStringParamName());
