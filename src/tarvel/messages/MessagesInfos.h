@@ -20,7 +20,7 @@ struct MessageDebug {
 };
 
 struct MessageInfosScore {
-    std::string id{}; ///< The characteristic, skill, cooldown or race; "" for the wave counters.
+    std::string id{}; ///< The characteristic or skill; "" for the wave counters.
     int score = 0;
 };
 
@@ -29,6 +29,18 @@ struct MessageInfosScore {
 struct MessageInfosRessource {
     std::string id{}; ///< The resource.
     int quantite = 0;
+};
+
+/// One of the hero's cooldowns, as the cooldown's event tells it, every second until it ends.
+struct MessageInfosRechargement {
+    std::string id{}; ///< The cooldown's key, shared by every item that it holds back.
+    int temps = 0;    ///< Whole seconds left; 0 once it has ended.
+};
+
+/// One row of the hero's bestiary, as the bestiary's event tells it.
+struct MessageInfosBestiaire {
+    std::string id{}; ///< The creature's kind.
+    int nombre = 0;   ///< How many of them the hero has killed.
 };
 
 /// One of the hero's information lines.

@@ -111,8 +111,8 @@ struct Protocole {
         canaux_scores(versInterface, std::make_index_sequence<CANAUX_SCORES.size()>());
     Canal<MessageInfosRessource> messageInfosRessourceQuantite{"messageInfosRessourceQuantite", versInterface};
     Canal<MessageInfosRessource> messageInfosRessourceQuantiteMax{"messageInfosRessourceQuantiteMax", versInterface};
-    Canal<MessageInfosScore> messageInfosRechargement{"messageInfosRechargement", versInterface};
-    Canal<MessageInfosScore> messageInfosBestiaireNombre{"messageInfosBestiaireNombre", versInterface};
+    Canal<MessageInfosRechargement> messageInfosRechargement{"messageInfosRechargement", versInterface};
+    Canal<MessageInfosBestiaire> messageInfosBestiaireNombre{"messageInfosBestiaireNombre", versInterface};
     Canal<MessageObjetDonnees> messageInfosObjet{"messageInfosObjet", versInterface};
     Canal<MessageJoueurDonnees> messageInfosJoueur{"messageInfosJoueur", versInterface};
     Canal<MessagePersoActualiserNombre> messageJaugeTravail{"messageJaugeTravail", versInterface};

@@ -60,12 +60,12 @@ MessageInfosRessource message_de(const RessourceEvent& event)
     return {event.id, event.quantite};
 }
 
-MessageInfosScore message_de(const RechargementJoueurEvent& event)
+MessageInfosRechargement message_de(const RechargementJoueurEvent& event)
 {
     return {event.id, event.temps};
 }
 
-MessageInfosScore message_de(const BestiaireEvent& event)
+MessageInfosBestiaire message_de(const BestiaireEvent& event)
 {
     return {event.id, event.nombre};
 }

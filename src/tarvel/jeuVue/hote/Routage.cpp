@@ -42,8 +42,11 @@ void Routage::brancher_possessions()
     p.messageInfosRessourceQuantiteMax.receive(
         *this, [&iu](const MessageInfosRessource& stock) { iu.actualiser_ressource_max(stock.id, stock.quantite); });
     p.messageInfosObjet.receive(*this, [this, &iu](const auto& m) { iu.actualiser_objet(m, silhouette()); });
-    p.messageInfosRechargement.receive(*this, [&iu](const auto& m) { iu.afficher_rechargement(m.id, m.score); });
-    p.messageInfosBestiaireNombre.receive(*this, [&iu](const auto& m) { iu.actualiser_bestiaire(m.id, m.score); });
+    p.messageInfosRechargement.receive(*this, [&iu](const MessageInfosRechargement& rechargement) {
+        iu.afficher_rechargement(rechargement.id, rechargement.temps);
+    });
+    p.messageInfosBestiaireNombre.receive(
+        *this, [&iu](const MessageInfosBestiaire& victimes) { iu.actualiser_bestiaire(victimes.id, victimes.nombre); });
     p.messagePersoChoisirFabrication.receive(*this, &Routage::actualiser_choix_fabrication);
     p.messageInfosJoueur.receive(*this, [&iu](const auto& m) { iu.actualiser_infos_joueur(m); });
 }

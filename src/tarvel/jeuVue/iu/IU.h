@@ -90,7 +90,7 @@ public:
     void actualiser_ressource_quantite(const std::string& id, int quantite,
                                        std::optional<Silhouette> joueur = std::nullopt);
     void actualiser_ressource_max(const std::string& id, int quantiteMax);
-    void afficher_rechargement(const std::string& id, int progression);
+    void afficher_rechargement(const std::string& id, int temps);
     void actualiser_bestiaire(const std::string& id, int nombre);
     void actualiser_villageois(int nombre);
     void actualiser_villageois_max(int nombre);

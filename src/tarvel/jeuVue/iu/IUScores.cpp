@@ -68,10 +68,10 @@ void IU::actualiser_ressource_max(const std::string& id, int quantiteMax)
         _chargee->fenetreRessources->actualiser_ressourceMax(id, quantiteMax);
 }
 
-void IU::afficher_rechargement(const std::string& id, int progression)
+void IU::afficher_rechargement(const std::string& id, int temps)
 {
     if (_chargee)
-        _chargee->fenetreInventaire->afficher_rechargement(id, progression);
+        _chargee->fenetreInventaire->afficher_rechargement(id, temps);
 }
 
 void IU::actualiser_bestiaire(const std::string& id, int nombre)

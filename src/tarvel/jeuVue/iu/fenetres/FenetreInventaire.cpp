@@ -178,12 +178,12 @@ void FenetreInventaire::actualiser_boutons()
         add_child(menuObjet);
 }
 
-void FenetreInventaire::afficher_rechargement(std::string_view groupe, int secondes)
+void FenetreInventaire::afficher_rechargement(std::string_view idRechargement, int temps)
 {
     for (const auto& objet : boutons) {
         auto* rechargeable = dynamic_cast<BoutonObjetRechargement*>(objet.get());
-        if (rechargeable && rechargeable->idRechargement == groupe)
-            rechargeable->actualiser_rechargement(secondes);
+        if (rechargeable && rechargeable->idRechargement == idRechargement)
+            rechargeable->actualiser_rechargement(temps);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// True when the weapons that the hero holds may have changed.
     bool actualiser_objetInfos(const messages::MessageObjetDonnees& changement);
-    void afficher_rechargement(std::string_view groupe, int secondes);
+    void afficher_rechargement(std::string_view idRechargement, int temps);
 
     std::string idObjet(int slot) const;
     int quantiteObjet(int slot) const;

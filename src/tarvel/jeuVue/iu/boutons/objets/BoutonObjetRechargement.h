@@ -11,9 +11,10 @@ namespace tarvel::jeuVue::iu {
 class BoutonObjetRechargement : public BoutonObjet {
 public:
     BoutonObjetRechargement(const Contexte& contexte, int slot, const fiches::Fiche& fiche, int quantite, int duree,
-                            std::string groupe);
+                            std::string idRechargement);
 
-    void actualiser_rechargement(int secondes);
+    /// `temps` is the whole seconds left, 0 once the cooldown has ended.
+    void actualiser_rechargement(int temps);
 
     const std::string idRechargement;
 
