@@ -127,9 +127,10 @@ TEST(Melee, ALongBattleBesideAWorkingTownKeepsEveryEntitySound)
             }
         }
     }
-    // Each class's bit is its place in the list, so the first bit unset names the first class that never came.
+    // Each class's bit is its place in the list, so the first bit unset names the first class that never came; the
+    // count is the list's own, so that a class added at its end is looked for too.
     const auto premiereAbsente = static_cast<std::size_t>(std::countr_one(classesVues));
-    EXPECT_EQ(premiereAbsente, std::bit_width(static_cast<std::uint32_t>(Classe::ProjectileAutoguide)))
+    EXPECT_EQ(premiereAbsente, CLASSES.size())
         << "no " << (premiereAbsente < CLASSES.size() ? CLASSES[premiereAbsente] : "class past the list")
         << " ever appeared in the battle: give the scene one";
 }
