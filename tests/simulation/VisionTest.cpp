@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tarvel::jeuModele {
 namespace {
 
@@ -18,6 +20,13 @@ constexpr double IMAGE = 80;
 constexpr Vec2 EN_VUE{2100, 2100};
 constexpr Vec2 AU_LOIN{500, 500};
 constexpr MessageJoueurVision ECRAN_LOINTAIN{400, 400, 600, 600};
+
+/// Whether the registry still holds that entity. A pile picked up is freed with the turn that removes it, so a test
+/// that waits for one to go asks by its id.
+bool present(Partie& partie, int id)
+{
+    return std::ranges::any_of(partie.persos().persos, [id](const Perso& perso) { return perso.id == id; });
+}
 
 struct Vision : testing::Test {
     Vision() { partie.demarrer(); }
@@ -147,6 +156,7 @@ TEST_F(Vision, WhatAPickUpSetsOffReachesTheViewerAfterTheStepThatLedToIt)
     const Vec2 tas = EN_VUE + Vec2{30, 0};
     partie.heros().emit(TresorEvent::CREER, {&partie.fiche("stone"), to_int(tas.x), to_int(tas.y), 1});
     Tresor& tresor = *partie.tous<Tresor>().back();
+    const int idTresor = tresor.id;
     Object temoin;
     std::optional<MessagePersoDeplacer> ramassage;
     tresor.on(PersosEvent::EFFACER, temoin, [&](const PersosEvent&) {
@@ -155,7 +165,7 @@ TEST_F(Vision, WhatAPickUpSetsOffReachesTheViewerAfterTheStepThatLedToIt)
     });
     const std::size_t avant = figure(marcheur).pas.size();
     marcheur.aller(tas.x + 200, tas.y);
-    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return tresor.detruit(); }, 2'000));
+    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return !present(partie, idTresor); }, 2'000));
     ASSERT_TRUE(ramassage);
     ASSERT_NE(ramassage->pas, 0) << "the pile must be met in mid-stride";
 
@@ -164,7 +174,8 @@ TEST_F(Vision, WhatAPickUpSetsOffReachesTheViewerAfterTheStepThatLedToIt)
     MessagePersoDeplacer arret = *ramassage;
     arret.pas = 0;
     EXPECT_THAT(std::vector(pas.end() - 2, pas.end()), ElementsAre(*ramassage, arret));
-    EXPECT_TRUE(figure(tresor).detruite);
+    partie.avancer(IMAGE);
+    EXPECT_TRUE(partie.vue.figures[idTresor].detruite);
 }
 
 TEST(VisionEnMission, AMissionEventThatAPickUpSetsOffReachesTheViewerAfterTheStep)
@@ -178,9 +189,9 @@ TEST(VisionEnMission, AMissionEventThatAPickUpSetsOffReachesTheViewerAfterTheSte
     Joueur& heros = partie.heros();
     const Vec2 tas = heros.position() + Vec2{30, 0};
     heros.emit(TresorEvent::CREER, {&partie.fiche("stone"), to_int(tas.x), to_int(tas.y), 40});
-    const Tresor& tresor = *partie.tous<Tresor>().back();
+    const int idTresor = partie.tous<Tresor>().back()->id;
     heros.aller(tas.x + 200, tas.y);
-    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return tresor.detruit(); }, 2'000));
+    ASSERT_TRUE(partie.avancer_jusqu_a([&] { return !present(partie, idTresor); }, 2'000));
     partie.avancer(IMAGE);
     ASSERT_TRUE(heros.fantome) << "the event fired at the pick-up";
 
