@@ -166,8 +166,8 @@ TEST(Informations, ReportsTheHeroAndItsTown)
         << "life is one gauge, not two";
     EXPECT_EQ(vue.recus(protocole.score<FamilleScore::jauge, ChampScore::score>())[0].score, 70);
     EXPECT_THAT(vue.textes(MessageDebug::MESSAGE_NORMAL), ElementsAre("levelUpSkill 'MÉTIER' (101)"));
-    EXPECT_EQ(vue.recus(protocole.messageVagueActualiserNombre).back().score, 2);
-    EXPECT_EQ(vue.recus(protocole.messageVagueActualiserTemps).back().score, 600 - 151);
+    EXPECT_EQ(vue.recus(protocole.messageVagueActualiserNombre).back().nombre, 2);
+    EXPECT_EQ(vue.recus(protocole.messageVagueActualiserTemps).back().nombre, 600 - 151);
     EXPECT_EQ(vue.recus(protocole.messageEpoqueActualiserNumero).size(), 2U);
     EXPECT_THAT(vue.textes(MessageDebug::MESSAGE_IMPORTANT), ElementsAre("Second age"));
 }

@@ -42,9 +42,9 @@ TEST(NouveauMonde, TownsArePeopledByFactionAndCountedBySide)
     Persos& persos = partie.persos();
 
     EXPECT_EQ(partie.heros().position(), (Vec2{320, 640}));
-    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeVillageois).back().entier, 5);
-    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeVillageoisMax).back().entier, 5);
-    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeMonstres).back().entier, 5);
+    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeVillageois).back().nombre, 5);
+    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeVillageoisMax).back().nombre, 5);
+    EXPECT_EQ(partie.vue.recus(partie.protocole.messageInfosMondeMonstres).back().nombre, 5);
     EXPECT_EQ(persos.effectifs().nbMonstresActifs(), 0);
     EXPECT_EQ(persos.nombre_persos("goblin"), 4);
 

@@ -242,7 +242,7 @@ void verifier_reconstruction(Partie& partie)
     EXPECT_EQ(persos.nbVillageois(), 2);
     EXPECT_EQ(persos.nbMonstres(), 4);
     EXPECT_DOUBLE_EQ(partie.vue.recus(partie.protocole.messageEpoqueActualiserTemps).back(), 20.0 / 200);
-    EXPECT_EQ(partie.vue.recus(partie.protocole.messageVagueActualiserTemps).back().score, 420);
+    EXPECT_EQ(partie.vue.recus(partie.protocole.messageVagueActualiserTemps).back().nombre, 420);
 
     const auto missile = share(*partie.tous<Projectile>().back());
     partie.avancer(1000);

@@ -20,7 +20,7 @@ struct MessageDebug {
 };
 
 struct MessageInfosScore {
-    std::string id{}; ///< The characteristic or skill; "" for the wave counters.
+    std::string id{}; ///< The characteristic or skill.
     int score = 0;
 };
 
@@ -41,6 +41,18 @@ struct MessageInfosRechargement {
 struct MessageInfosBestiaire {
     std::string id{}; ///< The creature's kind.
     int nombre = 0;   ///< How many of them the hero has killed.
+};
+
+/// One of the world's counters that the registry keeps: the townsfolk, the room for them, or the monsters.
+struct MessageInfosMonde {
+    int nombre = 0;
+};
+
+/// One of the wave scheduler's counters: on its three channels the seconds until the next wave, the number of the
+/// last wave sent, and the number of waves.
+struct MessageInfosVague {
+    std::string id{}; ///< Always "": a wave has no record of its own.
+    int nombre = 0;
 };
 
 /// One of the hero's information lines.

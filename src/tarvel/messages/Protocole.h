@@ -122,12 +122,12 @@ struct Protocole {
     Canal<std::vector<bool>> messageEmplacementConstructionLibre{"messageEmplacementConstructionLibre", versInterface};
 
     // To the interface: the counters, the waves and the epoch of the hero's town.
-    Canal<MessageEntier> messageInfosMondeVillageois{"messageInfosMondeVillageois", versInterface};
-    Canal<MessageEntier> messageInfosMondeVillageoisMax{"messageInfosMondeVillageoisMax", versInterface};
-    Canal<MessageEntier> messageInfosMondeMonstres{"messageInfosMondeMonstres", versInterface};
-    Canal<MessageInfosScore> messageVagueActualiserTemps{"messageVagueActualiserTemps", versInterface};
-    Canal<MessageInfosScore> messageVagueActualiserNumero{"messageVagueActualiserNumero", versInterface};
-    Canal<MessageInfosScore> messageVagueActualiserNombre{"messageVagueActualiserNombre", versInterface};
+    Canal<MessageInfosMonde> messageInfosMondeVillageois{"messageInfosMondeVillageois", versInterface};
+    Canal<MessageInfosMonde> messageInfosMondeVillageoisMax{"messageInfosMondeVillageoisMax", versInterface};
+    Canal<MessageInfosMonde> messageInfosMondeMonstres{"messageInfosMondeMonstres", versInterface};
+    Canal<MessageInfosVague> messageVagueActualiserTemps{"messageVagueActualiserTemps", versInterface};
+    Canal<MessageInfosVague> messageVagueActualiserNumero{"messageVagueActualiserNumero", versInterface};
+    Canal<MessageInfosVague> messageVagueActualiserNombre{"messageVagueActualiserNombre", versInterface};
     Canal<double> messageEpoqueActualiserTemps{"messageEpoqueActualiserTemps", versInterface};
     Canal<MessageEntier> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
 

@@ -95,7 +95,7 @@ std::string message_de(const SonEvent& event)
     return event.chemin;
 }
 
-MessageEntier message_de(const VaguesActualiserEvent& event)
+MessageInfosMonde message_de(const VaguesActualiserEvent& event)
 {
     return {event.nombre};
 }
@@ -239,8 +239,8 @@ void Informations::suivre_activite(Joueur& heros)
 
 void Informations::suivre_vagues(Vagues& vagues)
 {
-    const auto relayer = [&](const VaguesActualiserEvent::Type& type, const Channel<MessageInfosScore>& canal) {
-        vagues.on(type, *this, [&canal](const VaguesActualiserEvent& event) { canal.send({.score = event.nombre}); });
+    const auto relayer = [&](const VaguesActualiserEvent::Type& type, const Channel<MessageInfosVague>& canal) {
+        vagues.on(type, *this, [&canal](const VaguesActualiserEvent& event) { canal.send({.nombre = event.nombre}); });
     };
     relayer(VaguesActualiserEvent::ACTUALISER_NO_VAGUE, _protocole.messageVagueActualiserNumero);
     relayer(VaguesActualiserEvent::ACTUALISER_NB_VAGUES, _protocole.messageVagueActualiserNombre);

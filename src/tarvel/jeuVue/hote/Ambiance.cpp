@@ -26,20 +26,20 @@ Ambiance::Ambiance(Scene& scene) : _scene(scene)
         *this, [&scene](const std::string& fichier) { scene.services.audio.jouer(fichier, NIVEAU_SONORE); });
 
     if (Climat* climat = scene.climat.get()) {
-        p.messageInfosMondeMonstres.receive(*this, [climat](const auto& m) { climat->definir_ennemis(m.entier); });
-        p.messageInfosMondeVillageois.receive(*this, [climat](const auto& m) { climat->definir_amis(m.entier); });
-        p.messageInfosMondeVillageoisMax.receive(*this, [climat](const auto& m) { climat->amisMax = m.entier; });
+        p.messageInfosMondeMonstres.receive(*this, [climat](const auto& m) { climat->definir_ennemis(m.nombre); });
+        p.messageInfosMondeVillageois.receive(*this, [climat](const auto& m) { climat->definir_amis(m.nombre); });
+        p.messageInfosMondeVillageoisMax.receive(*this, [climat](const auto& m) { climat->amisMax = m.nombre; });
     }
 }
 
-void Ambiance::suivre_monstres(const messages::MessageEntier& monstres)
+void Ambiance::suivre_monstres(const messages::MessageInfosMonde& monstres)
 {
     const Mobile* joueur = _scene.persos->joueur();
     if (!joueur || joueur->fantome() || _scene.iu->partie_finie())
         return;
 
     audio::Musiques& musiques = _scene.services.musiques;
-    musiques.nuit = _scene.nb_villes() <= 1 && monstres.entier > 0;
+    musiques.nuit = _scene.nb_villes() <= 1 && monstres.nombre > 0;
     if (musiques.nuit)
         musiques.jouer(audio::Musiques::VAGUE);
     else

@@ -4,7 +4,7 @@
 #include "tarvel/Plateforme.h"
 
 namespace tarvel::messages {
-struct MessageEntier;
+struct MessageInfosMonde;
 struct MessageJoueurCible;
 } // namespace tarvel::messages
 
@@ -18,7 +18,7 @@ public:
     explicit Ambiance(Scene& scene);
 
 private:
-    void suivre_monstres(const messages::MessageEntier& monstres);
+    void suivre_monstres(const messages::MessageInfosMonde& monstres);
     void suivre_cible(const messages::MessageJoueurCible& cible);
 
     Scene& _scene;

@@ -56,12 +56,17 @@ void Routage::brancher_monde()
     const Protocole& p = *_scene.protocole;
     iu::IU& iu = *_scene.iu;
 
-    p.messageInfosMondeVillageois.receive(*this, [&iu](const auto& m) { iu.actualiser_villageois(m.entier); });
-    p.messageInfosMondeVillageoisMax.receive(*this, [&iu](const auto& m) { iu.actualiser_villageois_max(m.entier); });
-    p.messageInfosMondeMonstres.receive(*this, [&iu](const auto& m) { iu.actualiser_monstres(m.entier); });
-    p.messageVagueActualiserTemps.receive(*this, [&iu](const auto& m) { iu.actualiser_vague_temps(m.score); });
-    p.messageVagueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_vague_numero(m.score); });
-    p.messageVagueActualiserNombre.receive(*this, [&iu](const auto& m) { iu.actualiser_nb_vagues(m.score); });
+    p.messageInfosMondeVillageois.receive(*this,
+                                          [&iu](const MessageInfosMonde& m) { iu.actualiser_villageois(m.nombre); });
+    p.messageInfosMondeVillageoisMax.receive(
+        *this, [&iu](const MessageInfosMonde& m) { iu.actualiser_villageois_max(m.nombre); });
+    p.messageInfosMondeMonstres.receive(*this, [&iu](const MessageInfosMonde& m) { iu.actualiser_monstres(m.nombre); });
+    p.messageVagueActualiserTemps.receive(*this,
+                                          [&iu](const MessageInfosVague& m) { iu.actualiser_vague_temps(m.nombre); });
+    p.messageVagueActualiserNumero.receive(*this,
+                                           [&iu](const MessageInfosVague& m) { iu.actualiser_vague_numero(m.nombre); });
+    p.messageVagueActualiserNombre.receive(*this,
+                                           [&iu](const MessageInfosVague& m) { iu.actualiser_nb_vagues(m.nombre); });
     p.messageEpoqueActualiserTemps.receive(*this, [&iu](double temps) { iu.actualiser_epoque_temps(temps); });
     p.messageEpoqueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_epoque(m.entier); });
     p.messageDebug.receive(*this, &Routage::afficher_debug);
