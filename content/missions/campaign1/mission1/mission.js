@@ -293,8 +293,8 @@
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
-                    "EN": {"D": "Just one of them, and it is coming for you!"},
-                    "FR": {"D": "Un seul d'entre eux, et il fonce sur toi !"}
+                    "EN": {"D": "Only one of them now, and it wants you. Go and meet it, with anyone already at it!"},
+                    "FR": {"D": "Un seul d'entre eux à présent, et c'est toi qu'il veut. Va à sa rencontre, avec quiconque s'y frotte déjà !"}
                   },
                   "bubble": 3,
                   "display": "fennel.png"
@@ -324,8 +324,8 @@
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
-                    "EN": {"D": "Just one of them, and it is coming for you!"},
-                    "FR": {"D": "Un seul d'entre eux, et il fonce sur toi !"}
+                    "EN": {"D": "Only one of them now, and it wants you. Go and meet it, with anyone already at it!"},
+                    "FR": {"D": "Un seul d'entre eux à présent, et c'est toi qu'il veut. Va à sa rencontre, avec quiconque s'y frotte déjà !"}
                   },
                   "bubble": 3,
                   "display": "fennel.png"

@@ -147,10 +147,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "That is the third time this year. Do not fret: in Tarvel a ghost only has to walk to a shrine. Raise one among the defences: it takes twenty stones."
+                      "D": "That is the third time this year. Do not fret: in Tarvel a ghost only has to walk to a standing stone. Raise one among the defences: it takes twenty stones."
                     },
                     "FR": {
-                      "D": "C'est la troisième fois cette année. Pas de panique : à Tarvel, un fantôme n'a qu'à marcher jusqu'à un sanctuaire. Dresses-en un, parmi les défenses : il y faut vingt pierres."
+                      "D": "C'est la troisième fois cette année. Pas de panique : à Tarvel, un fantôme n'a qu'à marcher jusqu'à une pierre levée. Dresses-en une, parmi les défenses : il y faut vingt pierres."
                     }
                   },
                   "bubble": 1,
@@ -190,10 +190,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "I can see them from up here: three packs, a minute or so apart, and the first is just over a minute away. Keep that vest on, it will take a blow or two."
+                      "D": "They will come over the ford, west of the town: three packs, a minute or so apart, and the first is just over a minute away. You have a vest, a shield and a club in your pack: wear them, they will take a blow or two."
                     },
                     "FR": {
-                      "D": "Je les vois d'ici : trois bandes, à une minute environ l'une de l'autre, et la première est à un peu plus d'une minute. Garde ton gilet, il encaissera bien un coup ou deux."
+                      "D": "Ils passeront par le gué, à l'ouest du village : trois bandes, à une minute environ l'une de l'autre, et la première est à un peu plus d'une minute. Tu as un gilet, un bouclier et un gourdin dans ton sac : porte-les, ils encaisseront bien un coup ou deux."
                     }
                   },
                   "bubble": 3,
@@ -201,7 +201,7 @@
                 }
               ]
             },
-            {"goal": {"EN": "Hold the ford against three waves", "FR": "Tenez le gué contre trois vagues"}}
+            {"goal": {"EN": "Hold the ford, west of the town, against three waves", "FR": "Tenez le gué, à l'ouest du village, contre trois vagues"}}
           ]
         },
         {
@@ -214,10 +214,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "Now watch: his ghost walks to the stone and gets up again. It will do the same for you and for the rest of us, a dozen times in all. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                      "D": "There. Wherever Brannoc's ghost has wandered, it will find the stone now and get up again. It will do the same for you and for the rest of us, a dozen times in all. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
                     },
                     "FR": {
-                      "D": "Regarde : son fantôme marche jusqu'à la pierre et se relève. Elle en fera autant pour toi comme pour nous, une douzaine de fois en tout. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                      "D": "Voilà. Où que soit allé le fantôme de Brannoc, il trouvera la pierre à présent et se relèvera. Elle en fera autant pour toi comme pour nous, une douzaine de fois en tout. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
                     }
                   },
                   "bubble": 1,
@@ -292,8 +292,8 @@
           "events": [
             {
               "message": {
-                "EN": "We are thinning out! Keep a shrine standing.",
-                "FR": "Nos rangs s'éclaircissent ! Gardez un sanctuaire debout."
+                "EN": "We are thinning out! Do not let the standing stone fall.",
+                "FR": "Nos rangs s'éclaircissent ! Ne laissez pas tomber la pierre levée."
               }
             }
           ]
