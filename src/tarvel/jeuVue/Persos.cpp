@@ -140,9 +140,9 @@ void Persos::fantome_perso(int id, bool fantome)
         perso->set_alpha(fantome ? Perso::ALPHA_FANTOME : 1);
 }
 
-void Persos::actualiser_travail(int id, double niveau)
+void Persos::actualiser_travail(int id, double coef)
 {
-    _jauges->actualiser_travail(id, niveau, trouver(id));
+    _jauges->actualiser_travail(id, coef, trouver(id));
 }
 
 void Persos::actualiser_travail_quantite(int id, double niveau)

@@ -60,8 +60,8 @@ public:
     void animer_perso(int id, const std::string& animation);
     void fantome_perso(int id, bool fantome);
     void visible_perso(int id, bool visible);
-    /// The work gauge over entity `id`, filled to `niveau` (0 to 1).
-    void actualiser_travail(int id, double niveau);
+    /// The work gauge over entity `id`, filled to `coef` (0 to 1).
+    void actualiser_travail(int id, double coef);
     /// The stock gauge of the entity the hero works at, on the side away from him.
     void actualiser_travail_quantite(int id, double niveau);
 

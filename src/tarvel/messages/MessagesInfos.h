@@ -43,6 +43,12 @@ struct MessageInfosBestiaire {
     int nombre = 0;   ///< How many of them the hero has killed.
 };
 
+/// How far the hero's work has gone, as its work gauge tells it.
+struct MessageInfosTravail {
+    int id = 0;      ///< The hero's entity.
+    double coef = 0; ///< From 0 to 1; 0 when the work stops.
+};
+
 /// One of the world's counters that the registry keeps: the townsfolk, the room for them, or the monsters.
 struct MessageInfosMonde {
     int nombre = 0;

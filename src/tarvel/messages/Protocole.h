@@ -115,7 +115,7 @@ struct Protocole {
     Canal<MessageInfosBestiaire> messageInfosBestiaireNombre{"messageInfosBestiaireNombre", versInterface};
     Canal<MessageObjetDonnees> messageInfosObjet{"messageInfosObjet", versInterface};
     Canal<MessageJoueurDonnees> messageInfosJoueur{"messageInfosJoueur", versInterface};
-    Canal<MessagePersoActualiserNombre> messageJaugeTravail{"messageJaugeTravail", versInterface};
+    Canal<MessageInfosTravail> messageJaugeTravail{"messageJaugeTravail", versInterface};
     Canal<MessageJoueurCible> messageCibleJoueur{"messageCibleJoueur", versInterface};
     Canal<MessageJoueurCible> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
     Canal<std::string> messageSonJouer{"messageSonJouer", versInterface};

@@ -70,7 +70,7 @@ MessageInfosBestiaire message_de(const BestiaireEvent& event)
     return {event.id, event.nombre};
 }
 
-MessagePersoActualiserNombre message_de(const JaugeEvent& event)
+MessageInfosTravail message_de(const JaugeEvent& event)
 {
     return {event.id, event.coef};
 }

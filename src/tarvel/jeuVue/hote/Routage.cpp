@@ -77,7 +77,8 @@ void Routage::brancher_carte()
     const Protocole& p = *_scene.protocole;
     Persos& persos = *_scene.persos;
 
-    p.messageJaugeTravail.receive(*this, [&persos](const auto& m) { persos.actualiser_travail(m.id, m.nombre); });
+    p.messageJaugeTravail.receive(
+        *this, [&persos](const MessageInfosTravail& travail) { persos.actualiser_travail(travail.id, travail.coef); });
     p.messageCibleJoueur.receive(*this, [&persos](const auto& m) { persos.cible().actualiser(m); });
     p.messageCibleQuantiteJoueur.receive(*this, [&persos](const MessageJoueurCible& stock) {
         persos.actualiser_travail_quantite(stock.type, stock.cibleY > 0 ? stock.cibleX / stock.cibleY : 0);

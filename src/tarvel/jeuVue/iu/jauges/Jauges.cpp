@@ -42,16 +42,16 @@ void Jauges::verifier_vie(const Perso& perso)
         actualiser_vie(perso.id, memoire.mapped(), &perso);
 }
 
-void Jauges::actualiser_travail(int id, double niveau, const Perso* perso)
+void Jauges::actualiser_travail(int id, double coef, const Perso* perso)
 {
-    if (!perso || !entame(niveau))
+    if (!perso || !entame(coef))
         return retirer(_travaux, id);
 
     const double largeur = perso->largeur * LARGEUR_TRAVAIL;
     std::shared_ptr<Jauge>& jauge = _travaux[id];
     if (!jauge)
         jauge = std::make_shared<Jauge>(largeur, EPAISSEUR, WHITE);
-    jauge->definir_niveau(niveau);
+    jauge->definir_niveau(coef);
     jauge->set_position(perso->x() - largeur / 2, perso->y() - perso->hauteur - ECART_TRAVAIL);
     placer(jauge, perso->y());
 }

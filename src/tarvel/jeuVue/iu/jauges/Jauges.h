@@ -22,7 +22,7 @@ public:
     /// The level of an entity that is not drawn waits for `verifier_vie`.
     void actualiser_vie(int id, double niveau, const Perso* perso);
     void verifier_vie(const Perso& perso);
-    void actualiser_travail(int id, double niveau, const Perso* perso);
+    void actualiser_travail(int id, double coef, const Perso* perso);
     /// The bar stands on the side away from the hero.
     void actualiser_travail_quantite(int id, double niveau, const Perso* perso, bool joueurAGauche);
 
