@@ -80,10 +80,30 @@ void verifier_bits(Scene& scene, ListeTypes<Classes...> /*liste*/)
     }
 }
 
+/// Whether the class is defined here, and not only declared by the list: its header is among those included above.
+template <class T>
+concept Definie = requires
+{
+    sizeof(T);
+};
+
+/// Where the build stops for a class of the list whose header this file lacks: the instantiation names the class.
+template <class T>
+void exiger_definition()
+{
+    static_assert(Definie<T>, "a class of TARVEL_CLASSES_ENTITES is not defined here: include its header at the top of "
+                              "tests/entites/ClassesTest.cpp");
+}
+
 template <class... Classes>
 void verifier_toutes(Scene& scene, ListeTypes<Classes...> liste)
 {
-    (verifier_bits<Classes>(scene, liste), ...);
+    // The checks need every class defined; without that, nothing but the missing header is reported.
+    if constexpr ((Definie<Classes> && ...)) {
+        (verifier_bits<Classes>(scene, liste), ...);
+    } else {
+        (exiger_definition<Classes>(), ...);
+    }
 }
 
 TEST(Classes, EveryEntityCarriesTheBitsOfItsClassAndOfItsBasesAndNoOthers)

@@ -132,7 +132,7 @@ TEST(Melee, ALongBattleBesideAWorkingTownKeepsEveryEntitySound)
     const auto premiereAbsente = static_cast<std::size_t>(std::countr_one(classesVues));
     EXPECT_EQ(premiereAbsente, CLASSES.size())
         << "no " << (premiereAbsente < CLASSES.size() ? CLASSES[premiereAbsente] : "class past the list")
-        << " ever appeared in the battle: give the scene one";
+        << " ever appeared in the battle: give the scene one in donner_un_de_chaque (tests/entites/MeleeTest.cpp)";
 }
 
 } // namespace

@@ -67,6 +67,10 @@ releves::Possession possession_de(const Objet& objet)
     return {releves::Possession::SIMPLE, objet.id, objet.quantite()};
 }
 
+/// False for any field: what `Capteur` asserts of one that no shared group holds, so that the build names the fix.
+template <class Champ>
+constexpr bool champ_sans_relever = false;
+
 /// Fills a record made only of the groups that several kinds share, from the entity, which it reads through the bases
 /// that hold them. A record with a field of its own has a `relever` of its own instead.
 struct Capteur {
@@ -80,6 +84,14 @@ struct Capteur {
     void remplir(releves::Marche& marche) const { marche = marche_de(*perso.comme<Mobile>()); }
     void remplir(releves::Stock& stock) const { stock = stock_de(*perso.producteur()); }
     void remplir(releves::Poste& poste) const { poste = poste_de(*perso.comme<Serviteur>()); }
+
+    /// Reached only by a record that has no `relever` of its own although it has a field that no group holds.
+    template <class Champ>
+    void remplir(Champ& /*champ*/) const
+    {
+        static_assert(champ_sans_relever<Champ>,
+                      "this record has a field of its own: write its relever in jeuModele/sauvegarde/Capture.cpp");
+    }
 };
 
 /// Of the records whose class the entity is or derives from, the one of the class that comes last in the list of

@@ -154,6 +154,10 @@ T* Restaurateur::relancer(const releves::Missile& releve) const
     return projectile.get();
 }
 
+/// False for any field: what `Groupes` asserts of one that no shared group holds, so that the build names the fix.
+template <class Champ>
+constexpr bool champ_sans_restaurateur = false;
+
 /// Gathers the shared groups of a record, which are all that it holds.
 struct Groupes {
     const releves::Vie* vie = nullptr;
@@ -169,6 +173,15 @@ struct Groupes {
     void noter(const releves::Marche& groupe) { marche = &groupe; }
     void noter(const releves::Stock& groupe) { stock = &groupe; }
     void noter(const releves::Poste& groupe) { poste = &groupe; }
+
+    /// Reached only by a record that has no restorer of its own although it has a field that no group holds.
+    template <class Champ>
+    void noter(const Champ& /*champ*/)
+    {
+        static_assert(champ_sans_restaurateur<Champ>,
+                      "this record has a field of its own: write its restorer, an operator() of Restaurateur in "
+                      "jeuModele/sauvegarde/Restaurateur.cpp");
+    }
 };
 
 // Made by its record's type and side, it takes its groups back in the record's order, its life last.
