@@ -429,7 +429,7 @@ TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
 INSTANTIATE_TEST_SUITE_P(Mission, OrdresDesObjectifs, testing::Values(2), testing::PrintToStringParamName());
 
 /// Mission 1's first pack, at every difficulty: a lone monster comes for the hero, a bigger pack has the whole town
-/// charge as it comes, and a line tells which.
+/// charge as it comes, and a line tells which. Whenever one of a pack is left, it goes for the hero, as its line says.
 using PremiereMeute = Campagne;
 
 TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsItComes)
@@ -448,9 +448,28 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
             std::optional<double> arrivee;
             std::size_t lignesAvant = 0;
             bool vu = false;
+            // Frames in a row with a single monster alive, and the waves whose last one was seen a second on.
+            int seulDepuis = 0;
+            std::set<int> derniersVus;
             defendre(std::nullopt, [&](const std::map<int, int>& vagueDe) {
                 if (vagueDe.empty())
                     lignesAvant = partie->evenements().size();
+                const jeuModele::Combattant* seul = nullptr;
+                int vivants = 0;
+                for (const auto& [id, vague] : vagueDe) {
+                    const Perso* perso = partie->monde().persos().persos.trouver(id);
+                    if (const auto* monstre = perso ? perso->comme<jeuModele::Combattant>() : nullptr;
+                        monstre && monstre->vivant()) {
+                        seul = monstre;
+                        ++vivants;
+                    }
+                }
+                seulDepuis = vivants == 1 ? seulDepuis + 1 : 0;
+                // Whenever one of a pack is left, the line says it wants the hero: a second on, it still does,
+                // whoever else is at it.
+                if (seulDepuis == 2 && !heros().fantome && derniersVus.insert(vagueDe.at(seul->id)).second) {
+                    EXPECT_EQ(seul->cibleCombat.get(), &heros()) << "the last monster of wave " << vagueDe.at(seul->id);
+                }
                 if (vu || vagueDe.empty())
                     return;
                 const double minutes = partie->bilan().minutes;
