@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvel::messages {
 namespace {
@@ -99,13 +101,22 @@ TEST(EtatsPersos, EveryStateCrossesToTheViewOnceAndIsWrittenUp)
 
 TEST(EtatsPersos, TheBuffersFollowFromTheDeclaration)
 {
+    // A buffer's wake-up is the only bare signal that goes to the view, so the signals that the protocol makes on that
+    // queue are its buffers, whether or not they were declared with the others.
     Protocole protocole;
-    std::size_t tampons = 0;
-    pour_chaque_etat([&]<EtatPerso etat>() { tampons += DeclarationEtat<etat>::tampon ? 1 : 0; });
-    // Besides the states: the creations, the speech, the animations, the destructions and the effects.
-    EXPECT_EQ(Protocole::NB_TAMPONS, tampons + 5);
-    const auto tous = protocole.tampons();
-    EXPECT_EQ(std::set<const TamponBrut*>(tous.begin(), tous.end()).size(), tous.size()) << "a buffer comes twice";
+    std::vector<std::string_view> reveils;
+    for (const platform::ChannelBase* canal : protocole.versInterface.channels()) {
+        if (dynamic_cast<const platform::Channel<Signal>*>(canal) != nullptr) {
+            reveils.emplace_back(canal->name());
+        }
+    }
+    std::vector<std::string_view> listes;
+    for (const TamponBrut* tampon : protocole.tampons()) {
+        listes.emplace_back(tampon->reveil.name());
+    }
+    EXPECT_EQ(listes, reveils) << "a buffer is missing from `TARVEL_TAMPONS` (messages/Protocole.h), or comes twice "
+                                  "or out of order: its wake-up would never reach the view";
+    EXPECT_EQ(Protocole::NB_TAMPONS, reveils.size());
 }
 
 } // namespace

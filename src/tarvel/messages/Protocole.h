@@ -27,16 +27,22 @@ struct Protocole {
     template <class T>
     using Canal = platform::Channel<T>;
 
-    /// Every buffer, in the order of their wake-ups: the creations, the speech, the states of an entity that cross in
-    /// a buffer, then the animations, the destructions and the effects.
-#define TARVEL_TAMPONS(X)                                                                                              \
-    X(creations)                                                                                                       \
-    X(actualiserBulle) TARVEL_ETATS_PERSOS(TARVEL_TAMPON_ETAT, TARVEL_TAMPON_AUCUN) X(animer) X(detruire) X(effets)
-#define TARVEL_TAMPON_ETAT(etat, membre, ...) TARVEL_TAMPON(membre)
+    /// Every buffer, declared once, in the order of their wake-ups: the creations, the speech, the states of an entity
+    /// that cross in a buffer, then the animations, the destructions and the effects. A `TAMPON` row gives the member,
+    /// its record, its wake-up and its layout in `formats`; the states come as their rows of `TARVEL_ETATS_PERSOS`, a
+    /// buffer's to `ETAT`, a channel's to `CANAL`. The members, `tampons()` and `NB_TAMPONS` all expand it.
+#define TARVEL_TAMPONS(TAMPON, ETAT, CANAL)                                                                            \
+    TAMPON(creations, MessagePersoCreer, "messagePersoCreer", CREATION)                                                \
+    TAMPON(actualiserBulle, MessagePersoActualiserTexte, "messagePersoActualiserBulle", TEXTE)                         \
+    TARVEL_ETATS_PERSOS(ETAT, CANAL)                                                                                   \
+    TAMPON(animer, MessagePersoActualiserTexte, "messagePersoAnimer", TEXTE)                                           \
+    TAMPON(detruire, MessagePersoActualiser, "messagePersoDetruire", IDENTIFIANT)                                      \
+    TAMPON(effets, MessageEffet, "messageEffetAfficher", EFFET)
+#define TARVEL_TAMPON_COMPTE(...) +1 // NOLINT(bugprone-macro-parentheses)
 #define TARVEL_TAMPON_AUCUN(...)
-#define TARVEL_TAMPON(membre) +1 // NOLINT(bugprone-macro-parentheses)
-    static constexpr std::size_t NB_TAMPONS = 0 TARVEL_TAMPONS(TARVEL_TAMPON);
-#undef TARVEL_TAMPON
+    static constexpr std::size_t NB_TAMPONS =
+        0 TARVEL_TAMPONS(TARVEL_TAMPON_COMPTE, TARVEL_TAMPON_COMPTE, TARVEL_TAMPON_AUCUN);
+#undef TARVEL_TAMPON_COMPTE
 
     Protocole();
     ~Protocole();
@@ -134,21 +140,17 @@ struct Protocole {
     // To the interface: the entities. `lire_positions` reads the block that the first channel carries.
     Canal<platform::Bytes> messagePersoDeplacer{"messagePersoDeplacer", versInterface};
     Canal<MessagePersoActualiserTexte> messagePersoChoisirFabrication{"messagePersoChoisirFabrication", versInterface};
-    Tampon<MessagePersoCreer> creations{"messagePersoCreer", versInterface, mutex, formats::CREATION};
-    Tampon<MessagePersoActualiserTexte> actualiserBulle{"messagePersoActualiserBulle", versInterface, mutex,
-                                                        formats::TEXTE};
-    // The states of an entity, by their rows in messages/Etats.h; `etat_perso<EtatPerso::...>()` finds one.
-    // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
-#define TARVEL_ETAT_TAMPON(etat, membre, Message, reveil, format)                                                      \
+    // The buffers and the states of an entity, by their rows above and in messages/Etats.h;
+    // `etat_perso<EtatPerso::...>()` finds a state's. NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
+#define TARVEL_TAMPON_MEMBRE(membre, Message, reveil, format)                                                          \
     Tampon<Message> membre{reveil, versInterface, mutex, formats::format};
+#define TARVEL_ETAT_TAMPON(etat, ...) TARVEL_TAMPON_MEMBRE(__VA_ARGS__)
 #define TARVEL_ETAT_CANAL(etat, membre, Message, nom) Canal<Message> membre{nom, versInterface};
     // NOLINTEND(bugprone-macro-parentheses)
-    TARVEL_ETATS_PERSOS(TARVEL_ETAT_TAMPON, TARVEL_ETAT_CANAL)
+    TARVEL_TAMPONS(TARVEL_TAMPON_MEMBRE, TARVEL_ETAT_TAMPON, TARVEL_ETAT_CANAL)
+#undef TARVEL_TAMPON_MEMBRE
 #undef TARVEL_ETAT_TAMPON
 #undef TARVEL_ETAT_CANAL
-    Tampon<MessagePersoActualiserTexte> animer{"messagePersoAnimer", versInterface, mutex, formats::TEXTE};
-    Tampon<MessagePersoActualiser> detruire{"messagePersoDetruire", versInterface, mutex, formats::IDENTIFIANT};
-    Tampon<MessageEffet> effets{"messageEffetAfficher", versInterface, mutex, formats::EFFET};
 
     /// The buffer or the channel of a state.
     template <EtatPerso etat>
