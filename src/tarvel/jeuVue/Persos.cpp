@@ -116,10 +116,10 @@ void Persos::orienter_perso(int id, int orientation)
         mobile->orienter(orientation);
 }
 
-void Persos::decaler_y_perso(int id, int decalage)
+void Persos::decaler_y_perso(int id, int decalageY)
 {
     if (auto* mobile = trouver_comme<Mobile>(id))
-        mobile->decalerY(decalage);
+        mobile->decalerY(decalageY);
 }
 
 void Persos::actualiser_etape_perso(int id, int etape)
@@ -169,9 +169,9 @@ void Persos::rotation_perso(int id, double rotation)
         _memoires[id].rotation = rotation;
 }
 
-void Persos::actualiser_vie_perso(int id, double niveau)
+void Persos::actualiser_vie_perso(int id, double vie)
 {
-    _jauges->actualiser_vie(id, niveau, trouver(id));
+    _jauges->actualiser_vie(id, vie, trouver(id));
 }
 
 void Persos::actualiser_bulle_perso(int id, const std::string& texte)
@@ -232,15 +232,15 @@ struct Affichage {
     };
 TARVEL_AFFICHAGE(orientation, orienter_perso, orientation)
 TARVEL_AFFICHAGE(rotation, rotation_perso, rotation)
-TARVEL_AFFICHAGE(vie, actualiser_vie_perso, nombre)
+TARVEL_AFFICHAGE(vie, actualiser_vie_perso, vie)
 TARVEL_AFFICHAGE(etape, actualiser_etape_perso, etape)
-TARVEL_AFFICHAGE(decalageY, decaler_y_perso, entier)
-TARVEL_AFFICHAGE(fantome, fantome_perso, booleen)
-TARVEL_AFFICHAGE(visible, visible_perso, booleen)
+TARVEL_AFFICHAGE(decalageY, decaler_y_perso, decalageY)
+TARVEL_AFFICHAGE(fantome, fantome_perso, fantome)
+TARVEL_AFFICHAGE(visible, visible_perso, visible)
 TARVEL_AFFICHAGE(apparence, apparence_perso, apparence)
-TARVEL_AFFICHAGE(couleur, couleur_perso, entier)
-TARVEL_AFFICHAGE(monture, monture_perso, texte)
-TARVEL_AFFICHAGE(caserne, actualiser_caserne_perso, entier)
+TARVEL_AFFICHAGE(couleur, couleur_perso, couleur)
+TARVEL_AFFICHAGE(monture, monture_perso, monture)
+TARVEL_AFFICHAGE(caserne, actualiser_caserne_perso, soldats)
 #undef TARVEL_AFFICHAGE
 
 } // namespace

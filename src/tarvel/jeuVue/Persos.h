@@ -55,7 +55,7 @@ public:
 
     // Dropped for an id that is not drawn.
     void orienter_perso(int id, int orientation);
-    void decaler_y_perso(int id, int decalage);
+    void decaler_y_perso(int id, int decalageY);
     void actualiser_etape_perso(int id, int etape);
     void animer_perso(int id, const std::string& animation);
     void fantome_perso(int id, bool fantome);
@@ -67,7 +67,7 @@ public:
 
     // Held until the entity's creation.
     void rotation_perso(int id, double rotation);
-    void actualiser_vie_perso(int id, double niveau);
+    void actualiser_vie_perso(int id, double vie);
     void actualiser_bulle_perso(int id, const std::string& texte);
     void apparence_perso(int id, const messages::Apparence& apparence);
     void couleur_perso(int id, int couleur);

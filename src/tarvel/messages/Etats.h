@@ -17,16 +17,16 @@
 #define TARVEL_ETATS_PERSOS(TAMPON, CANAL)                                                                             \
     TAMPON(orientation, orientation, MessagePersoOrienter, "messagePersoOrienter", ORIENTATION)                        \
     TAMPON(rotation, rotation, MessagePersoRotation, "messagePersoRotation", ROTATION)                                 \
-    TAMPON(vie, actualiserVie, MessagePersoActualiserNombre, "messagePersoActualiserVie", FRACTION)                    \
+    TAMPON(vie, actualiserVie, MessagePersoActualiserVie, "messagePersoActualiserVie", FRACTION)                       \
     TAMPON(etape, actualiserEtape, MessagePersoActualiserEtape, "messagePersoActualiserEtape", ETAPE)                  \
-    TAMPON(decalageY, decalageY, MessagePersoActualiserEntier, "messagePersoDecalerY", OCTET)                          \
-    TAMPON(fantome, actualiserFantome, MessagePersoBooleen, "messagePersoFantome", BOOLEEN)                            \
-    TAMPON(visible, actualiserVisible, MessagePersoBooleen, "messagePersoVisible", BOOLEEN)                            \
+    TAMPON(decalageY, decalageY, MessagePersoDecalerY, "messagePersoDecalerY", OCTET)                                  \
+    TAMPON(fantome, actualiserFantome, MessagePersoFantome, "messagePersoFantome", FANTOME)                            \
+    TAMPON(visible, actualiserVisible, MessagePersoVisible, "messagePersoVisible", VISIBLE)                            \
     TAMPON(apparence, apparence, MessagePersoApparence, "messagePersoApparence", APPARENCE)                            \
-    TAMPON(couleur, couleur, MessagePersoActualiserEntier, "messagePersoCouleur", COULEUR)                             \
-    TAMPON(monture, monture, MessagePersoActualiserTexte, "messagePersoMonture", TEXTE)                                \
+    TAMPON(couleur, couleur, MessagePersoCouleur, "messagePersoCouleur", COULEUR)                                      \
+    TAMPON(monture, monture, MessagePersoMonture, "messagePersoMonture", MONTURE)                                      \
     /* The garrison is no buffer record: a channel of its own carries it (and may overtake the barracks' creation). */ \
-    CANAL(caserne, messagePersoActualiserCaserne, MessagePersoActualiserEntier, "messagePersoActualiserCaserne")
+    CANAL(caserne, messagePersoActualiserCaserne, MessagePersoActualiserCaserne, "messagePersoActualiserCaserne")
 
 namespace tarvel::messages {
 

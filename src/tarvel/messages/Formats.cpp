@@ -85,23 +85,23 @@ const Format<MessagePersoRotation> ROTATION{
     },
 };
 
-const Format<MessagePersoActualiserNombre> FRACTION{
-    [](ByteWriter& octets, const MessagePersoActualiserNombre& message) {
+const Format<MessagePersoActualiserVie> FRACTION{
+    [](ByteWriter& octets, const MessagePersoActualiserVie& message) {
         octets.write_i32(message.id);
-        octets.write_f32(message.nombre);
+        octets.write_f32(message.vie);
     },
     [](ByteReader& octets) {
-        return MessagePersoActualiserNombre{octets.read_i32(), octets.read_f32()};
+        return MessagePersoActualiserVie{octets.read_i32(), octets.read_f32()};
     },
 };
 
-const Format<MessagePersoActualiserEntier> OCTET{
-    [](ByteWriter& octets, const MessagePersoActualiserEntier& message) {
+const Format<MessagePersoDecalerY> OCTET{
+    [](ByteWriter& octets, const MessagePersoDecalerY& message) {
         octets.write_i32(message.id);
-        octets.write_i8(message.entier);
+        octets.write_i8(message.decalageY);
     },
     [](ByteReader& octets) {
-        return MessagePersoActualiserEntier{octets.read_i32(), octets.read_i8()};
+        return MessagePersoDecalerY{octets.read_i32(), octets.read_i8()};
     },
 };
 
@@ -115,13 +115,13 @@ const Format<MessagePersoActualiserEtape> ETAPE{
     },
 };
 
-const Format<MessagePersoActualiserEntier> COULEUR{
-    [](ByteWriter& octets, const MessagePersoActualiserEntier& message) {
+const Format<MessagePersoCouleur> COULEUR{
+    [](ByteWriter& octets, const MessagePersoCouleur& message) {
         octets.write_i32(message.id);
-        amf3::write(octets, Json(message.entier));
+        amf3::write(octets, Json(message.couleur));
     },
     [](ByteReader& octets) {
-        return MessagePersoActualiserEntier{octets.read_i32(), to_int(json::as_number(lire_amf(octets)).value_or(-1))};
+        return MessagePersoCouleur{octets.read_i32(), to_int(json::as_number(lire_amf(octets)).value_or(-1))};
     },
 };
 
@@ -135,13 +135,33 @@ const Format<MessagePersoActualiserTexte> TEXTE{
     },
 };
 
-const Format<MessagePersoBooleen> BOOLEEN{
-    [](ByteWriter& octets, const MessagePersoBooleen& message) {
+const Format<MessagePersoMonture> MONTURE{
+    [](ByteWriter& octets, const MessagePersoMonture& message) {
         octets.write_i32(message.id);
-        octets.write_bool(message.booleen);
+        octets.write_string(message.monture);
     },
     [](ByteReader& octets) {
-        return MessagePersoBooleen{octets.read_i32(), octets.read_bool()};
+        return MessagePersoMonture{octets.read_i32(), octets.read_string()};
+    },
+};
+
+const Format<MessagePersoFantome> FANTOME{
+    [](ByteWriter& octets, const MessagePersoFantome& message) {
+        octets.write_i32(message.id);
+        octets.write_bool(message.fantome);
+    },
+    [](ByteReader& octets) {
+        return MessagePersoFantome{octets.read_i32(), octets.read_bool()};
+    },
+};
+
+const Format<MessagePersoVisible> VISIBLE{
+    [](ByteWriter& octets, const MessagePersoVisible& message) {
+        octets.write_i32(message.id);
+        octets.write_bool(message.visible);
+    },
+    [](ByteReader& octets) {
+        return MessagePersoVisible{octets.read_i32(), octets.read_bool()};
     },
 };
 

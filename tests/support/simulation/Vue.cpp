@@ -26,15 +26,15 @@ Vue::Vue(EventLoop& boucle, Protocole& protocole) : _protocole(protocole), _lect
 {
     noter(protocole.orientation, &Figure::orientation, &MessagePersoOrienter::orientation);
     noter(protocole.rotation, &Figure::rotation, &MessagePersoRotation::rotation);
-    noter(protocole.actualiserVie, &Figure::vies, &MessagePersoActualiserNombre::nombre);
+    noter(protocole.actualiserVie, &Figure::vies, &MessagePersoActualiserVie::vie);
     noter(protocole.actualiserEtape, &Figure::etape, &MessagePersoActualiserEtape::etape);
-    noter(protocole.decalageY, &Figure::decalageY, &MessagePersoActualiserEntier::entier);
-    noter(protocole.couleur, &Figure::couleur, &MessagePersoActualiserEntier::entier);
+    noter(protocole.decalageY, &Figure::decalageY, &MessagePersoDecalerY::decalageY);
+    noter(protocole.couleur, &Figure::couleur, &MessagePersoCouleur::couleur);
     noter(protocole.actualiserBulle, &Figure::bulles, &MessagePersoActualiserTexte::texte);
     noter(protocole.animer, &Figure::animations, &MessagePersoActualiserTexte::texte);
-    noter(protocole.monture, &Figure::monture, &MessagePersoActualiserTexte::texte);
-    noter(protocole.actualiserFantome, &Figure::fantome, &MessagePersoBooleen::booleen);
-    noter(protocole.actualiserVisible, &Figure::visible, &MessagePersoBooleen::booleen);
+    noter(protocole.monture, &Figure::monture, &MessagePersoMonture::monture);
+    noter(protocole.actualiserFantome, &Figure::fantome, &MessagePersoFantome::fantome);
+    noter(protocole.actualiserVisible, &Figure::visible, &MessagePersoVisible::visible);
     noter(protocole.apparence, &Figure::apparence, &MessagePersoApparence::apparence);
     _lecteur.lire(protocole.creations, [this](const auto& creation) { figures[creation.id].creation = creation; });
     _lecteur.lire(protocole.detruire, [this](const auto& message) { figures[message.id].detruite = true; });
@@ -44,8 +44,9 @@ Vue::Vue(EventLoop& boucle, Protocole& protocole) : _protocole(protocole), _lect
             figures[pas.id].pas.push_back(pas);
         }
     });
-    protocole.messagePersoActualiserCaserne.receive(
-        *this, [this](const MessagePersoActualiserEntier& message) { figures[message.id].garnison = message.entier; });
+    protocole.messagePersoActualiserCaserne.receive(*this, [this](const MessagePersoActualiserCaserne& message) {
+        figures[message.id].garnison = message.soldats;
+    });
     protocole.versInterface.open(boucle);
 }
 

@@ -68,7 +68,7 @@ void FluxPersos::suivre(messages::Protocole& protocole)
     const auto appliquer = [this](const messages::MessageEtat<etat>& message) {
         _scene.persos->actualiser<etat>(message);
         if constexpr (etat == messages::EtatPerso::fantome)
-            fantome_joueur(message.id, message.booleen);
+            fantome_joueur(message.id, message.fantome);
     };
     if constexpr (messages::DeclarationEtat<etat>::tampon)
         _lecteur.lire(protocole.etat_perso<etat>(), appliquer);

@@ -20,19 +20,19 @@ bool entame(double niveau)
 
 } // namespace
 
-void Jauges::actualiser_vie(int id, double niveau, const Perso* perso)
+void Jauges::actualiser_vie(int id, double vie, const Perso* perso)
 {
     if (!perso) {
-        _memoireJauges[id] = niveau;
+        _memoireJauges[id] = vie;
         return;
     }
-    if (!entame(niveau))
+    if (!entame(vie))
         return retirer(_vies, id);
 
     std::shared_ptr<Jauge>& jauge = _vies[id];
     if (!jauge)
         jauge = std::make_shared<JaugeVie>(perso->largeur);
-    jauge->definir_niveau(niveau);
+    jauge->definir_niveau(vie);
     actualiser_position(*perso);
 }
 

@@ -20,7 +20,7 @@ public:
     using Plans::Plans;
 
     /// The level of an entity that is not drawn waits for `verifier_vie`.
-    void actualiser_vie(int id, double niveau, const Perso* perso);
+    void actualiser_vie(int id, double vie, const Perso* perso);
     void verifier_vie(const Perso& perso);
     void actualiser_travail(int id, double coef, const Perso* perso);
     /// The bar stands on the side away from the hero.
