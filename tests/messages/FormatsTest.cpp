@@ -35,7 +35,7 @@ TEST(Formats, RecordsKeepTheirByteLayout)
     EXPECT_EQ(octets_de(formats::FRACTION, {1, 0.5}), (Bytes{0, 0, 0, 1, 0x3F, 0, 0, 0}));
     EXPECT_EQ(octets_de(formats::COULEUR, {1, -1}), (Bytes{0, 0, 0, 1, 4, 255, 255, 255, 255}));
     EXPECT_EQ(octets_de(formats::TEXTE, {1, "hi"}), (Bytes{0, 0, 0, 1, 0, 2, 'h', 'i'}));
-    EXPECT_EQ(octets_de(formats::FANTOME, {1, true}), (Bytes{0, 0, 0, 1, 1}));
+    EXPECT_EQ(octets_de(formats::UN_CHAMP<&MessagePersoFantome::fantome>, {1, true}), (Bytes{0, 0, 0, 1, 1}));
     EXPECT_EQ(octets_de(formats::EFFET, {1, 2, "fx", 0.25, 3, -7, 2, 4}).size(), 32U);
 }
 

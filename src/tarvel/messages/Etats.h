@@ -5,9 +5,62 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+
+namespace tarvel::messages {
+
+// Each state below has a record whose field bears the name that the state has where the simulation keeps it and where
+// the view shows it. A new state's record goes here too.
+
+/// What remains of the life, from 0 to 1.
+struct MessagePersoActualiserVie {
+    int id = 0;
+    double vie = 0;
+};
+
+/// A building site's stage.
+struct MessagePersoActualiserEtape {
+    int id = 0;
+    int etape = 0;
+};
+
+/// How far above its place the figure is drawn, in pixels.
+struct MessagePersoDecalerY {
+    int id = 0;
+    int decalageY = 0;
+};
+
+struct MessagePersoCouleur {
+    int id = 0;
+    int couleur = 0;
+};
+
+/// How many soldiers a barracks holds.
+struct MessagePersoActualiserCaserne {
+    int id = 0;
+    int soldats = 0;
+};
+
+struct MessagePersoFantome {
+    int id = 0;
+    bool fantome = false;
+};
+
+struct MessagePersoVisible {
+    int id = 0;
+    bool visible = false;
+};
+
+/// The id of the mount's record, empty for none.
+struct MessagePersoMonture {
+    int id = 0;
+    std::string monture{};
+};
+
+} // namespace tarvel::messages
 
 /// Every state that the simulation keeps for each entity and the view shows, written once. A row gives the state's
 /// name, the member of `Protocole` that carries it, its record, and the name of the channel that it crosses on: for a
@@ -20,11 +73,13 @@
     TAMPON(vie, actualiserVie, MessagePersoActualiserVie, "messagePersoActualiserVie", FRACTION)                       \
     TAMPON(etape, actualiserEtape, MessagePersoActualiserEtape, "messagePersoActualiserEtape", ETAPE)                  \
     TAMPON(decalageY, decalageY, MessagePersoDecalerY, "messagePersoDecalerY", OCTET)                                  \
-    TAMPON(fantome, actualiserFantome, MessagePersoFantome, "messagePersoFantome", FANTOME)                            \
-    TAMPON(visible, actualiserVisible, MessagePersoVisible, "messagePersoVisible", VISIBLE)                            \
+    TAMPON(fantome, actualiserFantome, MessagePersoFantome, "messagePersoFantome",                                     \
+           UN_CHAMP<&MessagePersoFantome::fantome>)                                                                    \
+    TAMPON(visible, actualiserVisible, MessagePersoVisible, "messagePersoVisible",                                     \
+           UN_CHAMP<&MessagePersoVisible::visible>)                                                                    \
     TAMPON(apparence, apparence, MessagePersoApparence, "messagePersoApparence", APPARENCE)                            \
     TAMPON(couleur, couleur, MessagePersoCouleur, "messagePersoCouleur", COULEUR)                                      \
-    TAMPON(monture, monture, MessagePersoMonture, "messagePersoMonture", MONTURE)                                      \
+    TAMPON(monture, monture, MessagePersoMonture, "messagePersoMonture", UN_CHAMP<&MessagePersoMonture::monture>)      \
     /* The garrison is no buffer record: a channel of its own carries it (and may overtake the barracks' creation). */ \
     CANAL(caserne, messagePersoActualiserCaserne, MessagePersoActualiserCaserne, "messagePersoActualiserCaserne")
 

@@ -135,36 +135,6 @@ const Format<MessagePersoActualiserTexte> TEXTE{
     },
 };
 
-const Format<MessagePersoMonture> MONTURE{
-    [](ByteWriter& octets, const MessagePersoMonture& message) {
-        octets.write_i32(message.id);
-        octets.write_string(message.monture);
-    },
-    [](ByteReader& octets) {
-        return MessagePersoMonture{octets.read_i32(), octets.read_string()};
-    },
-};
-
-const Format<MessagePersoFantome> FANTOME{
-    [](ByteWriter& octets, const MessagePersoFantome& message) {
-        octets.write_i32(message.id);
-        octets.write_bool(message.fantome);
-    },
-    [](ByteReader& octets) {
-        return MessagePersoFantome{octets.read_i32(), octets.read_bool()};
-    },
-};
-
-const Format<MessagePersoVisible> VISIBLE{
-    [](ByteWriter& octets, const MessagePersoVisible& message) {
-        octets.write_i32(message.id);
-        octets.write_bool(message.visible);
-    },
-    [](ByteReader& octets) {
-        return MessagePersoVisible{octets.read_i32(), octets.read_bool()};
-    },
-};
-
 const Format<MessagePersoApparence> APPARENCE{
     [](ByteWriter& octets, const MessagePersoApparence& message) {
         octets.write_i32(message.id);

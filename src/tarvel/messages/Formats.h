@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/core/Bytes.h"
-#include "tarvel/messages/MessagesPerso.h"
+#include "tarvel/messages/Etats.h"
+
+#include <string>
+#include <type_traits>
 
 #include <vector>
 
@@ -26,12 +29,57 @@ extern const Format<MessagePersoDecalerY> OCTET;
 extern const Format<MessagePersoActualiserEtape> ETAPE;
 extern const Format<MessagePersoCouleur> COULEUR;
 extern const Format<MessagePersoActualiserTexte> TEXTE;
-extern const Format<MessagePersoMonture> MONTURE;
-extern const Format<MessagePersoFantome> FANTOME;
-extern const Format<MessagePersoVisible> VISIBLE;
 extern const Format<MessagePersoApparence> APPARENCE;
 extern const Format<MessagePersoActualiser> IDENTIFIANT;
 extern const Format<MessageEffet> EFFET;
+
+template <class>
+struct ChampDeMessage;
+
+template <class Message, class Valeur>
+struct ChampDeMessage<Valeur Message::*> {
+    using Enregistrement = Message;
+    using Type = Valeur;
+};
+
+/// The layout of a record that holds an entity's id and one field, a truth, a whole number or a text, written in that
+/// order: a state of that shape needs no layout of its own, `UN_CHAMP<&MessagePersoEnFeu::enFeu>`.
+template <auto champ>
+struct UnChamp {
+    using Message = typename ChampDeMessage<decltype(champ)>::Enregistrement;
+    using Valeur = typename ChampDeMessage<decltype(champ)>::Type;
+    static_assert(std::is_same_v<Valeur, bool> || std::is_same_v<Valeur, int> || std::is_same_v<Valeur, std::string>,
+                  "UN_CHAMP writes a truth, a whole number or a text: give another field its own layout");
+
+    static void ecrire(platform::ByteWriter& octets, const Message& message)
+    {
+        octets.write_i32(message.id);
+        if constexpr (std::is_same_v<Valeur, bool>) {
+            octets.write_bool(message.*champ);
+        } else if constexpr (std::is_same_v<Valeur, int>) {
+            octets.write_i32(message.*champ);
+        } else {
+            octets.write_string(message.*champ);
+        }
+    }
+
+    static Message lire(platform::ByteReader& octets)
+    {
+        Message message{};
+        message.id = octets.read_i32();
+        if constexpr (std::is_same_v<Valeur, bool>) {
+            message.*champ = octets.read_bool();
+        } else if constexpr (std::is_same_v<Valeur, int>) {
+            message.*champ = octets.read_i32();
+        } else {
+            message.*champ = octets.read_string();
+        }
+        return message;
+    }
+};
+
+template <auto champ>
+inline constexpr Format<typename UnChamp<champ>::Message> UN_CHAMP{&UnChamp<champ>::ecrire, &UnChamp<champ>::lire};
 
 } // namespace formats
 

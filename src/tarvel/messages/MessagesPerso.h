@@ -63,54 +63,6 @@ struct MessagePersoActualiserEntier {
     int entier = 0;
 };
 
-// The states of an entity (messages/Etats.h) each have a record whose field bears the name that the state has where
-// the simulation keeps it and where the view shows it.
-
-/// What remains of the life, from 0 to 1.
-struct MessagePersoActualiserVie {
-    int id = 0;
-    double vie = 0;
-};
-
-/// A building site's stage.
-struct MessagePersoActualiserEtape {
-    int id = 0;
-    int etape = 0;
-};
-
-/// How far above its place the figure is drawn, in pixels.
-struct MessagePersoDecalerY {
-    int id = 0;
-    int decalageY = 0;
-};
-
-struct MessagePersoCouleur {
-    int id = 0;
-    int couleur = 0;
-};
-
-/// How many soldiers a barracks holds.
-struct MessagePersoActualiserCaserne {
-    int id = 0;
-    int soldats = 0;
-};
-
-struct MessagePersoFantome {
-    int id = 0;
-    bool fantome = false;
-};
-
-struct MessagePersoVisible {
-    int id = 0;
-    bool visible = false;
-};
-
-/// The id of the mount's record, empty for none.
-struct MessagePersoMonture {
-    int id = 0;
-    std::string monture{};
-};
-
 struct MessagePersoActualiserTexte {
     int id = 0;
     std::string texte{};
