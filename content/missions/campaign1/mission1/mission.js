@@ -293,8 +293,8 @@
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
-                    "EN": {"D": "Only one of them now, and it wants you. Go and meet it, with anyone already at it!"},
-                    "FR": {"D": "Un seul d'entre eux à présent, et c'est toi qu'il veut. Va à sa rencontre, avec quiconque s'y frotte déjà !"}
+                    "EN": {"D": "This one is after you! Go and meet it, and anyone already fighting it will lend a hand."},
+                    "FR": {"D": "Celui-là en a après toi ! Va à sa rencontre, et ceux qui se battent déjà contre lui te prêteront main-forte."}
                   },
                   "bubble": 3,
                   "display": "fennel.png"
@@ -324,8 +324,8 @@
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
-                    "EN": {"D": "Only one of them now, and it wants you. Go and meet it, with anyone already at it!"},
-                    "FR": {"D": "Un seul d'entre eux à présent, et c'est toi qu'il veut. Va à sa rencontre, avec quiconque s'y frotte déjà !"}
+                    "EN": {"D": "Another one with your name on it. Stand your ground, and strike before it does!"},
+                    "FR": {"D": "Encore un qui en a après toi. Tiens bon, et frappe avant lui !"}
                   },
                   "bubble": 3,
                   "display": "fennel.png"

@@ -159,11 +159,18 @@
                   "name": {"EN": "The valley's chronicle", "FR": "La chronique de la vallée"},
                   "text": {
                     "EN": {
-                      "D": "With only one of them left on its feet, a grumble sat down to rub its head and explained that they only wanted to go back to bed. A bony gentleman had run past with something golden, towards the mountains."
+                      "D": "With only one of them left on its feet, a grumble sat down to rub its head. They only wanted to go back to bed, it said, but their den would keep turning them out for as long as it stood."
                     },
                     "FR": {
-                      "D": "Quand il n'en resta plus qu'un debout, un grognon s'assit pour se frotter le crâne et expliqua qu'ils voulaient seulement retourner se coucher. Un monsieur tout en os était passé en courant, un objet doré à la main, vers les montagnes."
+                      "D": "Quand il n'en resta plus qu'un debout, un grognon s'assit pour se frotter le crâne. Ils voulaient seulement retourner se coucher, dit-il, mais leur tanière les jetterait dehors tant qu'elle tiendrait."
                     }
+                  }
+                },
+                {
+                  "name": {"EN": "The valley's chronicle", "FR": "La chronique de la vallée"},
+                  "text": {
+                    "EN": {"D": "It added that a bony gentleman had run past with something golden, towards the mountains."},
+                    "FR": {"D": "Il ajouta qu'un monsieur tout en os était passé en courant, un objet doré à la main, vers les montagnes."}
                   }
                 }
               ]
