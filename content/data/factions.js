@@ -14,7 +14,7 @@
   "hollow_court": {
     "type": "faction",
     "no": 2,
-    "name": {"EN": "Hollowfolk", "FR": "Cour creuse"},
+    "name": {"EN": "Hollowfolk", "FR": "Gens creux"},
     "dungeon": "crypt"
   }
 }

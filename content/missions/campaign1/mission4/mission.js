@@ -198,8 +198,8 @@
           "events": [
             {
               "message": {
-                "EN": "We are losing people! Fall back, and keep a shrine standing.",
-                "FR": "Nous perdons du monde ! Repliez-vous, et gardez un sanctuaire debout."
+                "EN": "We are losing people! Fall back, and build a shrine if none is left.",
+                "FR": "Nous perdons du monde ! Repliez-vous, et bâtissez un sanctuaire s'il n'y en a plus."
               }
             }
           ]

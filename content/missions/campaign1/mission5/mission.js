@@ -148,10 +148,10 @@
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "They are rather good at this. Fall back and regroup, and see that we have a shrine to spare."
+                      "D": "They are rather good at this. Fall back and regroup, and if no shrine of ours is left standing, build one."
                     },
                     "FR": {
-                      "D": "Ils se débrouillent plutôt bien. Replions-nous, regroupons-nous, et veille à garder un sanctuaire d'avance."
+                      "D": "Ils se débrouillent plutôt bien. Replions-nous, regroupons-nous, et s'il ne nous reste plus un sanctuaire debout, bâtis-en un."
                     }
                   },
                   "bubble": 1,

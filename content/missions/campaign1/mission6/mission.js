@@ -182,8 +182,8 @@
           "events": [
             {
               "message": {
-                "EN": "A belfry stands again. It only lacks its clapper.",
-                "FR": "Un beffroi se dresse à nouveau. Il ne lui manque que son battant."
+                "EN": "A bell tower stands: its bell will wake our dead.",
+                "FR": "Un beffroi se dresse : sa cloche réveillera nos morts."
               }
             }
           ]
