@@ -107,14 +107,18 @@ public:
     {
         start(_theme);
         bool atlas = false;
-        jeuVue::iu::charger_interface(
-            services(), _temoin, [&atlas](Result<jeuVue::iu::ImagesIU> images) { atlas = static_cast<bool>(images); });
+        jeuVue::iu::charger_interface(services(), _temoin, [&atlas](const Result<jeuVue::iu::ImagesIU>& images) {
+            atlas = static_cast<bool>(images);
+        });
         clock.settle();
         EXPECT_TRUE(atlas) << "the interface's pictures, among them the go-on marker";
         _persos = std::make_shared<jeuVue::Persos>(services(), 0);
         _dialogue = stage.add<jeuVue::Dialogue>(services(), *_persos);
         _dialogue->finaliser();
     }
+
+    /// The dialogue leaves the stage while the entities that it points at are still there.
+    ~Fenetre() { stage.remove_children(); }
 
     /// Where the words of a whole line stand, and where the go-on marker pulses below them at its largest.
     std::pair<Rect, Rect> montrer(const std::string& texte)
