@@ -223,7 +223,7 @@
                       "D": "It only wobbles a little. Click it to see what it makes, and whittle a club: six logs, cut more if you lack them. Unless you hold a weapon already, it goes straight into your hand."
                     },
                     "FR": {
-                      "D": "Il ne boite qu'un peu. Clique dessus pour voir ce qu'il fabrique, et taille un gourdin : six bûches, recoupes-en s'il en manque. Si tu n'as pas déjà une arme en main, il ira tout droit dedans."
+                      "D": "Il ne boite qu'un peu. Clique dessus pour voir ce qu'il fabrique, et taille un gourdin : six bûches, recoupes-en s'il en manque. Si tu ne tiens pas déjà une arme, il ira tout droit dans ta main."
                     }
                   },
                   "bubble": 2,
