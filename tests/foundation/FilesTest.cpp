@@ -10,7 +10,7 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <semaphore>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -220,6 +220,7 @@ TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
     WriteQueue queue;
     std::promise<void> disk;
     const std::shared_future<void> slow = disk.get_future().share();
+    std::counting_semaphore<> started{0};
     std::mutex mutex;
     std::vector<std::string> written;
     std::map<std::string, std::vector<bool>> heard;
@@ -227,6 +228,7 @@ TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
         queue.push(
             file,
             [&, bytes, slow] {
+                started.release();
                 slow.wait();
                 const std::lock_guard lock(mutex);
                 written.push_back(bytes);
@@ -240,7 +242,7 @@ TEST(FilesThreadsQueue, AFullQueueNeverHoldsItsWriterBack)
 
     // The first is on the disk and is not replaced; "b" waits and is.
     job("a", "a1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    started.acquire();
     job("a", "a2");
     job("b", "b1");
     for (std::size_t i = 3; i < WriteQueue::MAX_JOBS; ++i)

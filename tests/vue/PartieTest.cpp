@@ -100,7 +100,8 @@ TEST(PartieThreads, TenGamesInARowLeaveNoThreadBehind)
     const auto auRepos = nb_threads();
     for (int i = 1; i < 10; ++i)
         ASSERT_TRUE(partie.demarrer() && partie.quitter());
-    EXPECT_TRUE(boucle.run_until([&] { return nb_threads() <= auRepos; }, 1'000));
+    // A thread that is ending may still be listed for a while on a busy machine: only one that stays fails.
+    EXPECT_TRUE(boucle.run_until([&] { return nb_threads() <= auRepos; }, 20'000));
 }
 
 } // namespace

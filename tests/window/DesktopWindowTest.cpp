@@ -8,12 +8,27 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <semaphore>
 #include <thread>
 
 using namespace platform;
 using testing::ElementsAre;
 
 namespace {
+
+/// Only a fault makes a test wait this long: what it waits for comes within a few frames.
+constexpr double PATIENCE = 30'000;
+
+/// Drawn with the rest of the stage, it tells another thread of each frame as it is drawn.
+class FrameWitness : public DisplayObject {
+public:
+    std::counting_semaphore<> drawn{0};
+
+    Rect local_bounds() const override { return {}; }
+
+protected:
+    void draw(Renderer& /*renderer*/, const DrawState& /*state*/) override { drawn.release(); }
+};
 
 /// The real window, on SDL's driver that needs no display, fed through the system's event queue.
 struct Desktop : testing::Test {
@@ -106,23 +121,30 @@ TEST_F(Desktop, AStillSceneIsDrawnOnceAndThenOnlyWhatChangesItFromAnotherThreadO
 {
     const auto quad = window->stage().add<Quad>(10, 10, 0x123456);
     window->stage().add<PushButton>(Texture(Bitmap(40, 40, opaque(0xFFFFFF))))->set_position(20, 0);
+    const auto witness = window->stage().add<FrameWitness>();
     bool rescued = false;
-    // Only if something fails to wake the resting loop.
-    Timer rescue(loop, *window, 5000, 1, [&] {
+    // Only if something fails to wake the resting loop; it lets the other thread go on to the end.
+    Timer rescue(loop, *window, PATIENCE, 1, [&] {
         rescued = true;
+        witness->drawn.release(3);
         window->exit();
     });
     rescue.start();
 
     std::thread other([&] {
-        const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
-        pause();
+        // Each change comes once the frame before it is drawn. The pause lets the loop fall asleep, so that the change
+        // has to wake it; one that comes sooner, on a busy machine, is still drawn in a frame of its own.
+        const auto after_a_frame = [&] {
+            witness->drawn.acquire();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        };
+        after_a_frame();
         loop.poster().post([&] { quad->set_color(0x654321); });
-        pause();
+        after_a_frame();
         SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
         press.button.x = 25;
         SDL_PushEvent(&press);
-        pause();
+        after_a_frame();
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     });
@@ -141,13 +163,24 @@ TEST_F(Desktop, ACaptureOfTheNextFrameReadsTheFrameDrawnForIt)
 {
     window->stage().add<Quad>(10, 10, 0x123456)->set_rotation(0.3);
     Bitmap read;
-    Timer ask(loop, *window, 50, 1,
-              [&] { window->capture_next_frame(*window, [&](Bitmap frame) { read = std::move(frame); }); });
-    Timer closer(loop, *window, 150, 1, [&] { window->exit(); });
+    // Timers run between frames, so the capture is asked for once the first frame is shown and the scene rests; the
+    // window closes on the answer.
+    Timer ask(loop, *window, 50, 1, [&] {
+        window->capture_next_frame(*window, [&](Bitmap frame) {
+            read = std::move(frame);
+            window->exit();
+        });
+    });
+    bool rescued = false;
+    Timer rescue(loop, *window, PATIENCE, 1, [&] {
+        rescued = true;
+        window->exit();
+    });
     ask.start();
-    closer.start();
+    rescue.start();
     window->run();
 
+    EXPECT_FALSE(rescued) << "no frame was drawn for the capture";
     EXPECT_EQ(window->frames_drawn(), 2);
     const Bitmap drawn = window->capture();
     ASSERT_EQ(read.width(), drawn.width());
