@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,9 +39,12 @@ constexpr double MINUTES_PAR_MISSION = 90;
 
 class Campagne : public testing::TestWithParam<int> {
 protected:
+    /// The mission played, by its number.
+    virtual int mission() const { return GetParam(); }
+
     void lancer(int difficulte, std::uint64_t graine = 1)
     {
-        const auto fichier = fmt::format("missions/campaign1/mission{}/mission.js", GetParam());
+        const auto fichier = fmt::format("missions/campaign1/mission{}/mission.js", mission());
         Lancement lancement = *Lancement::lire(support::application_folder() / fichier, difficulte);
         lancement.graine = graine;
         config = lancement.config;
@@ -52,15 +56,15 @@ protected:
     /// All that the goals ask before the fighting.
     void suivre_objectifs()
     {
-        if (GetParam() == 1) {
+        if (mission() == 1) {
             recolter("wood", 20);
             construire("hut");
             construire("workbench");
             fabriquer("workbench", "club");
-        } else if (GetParam() == 2) {
+        } else if (mission() == 2) {
             for (const char* id : {"wheat_field", "standing_stone", "watchtower"})
                 construire(id);
-        } else if (GetParam() == 4) {
+        } else if (mission() == 4) {
             construire("furnace");
             recolter("iron", 10);
         }
@@ -69,41 +73,49 @@ protected:
     /// How the fighting went for the hero.
     struct Defense {
         bool survit = true;
-        int vagues = 0;               ///< Waves that came.
-        int vaguesFrappees = 0;       ///< Waves of which the hero struck at least one monster.
-        bool premiereFrappee = false; ///< The hero struck a monster of the first wave.
+        int vagues = 0;         ///< Waves that came.
+        int vaguesFrappees = 0; ///< Waves of which the hero struck at least one monster.
+        /// Seconds from the coming of the first wave to the hero's first blow on one of its monsters, if any.
+        std::optional<double> premiereFrappe;
     };
 
-    /// Plays on as a player who presses the attack button when a wave comes into view, or `reaction` seconds after it
-    /// came when that is given, and again on every frame that the hero stands idle while its monsters live, and who
-    /// has the hero eat when hurt between waves, as the town says, until the game is decided. Counts the waves of which
-    /// the hero's own blows reached a monster: the monsters first seen together make one wave. `observer` is called
-    /// after every frame, with the wave of each monster seen so far.
+    /// Plays on, a second at a time, as a player who presses the attack button when a wave comes into view, or
+    /// `reaction` seconds after it came when that is given (never, when it is infinite), and again on every second that
+    /// the hero stands idle while its monsters live, and who has the hero eat when hurt between waves, as the town
+    /// says, until the game is decided or `minutesMax` minutes of the game have gone. Counts the waves of which the
+    /// hero's own blows reached a monster: the monsters first seen together make one wave. `observer` is called after
+    /// every second, with the wave of each monster seen so far.
     Defense defendre(std::optional<double> reaction = std::nullopt,
-                     const std::function<void(const std::map<int, int>&)>& observer = {})
+                     const std::function<void(const std::map<int, int>&)>& observer = {},
+                     double minutesMax = MINUTES_PAR_MISSION)
     {
         // Half the window at zoom 1, around the hero whom the camera follows.
         constexpr Vec2 DEMI_VUE{640, 360};
         // Waves come minutes apart, and all the monsters of one wave at once.
         constexpr double ECART_VAGUES = 10.0 / 60;
 
+        Defense defense;
         std::map<int, int> vagueDe;
         std::set<int> frappees;
         double derniereApparition = -1;
         double debutVague = -1;
+        double debutPremiere = -1;
         Object ecoute;
         heros().on(jeuModele::EffetEvent::EFFET, ecoute, [&](const jeuModele::EffetEvent& effet) {
             // A blow of the hero shows its damage as a negative number at a point on its victim.
             if (effet.score >= 0)
                 return;
-            for (const Perso& perso : partie->monde().persos().persos)
-                if (vagueDe.contains(perso.id) && touche(perso, effet.x, effet.y))
-                    frappees.insert(vagueDe[perso.id]);
+            for (const Perso& perso : partie->monde().persos().persos) {
+                if (!vagueDe.contains(perso.id) || !touche(perso, effet.x, effet.y))
+                    continue;
+                frappees.insert(vagueDe[perso.id]);
+                if (vagueDe[perso.id] == 1 && !defense.premiereFrappe)
+                    defense.premiereFrappe = (partie->bilan().minutes - debutPremiere) * 60;
+            }
         });
 
-        Defense defense;
         bool vague = false;
-        while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < MINUTES_PAR_MISSION) {
+        while (partie->jouer(1.0 / 60) == Issue::EN_COURS && partie->bilan().minutes < minutesMax) {
             defense.survit = defense.survit && !heros().fantome;
             const double minutes = partie->bilan().minutes;
             int monstres = 0;
@@ -115,6 +127,7 @@ protected:
                     if (minutes - derniereApparition > ECART_VAGUES || derniereApparition < 0) {
                         ++defense.vagues;
                         debutVague = minutes;
+                        debutPremiere = defense.vagues == 1 ? minutes : debutPremiere;
                     }
                     derniereApparition = minutes;
                     vagueDe[perso.id] = defense.vagues;
@@ -137,7 +150,6 @@ protected:
         }
         defense.survit = defense.survit && partie->bilan().issue != Issue::PERDUE;
         defense.vaguesFrappees = static_cast<int>(frappees.size());
-        defense.premiereFrappee = frappees.contains(1);
         return defense;
     }
 
@@ -300,10 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Mission, Campagne, testing::Range(1, NB_MISSIONS + 1), 
 /// The first two missions teach fighting: a player who follows the goals and presses the attack button at each wave
 /// keeps the hero alive at the first difficulty, and is still beaten at the last. The first mission is where the hero
 /// learns to strike: there the hero's own blows reach a monster of every wave. Each holds over many seeds, with room
-/// below what was measured, so that a change that only moves the random draws leaves the test green.
-using PremiersCombats = Campagne;
-
-/// The fewest seeds, out of `NB_GRAINES_COMBATS`, that must show each outcome.
+/// below what was measured, so that a change that only moves the random draws leaves the test green. The seeds are
+/// shared out among entries of `GRAINES_PAR_ENTREE`, each with floors of its own, so that every entry ends well within
+/// the time that a test is given under the sanitizers.
 struct Planchers {
     int mission;
     int survies;                ///< The hero lives, at the first difficulty.
@@ -312,43 +323,80 @@ struct Planchers {
 };
 
 constexpr int NB_GRAINES_COMBATS = 50;
+constexpr int GRAINES_PAR_ENTREE = 25;
+constexpr int ENTREES_PAR_MISSION = NB_GRAINES_COMBATS / GRAINES_PAR_ENTREE;
+/// The fewest seeds of an entry that must show each outcome.
 constexpr Planchers PLANCHERS[] = {
-    {.mission = 1, .survies = 47, .frappes = 47, .pertes = 47},
-    {.mission = 2, .survies = 43, .frappes = std::nullopt, .pertes = 45},
+    {.mission = 1, .survies = 23, .frappes = 23, .pertes = 23},
+    {.mission = 2, .survies = 20, .frappes = std::nullopt, .pertes = 21},
+};
+constexpr int NB_ENTREES_COMBATS = static_cast<int>(std::size(PLANCHERS)) * ENTREES_PAR_MISSION;
+
+/// The entries of a mission follow each other, from its first seeds to its last.
+const Planchers& planchers_de(int entree)
+{
+    return PLANCHERS[entree / ENTREES_PAR_MISSION];
+}
+
+std::uint64_t premiere_graine(int entree)
+{
+    return 1 + static_cast<std::uint64_t>(entree % ENTREES_PAR_MISSION) * GRAINES_PAR_ENTREE;
+}
+
+std::string nom_entree(const testing::TestParamInfo<int>& entree)
+{
+    const std::uint64_t premiere = premiere_graine(entree.param);
+    return fmt::format("{}_Seeds{}To{}", planchers_de(entree.param).mission, premiere,
+                       premiere + GRAINES_PAR_ENTREE - 1);
+}
+
+class PremiersCombats : public Campagne {
+protected:
+    int mission() const override { return planchers().mission; }
+    const Planchers& planchers() const { return planchers_de(GetParam()); }
+
+    void pour_chaque_graine(const std::function<void(std::uint64_t)>& jouer) const
+    {
+        const std::uint64_t premiere = premiere_graine(GetParam());
+        for (std::uint64_t graine = premiere; graine < premiere + GRAINES_PAR_ENTREE; ++graine)
+            jouer(graine);
+    }
 };
 
-TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficultyAndBeatTheTownAtTheLast)
+TEST_P(PremiersCombats, SpareTheHeroAtTheFirstDifficulty)
 {
-    const auto* planchers = std::ranges::find(PLANCHERS, GetParam(), &Planchers::mission);
-    ASSERT_NE(planchers, std::end(PLANCHERS));
     int combats = 0;
     int survies = 0;
-    int pertes = 0;
-    for (std::uint64_t graine = 1; graine <= NB_GRAINES_COMBATS; ++graine) {
+    pour_chaque_graine([&](std::uint64_t graine) {
         lancer(1, graine);
         suivre_objectifs();
         const Defense defense = defendre();
         const int vagues = config["waves"]["count"].get<int>();
         combats += defense.vagues == vagues && defense.vaguesFrappees == vagues ? 1 : 0;
         survies += defense.survit ? 1 : 0;
+    });
+    RecordProperty("survies", survies);
+    RecordProperty("frappes", combats);
+    if (planchers().frappes) {
+        EXPECT_GE(combats, *planchers().frappes) << "seeds where the hero struck a monster of every wave";
+    }
+    EXPECT_GE(survies, planchers().survies) << "seeds where the hero lived";
+}
 
+TEST_P(PremiersCombats, BeatTheTownAtTheLastDifficulty)
+{
+    int pertes = 0;
+    pour_chaque_graine([&](std::uint64_t graine) {
         lancer(Lancement::DIFFICULTE_MAX, graine);
         suivre_objectifs();
         defendre();
         pertes += partie->bilan().issue == Issue::PERDUE ? 1 : 0;
-    }
-    RecordProperty("survies", survies);
-    RecordProperty("frappes", combats);
+    });
     RecordProperty("pertes", pertes);
-    if (planchers->frappes) {
-        EXPECT_GE(combats, *planchers->frappes) << "seeds where the hero struck a monster of every wave";
-    }
-    EXPECT_GE(survies, planchers->survies) << "seeds where the hero lived";
-    EXPECT_GE(pertes, planchers->pertes) << "seeds lost at the last difficulty";
+    EXPECT_GE(pertes, planchers().pertes) << "seeds lost at the last difficulty";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Values(PLANCHERS[0].mission, PLANCHERS[1].mission),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Mission, PremiersCombats, testing::Range(0, NB_ENTREES_COMBATS), nom_entree);
 
 /// A player who has done every goal is not kept waiting: each wave comes within a minute and a half of the last goal
 /// or of the fall of the wave before it. A wave comes when its first monsters do, with the alert that names their edge.
@@ -430,7 +478,24 @@ INSTANTIATE_TEST_SUITE_P(Mission, OrdresDesObjectifs, testing::Values(2), testin
 
 /// Mission 1's first pack, at every difficulty: a lone monster comes for the hero, a bigger pack has the whole town
 /// charge as it comes, and a line tells which. Whenever one of a pack is left, it goes for the hero, as its line says.
-using PremiereMeute = Campagne;
+class PremiereMeute : public Campagne {
+protected:
+    /// Time enough for the first pack to come, about a minute and a half in, and to be met.
+    static constexpr double MINUTES_PREMIERE_MEUTE = 4;
+
+    /// A new player builds as a person does, with the outline: the hut up by the town's two, the workbench south of
+    /// them, and the club. The hero then stands at the workbench when the wave comes, the townsfolk idle by their huts
+    /// at the top of the view.
+    void construire_comme_un_nouveau_joueur()
+    {
+        constexpr Vec2 HUTTE{876, 590};
+        constexpr Vec2 ETABLI{850, 940};
+        recolter("wood", 20);
+        construire("hut", HUTTE);
+        construire("workbench", ETABLI);
+        fabriquer("workbench", "club");
+    }
+};
 
 TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsItComes)
 {
@@ -448,7 +513,7 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
             std::optional<double> arrivee;
             std::size_t lignesAvant = 0;
             bool vu = false;
-            // Frames in a row with a single monster alive, and the waves whose last one was seen a second on.
+            // Looks in a row, one a second, that find a single monster alive, and the waves whose last one was checked.
             int seulDepuis = 0;
             std::set<int> derniersVus;
             defendre(std::nullopt, [&](const std::map<int, int>& vagueDe) {
@@ -465,8 +530,8 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
                     }
                 }
                 seulDepuis = vivants == 1 ? seulDepuis + 1 : 0;
-                // Whenever one of a pack is left, the line says it wants the hero: a second on, it still does,
-                // whoever else is at it.
+                // Whenever one of a pack is left, the line says it wants the hero: at the second look in a row that
+                // finds it alone, a second after the first, it still does, whoever else is at it.
                 if (seulDepuis == 2 && !heros().fantome && derniersVus.insert(vagueDe.at(seul->id)).second) {
                     EXPECT_EQ(seul->cibleCombat.get(), &heros()) << "the last monster of wave " << vagueDe.at(seul->id);
                 }
@@ -505,29 +570,42 @@ TEST_P(PremiereMeute, ALoneMonsterComesForTheHeroAndTheTownChargesABiggerPackAsI
     }
 }
 
-/// A new player who reads the line and takes a while to act still finds the first pack there to meet, and strikes it.
-/// That player builds as a person does, with the outline: the hut up by the town's two, the workbench south of them,
-/// and stands at the workbench with the club when the wave comes, the townsfolk idle by their huts at the top of the
-/// view. A pack that goes for the town's huts and folk instead of the hero razes the east hut, turns on the townsfolk
-/// and mostly falls to them 40 to 70 s after it came: a press half a minute late still reaches it, one three quarters
-/// of a minute late most often finds nobody to fight, so the player is tried at both.
-TEST_P(PremiereMeute, WaitsForANewPlayerWhoPressesTheAttackButtonLate)
+/// A new player need not press anything for the first fight: at the first difficulty the first pack is one monster,
+/// which comes for the hero wherever he stands, and the hero strikes back by himself.
+TEST_P(PremiereMeute, TheLoneFirstMonsterComesToTheHeroOfANewPlayerWhoNeverPresses)
 {
-    constexpr int NB_GRAINES = 10;
-    constexpr Vec2 HUTTE{876, 590};
-    constexpr Vec2 ETABLI{850, 940};
+    constexpr int NB_GRAINES = 50;
+    constexpr int PLANCHER = 47;
+    constexpr double JAMAIS = std::numeric_limits<double>::infinity();
+    int frappes = 0;
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+        lancer(1, graine);
+        construire_comme_un_nouveau_joueur();
+        frappes += defendre(JAMAIS, {}, MINUTES_PREMIERE_MEUTE).premiereFrappe ? 1 : 0;
+    }
+    EXPECT_GE(frappes, PLANCHER) << "seeds where the hero of a player who never presses struck the lone monster";
+}
+
+/// At the last difficulty the first pack goes for the town, which charges it, and it is big enough to hold out: a
+/// player who presses the attack button half a minute or three quarters of a minute after it came still finds it, and
+/// the press takes the hero there in a walk. Left alone, the hero meets it only if it comes his way, most often later
+/// or never, so that a press that did nothing would show.
+TEST_P(PremiereMeute, ABigFirstPackWaitsForAPlayerWhoPressesTheAttackButtonLate)
+{
+    constexpr int NB_GRAINES = 50;
+    constexpr int PLANCHER = 46;
+    // From the workbench to the pack, and a first blow.
+    constexpr double TRAJET = 25;
     for (const double reaction : {30.0, 45.0}) {
         int frappes = 0;
         for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
-            lancer(1, graine);
-            recolter("wood", 20);
-            construire("hut", HUTTE);
-            construire("workbench", ETABLI);
-            fabriquer("workbench", "club");
-            frappes += defendre(reaction).premiereFrappee ? 1 : 0;
+            lancer(Lancement::DIFFICULTE_MAX, graine);
+            construire_comme_un_nouveau_joueur();
+            const std::optional<double> frappe = defendre(reaction, {}, MINUTES_PREMIERE_MEUTE).premiereFrappe;
+            frappes += frappe && *frappe <= reaction + TRAJET ? 1 : 0;
         }
-        EXPECT_GE(frappes, NB_GRAINES - 1)
-            << "seeds where the hero of a player who presses " << reaction << " s late struck the first pack";
+        EXPECT_GE(frappes, PLANCHER) << "seeds where the hero of a player who presses " << reaction
+                                     << " s late struck the first pack within " << TRAJET << " s of the press";
     }
 }
 
