@@ -8,6 +8,7 @@
 #include "tarvel/commun/Services.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,15 +47,22 @@ std::vector<std::string> cartes_avec_nuit()
 }
 
 /// The towns at a wave's height, from the clearest night to the darkest: monsters as many as ever seen, and the town
-/// whole or all but gone.
+/// whole or all but gone. How light the edges of the view stay, from 0 for black to 1 for the white land by day, is
+/// bounded both ways: dark enough to be night, light enough that what comes in from the edges can be seen.
 struct Moment {
     const char* nom;
     int monstres;
     int villageois;
     int villageoisMax;
+    double bordsMin;
+    double bordsMax;
 };
-constexpr Moment VAGUE_ET_VILLE_ENTIERE{"a wave against the whole town", 10, 20, 20};
-constexpr Moment VAGUE_ET_VILLE_PERDUE{"a wave against a town all but gone", 10, 1, 1'000};
+constexpr Moment MOMENTS[] = {
+    {"a wave against the whole town", 10, 20, 20, 0.55, 2.0 / 3},
+    {"a wave against a town all but gone", 10, 1, 1'000, 0.15, 0.25},
+};
+/// Around the hero the land keeps nearly all its light, however dark the night.
+constexpr double CLARTE_DU_COMBAT = 0.9;
 
 /// What the game's own night leaves of a white land, by pixel of the view, with the hero at the view's centre.
 class Vue : public support::TestServices {
@@ -87,37 +95,38 @@ double clarte(Rgb couleur)
     return (0.299 * red_of(couleur) + 0.587 * green_of(couleur) + 0.114 * blue_of(couleur)) / 255;
 }
 
-TEST(Nuit, DarkensTheEdgesOfTheViewAndLeavesTheFightInTheLight)
+TEST(Nuit, DarkensTheEdgesOfTheViewAsMuchAsTheMomentCallsForAndLeavesTheFightInTheLight)
 {
     const std::vector<std::string> cartes = cartes_avec_nuit();
     EXPECT_GE(cartes.size(), 4U);
     Vue vue;
     for (const std::string& fichier : cartes) {
-        SCOPED_TRACE(fichier);
         const Bitmap carte = Contenu::livre().image(fichier);
         const Vec2 taille{carte.width() * TAILLE_CASE, carte.height() * TAILLE_CASE};
-        const Bitmap claire = vue.regarder(taille, VAGUE_ET_VILLE_ENTIERE);
-        const Bitmap noire = vue.regarder(taille, VAGUE_ET_VILLE_PERDUE);
-        ASSERT_EQ(claire.width(), LARGEUR_VUE);
-        ASSERT_EQ(claire.height(), HAUTEUR_VUE);
-        double bords = 0;
-        int nbBords = 0;
-        double combat = 1;
-        for (int y = 0; y < HAUTEUR_VUE; y += 2) {
-            for (int x = 0; x < LARGEUR_VUE; x += 2) {
-                const double dx = x + 0.5 - LARGEUR_VUE / 2.0;
-                const double dy = y + 0.5 - HAUTEUR_VUE / 2.0;
-                if (x < BORD_X || x >= LARGEUR_VUE - BORD_X || y < BORD_Y || y >= HAUTEUR_VUE - BORD_Y) {
-                    bords += clarte(claire.rgb(x, y));
-                    ++nbBords;
-                } else if (std::hypot(dx, dy) <= RAYON_DU_COMBAT) {
-                    combat = std::min(combat, clarte(noire.rgb(x, y)));
+        for (const Moment& moment : MOMENTS) {
+            SCOPED_TRACE(fmt::format("{}, in {}", fichier, moment.nom));
+            const Bitmap vu = vue.regarder(taille, moment);
+            ASSERT_EQ(vu.width(), LARGEUR_VUE);
+            ASSERT_EQ(vu.height(), HAUTEUR_VUE);
+            double bords = 0;
+            int nbBords = 0;
+            double combat = 1;
+            for (int y = 0; y < HAUTEUR_VUE; y += 2) {
+                for (int x = 0; x < LARGEUR_VUE; x += 2) {
+                    const double dx = x + 0.5 - LARGEUR_VUE / 2.0;
+                    const double dy = y + 0.5 - HAUTEUR_VUE / 2.0;
+                    if (x < BORD_X || x >= LARGEUR_VUE - BORD_X || y < BORD_Y || y >= HAUTEUR_VUE - BORD_Y) {
+                        bords += clarte(vu.rgb(x, y));
+                        ++nbBords;
+                    } else if (std::hypot(dx, dy) <= RAYON_DU_COMBAT) {
+                        combat = std::min(combat, clarte(vu.rgb(x, y)));
+                    }
                 }
             }
+            EXPECT_GE(bords / nbBords, moment.bordsMin) << "the edges, too dark";
+            EXPECT_LE(bords / nbBords, moment.bordsMax) << "the edges, too light";
+            EXPECT_GE(combat, CLARTE_DU_COMBAT) << "the fight about the hero";
         }
-        EXPECT_LE(bords / nbBords, 2.0 / 3)
-            << "the edges at least a third darker than by day, in " << VAGUE_ET_VILLE_ENTIERE.nom;
-        EXPECT_GE(combat, 0.9) << "the fight about the hero stays in the light, in " << VAGUE_ET_VILLE_PERDUE.nom;
     }
 }
 
