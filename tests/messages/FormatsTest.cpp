@@ -2,6 +2,7 @@
 
 #include "tarvel/Plateforme.h"
 #include "tarvel/messages/EnTeteMonde.h"
+#include "tarvel/messages/Protocole.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,29 @@ Bytes octets_de(const Format<Message>& format, const Message& message)
     return ecrit.take();
 }
 
+// Through the buffers that carry them, so that a buffer given another layout than the page says is seen too.
 TEST(Formats, RecordsKeepTheirByteLayout)
 {
-    EXPECT_EQ(octets_de(formats::CREATION, {258, "é", true, false, true, false, true, 1, 2, 3, 4, "a", -1}),
+    const Protocole p;
+    EXPECT_EQ(octets_de(p.creations.format(), {258, "é", true, false, true, false, true, 1, 2, 3, 4, "a", -1}),
               (Bytes{0, 0, 1, 2, 0, 2, 0xC3, 0xA9, 1, 0, 1, 0, 1, 0,   0,   0,   1,   0,
                      0, 0, 2, 0, 0, 0, 3,    0,    0, 0, 4, 0, 1, 'a', 255, 255, 255, 255}));
     EXPECT_EQ(octets_de(formats::POSITION, {1, 2, -3, 3}), (Bytes{0, 0, 0, 1, 0, 0, 0, 2, 255, 255, 255, 253, 3}));
-    EXPECT_EQ(octets_de(formats::ORIENTATION, {1, 3}), (Bytes{0, 0, 0, 1, 3}));
-    EXPECT_EQ(octets_de(formats::OCTET, {1, -8}), (Bytes{0, 0, 0, 1, 248}));
-    EXPECT_EQ(octets_de(formats::ROTATION, {1, -2}), (Bytes{0, 0, 0, 1, 0xC0, 0, 0, 0}));
-    EXPECT_EQ(octets_de(formats::FRACTION, {1, 0.5}), (Bytes{0, 0, 0, 1, 0x3F, 0, 0, 0}));
-    EXPECT_EQ(octets_de(formats::COULEUR, {1, -1}), (Bytes{0, 0, 0, 1, 4, 255, 255, 255, 255}));
-    EXPECT_EQ(octets_de(formats::TEXTE, {1, "hi"}), (Bytes{0, 0, 0, 1, 0, 2, 'h', 'i'}));
-    EXPECT_EQ(octets_de(formats::UN_CHAMP<&MessagePersoFantome::fantome>, {1, true}), (Bytes{0, 0, 0, 1, 1}));
-    EXPECT_EQ(octets_de(formats::EFFET, {1, 2, "fx", 0.25, 3, -7, 2, 4}).size(), 32U);
+    EXPECT_EQ(octets_de(p.orientation.format(), {1, 3}), (Bytes{0, 0, 0, 1, 3}));
+    EXPECT_EQ(octets_de(p.decalageY.format(), {1, -8}), (Bytes{0, 0, 0, 1, 248}));
+    EXPECT_EQ(octets_de(p.actualiserEtape.format(), {1, -8}), (Bytes{0, 0, 0, 1, 248}));
+    EXPECT_EQ(octets_de(p.rotation.format(), {1, -2}), (Bytes{0, 0, 0, 1, 0xC0, 0, 0, 0}));
+    EXPECT_EQ(octets_de(p.actualiserVie.format(), {1, 0.5}), (Bytes{0, 0, 0, 1, 0x3F, 0, 0, 0}));
+    EXPECT_EQ(octets_de(p.couleur.format(), {1, -1}), (Bytes{0, 0, 0, 1, 4, 255, 255, 255, 255}));
+    EXPECT_EQ(octets_de(p.actualiserBulle.format(), {1, "hi"}), (Bytes{0, 0, 0, 1, 0, 2, 'h', 'i'}));
+    EXPECT_EQ(octets_de(p.animer.format(), {1, "hi"}), (Bytes{0, 0, 0, 1, 0, 2, 'h', 'i'}));
+    EXPECT_EQ(octets_de(p.monture.format(), {1, "hi"}), (Bytes{0, 0, 0, 1, 0, 2, 'h', 'i'}));
+    EXPECT_EQ(octets_de(p.actualiserFantome.format(), {1, true}), (Bytes{0, 0, 0, 1, 1}));
+    EXPECT_EQ(octets_de(p.actualiserVisible.format(), {1, false}), (Bytes{0, 0, 0, 1, 0}));
+    EXPECT_EQ(octets_de(p.detruire.format(), {-2}), (Bytes{255, 255, 255, 254}));
+    EXPECT_EQ(octets_de(p.effets.format(), {1, 2, "fx", 0.25, 3, -7, 2, 4}),
+              (Bytes{0,    0,    0, 1, 0,   0,   0,   2,    0,    2, 'f', 'x', 0x3E, 0x80, 0, 0,
+                     0x40, 0x40, 0, 0, 255, 255, 255, 0xF9, 0x40, 0, 0,   0,   0x40, 0x80, 0, 0}));
 }
 
 TEST(Formats, AnAppearanceTellsNoTintFromColourZero)

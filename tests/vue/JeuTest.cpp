@@ -21,6 +21,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,42 @@ TEST_F(JeuTest, TheLandPaintsWhatTheCameraShowsThenWhereItHeadsThenTheRestNeares
     EXPECT_TRUE(terrain->dessine());
     EXPECT_THAT(carres_montres(), UnorderedElementsAre(Vec2{0, 0}, Vec2{1024, 0}));
     EXPECT_EQ(terrain->bounds(), (Rect{0, 0, 2048, 1024}));
+}
+
+// A map may go without its brightness mask; one that is there but cannot be read is named in the log.
+TEST_F(JeuTest, AMaskThatIsThereButCannotBeReadIsToldOfAndTheLandIsDrawnWithoutIt)
+{
+    const std::string carte = "maps/1/plain.png";
+    const std::string masque = "maps/1/masks/plain.png";
+    struct Cas {
+        const char* nom;
+        std::function<void()> poser;
+        bool signale;
+    };
+    const Cas cas[] = {
+        {"a mask that is read", [&] { contenu.dessiner(masque, Bitmap(64, 32, opaque(0x808080))); }, false},
+        {"a damaged mask", [&] { contenu.put(masque, "damaged"); }, true},
+        {"no mask", [&] { std::filesystem::remove(contenu.path() / masque); }, false},
+    };
+    const auto refus = testing::Contains(testing::HasSubstr(fmt::format("Mask {} refused", masque)));
+    for (const Cas& un : cas) {
+        SCOPED_TRACE(un.nom);
+        un.poser();
+        std::vector<std::string> journal;
+        const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+        Result<Carte> plan = Carte::depuis_fichier(services().files.application, carte,
+                                                   services().chargement.donneesTerrains, loop.random());
+        ASSERT_TRUE(plan);
+        const auto terrain = std::make_shared<Terrain>(services(), *std::move(plan), carte);
+        terrain->regler_horloge([] { return 0.0; });
+        step();
+        EXPECT_TRUE(terrain->dessine());
+        if (un.signale) {
+            EXPECT_THAT(journal, refus);
+        } else {
+            EXPECT_THAT(journal, testing::Not(refus));
+        }
+    }
 }
 
 TEST_F(JeuTest, AMapThatCannotBeReadEndsTheStart)
