@@ -7,6 +7,7 @@
 #include "tarvel/sauvegardes/Fichiers.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -129,6 +130,7 @@ TEST_F(SauvegardesTest, TheFiveNewestCopiesStayWhateverNumbersStandBesideThem)
         return rang.empty() ? std::string("options.sav.bad") : fmt::format("options.sav.{}.bad", rang);
     };
     for (const auto& [aLaMain, restent] : cas) {
+        SCOPED_TRACE(fmt::format("copies numbered {} by hand", aLaMain));
         std::filesystem::remove_all(racine.path() / "saves");
         for (const std::string& rang : aLaMain)
             racine.put("saves/" + copie(rang), "named by hand");
@@ -142,10 +144,12 @@ TEST_F(SauvegardesTest, TheFiveNewestCopiesStayWhateverNumbersStandBesideThem)
         std::vector<std::string> attendus;
         for (const std::string& rang : restent)
             attendus.push_back(copie(rang));
-        EXPECT_THAT(noms, testing::UnorderedElementsAreArray(attendus)) << aLaMain.front();
-        // The newest number holds the last file.
-        for (std::size_t i = 0; i < restent.size(); ++i)
-            EXPECT_EQ(*stockage.read_text("saves/" + attendus[i]), fmt::format("[{}]", i + 3)) << attendus[i];
+        EXPECT_THAT(noms, testing::UnorderedElementsAreArray(attendus));
+        // The newest number holds the last file. A copy that is missing is told as such, and the other cases go on.
+        for (std::size_t i = 0; i < restent.size(); ++i) {
+            const Result<std::string> texte = stockage.read_text("saves/" + attendus[i]);
+            EXPECT_EQ(texte ? *texte : "no such copy", fmt::format("[{}]", i + 3)) << attendus[i];
+        }
     }
 }
 
