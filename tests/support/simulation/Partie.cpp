@@ -1,9 +1,18 @@
 #include "support/simulation/Partie.h"
 
-#include "platform/core/Log.h"
+#include "tarvel/fiches/Fiche.h"
+#include "tarvel/fiches/Type.h"
+#include "tarvel/jeuModele/perso/Classe.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tarvel::essais {
 
@@ -14,10 +23,26 @@ namespace {
 constexpr double PERIODE_BATTEMENT = 1000;
 constexpr double PERIODE_GUET = 40;
 
-[[noreturn]] void abandonner(std::string_view id)
+#define TARVEL_NOM_DE_CLASSE(Nom) #Nom,
+constexpr std::array<std::string_view, ClassesEntites::taille> NOMS_DES_CLASSES = {
+    TARVEL_CLASSES_ENTITES(TARVEL_NOM_DE_CLASSE)};
+#undef TARVEL_NOM_DE_CLASSE
+
+std::string_view nom_de(Classe classe)
 {
-    log::error("\"{}\" is not the record that the test takes it for", id);
-    std::abort();
+    return NOMS_DES_CLASSES[static_cast<std::size_t>(std::countr_zero(static_cast<std::uint32_t>(classe)))];
+}
+
+/// The class that an entity was made as: the last of the list whose bit it carries, since bases come first.
+std::string_view classe_faite(const Perso& perso)
+{
+    std::string_view nom;
+    for (std::size_t rang = 0; rang < NOMS_DES_CLASSES.size(); ++rang) {
+        if (perso.est(static_cast<Classe>(std::uint32_t{1} << rang))) {
+            nom = NOMS_DES_CLASSES[rang];
+        }
+    }
+    return nom;
 }
 
 } // namespace
@@ -87,16 +112,31 @@ const fiches::Fiche& Partie::fiche(std::string_view id)
 {
     const fiches::Fiche* trouvee = monde().donnees().trouver(id);
     if (!trouvee) {
-        abandonner(id);
+        throw std::invalid_argument(fmt::format(
+            "no record \"{}\" among the test's: add it to fiches_d_essai (tests/support/simulation/FichesDEssai.cpp)",
+            id));
     }
     return *trouvee;
 }
 
 Perso& Partie::creer(std::string_view id, const Naissance& naissance, Classe classe)
 {
-    Perso* perso = persos().creer_perso(fiche(id), naissance);
-    if (!perso || !perso->est(classe)) {
-        abandonner(id);
+    const fiches::Fiche& source = fiche(id);
+    Perso* perso = persos().creer_perso(source, naissance);
+    const std::string_view type = fiches::nom_du_type(source.type);
+    if (!perso) {
+        // A test that asks for no class in particular cannot tell which the type should make.
+        const std::string faite = classe == Classe::Perso ? "its class" : fmt::format("a {}", nom_de(classe));
+        throw std::invalid_argument(fmt::format("the factory makes nothing of the record \"{}\", of type \"{}\": give "
+                                                "the type a case that makes {} in jeuModele/registre/Fabrique.cpp",
+                                                id, type, faite));
+    }
+    if (!perso->est(classe)) {
+        throw std::invalid_argument(fmt::format(
+            "the record \"{}\", of type \"{}\", makes a {} where the test wants a {}: give the record a type that "
+            "makes one in tests/support/simulation/FichesDEssai.cpp, or the {} its case in "
+            "jeuModele/registre/Fabrique.cpp",
+            id, type, classe_faite(*perso), nom_de(classe), nom_de(classe)));
     }
     return *_gardes.emplace_back(share(*perso));
 }

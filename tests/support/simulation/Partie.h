@@ -64,11 +64,11 @@ public:
     jeuModele::Persos& persos() { return monde().persos(); }
     jeuModele::Joueur& heros() { return *persos().joueur; }
     Random& hasard() { return monde().boucle().random(); }
-    /// An unknown id ends the test program.
+    /// An unknown id fails the test with the file to add it to.
     const fiches::Fiche& fiche(std::string_view id);
 
     /// Makes an entity through the registry; it stays readable to the end of the test. By default it is hostile and
-    /// does nothing by itself. A record that makes no `T` ends the test program.
+    /// does nothing by itself. A record that makes no `T` fails the test, which names the class and the file to mend.
     template <class T = jeuModele::Perso>
     T& creer(std::string_view id, const jeuModele::Naissance& naissance)
     {
