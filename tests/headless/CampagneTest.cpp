@@ -583,6 +583,7 @@ TEST_P(PremiereMeute, TheLoneFirstMonsterComesToTheHeroOfANewPlayerWhoNeverPress
         construire_comme_un_nouveau_joueur();
         frappes += defendre(JAMAIS, {}, MINUTES_PREMIERE_MEUTE).premiereFrappe ? 1 : 0;
     }
+    RecordProperty("frappes", frappes);
     EXPECT_GE(frappes, PLANCHER) << "seeds where the hero of a player who never presses struck the lone monster";
 }
 
@@ -604,6 +605,7 @@ TEST_P(PremiereMeute, ABigFirstPackWaitsForAPlayerWhoPressesTheAttackButtonLate)
             const std::optional<double> frappe = defendre(reaction, {}, MINUTES_PREMIERE_MEUTE).premiereFrappe;
             frappes += frappe && *frappe <= reaction + TRAJET ? 1 : 0;
         }
+        RecordProperty(fmt::format("frappes{}", reaction), frappes);
         EXPECT_GE(frappes, PLANCHER) << "seeds where the hero of a player who presses " << reaction
                                      << " s late struck the first pack within " << TRAJET << " s of the press";
     }
