@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -150,6 +152,49 @@ TEST_F(SauvegardesTest, TheFiveNewestCopiesStayWhateverNumbersStandBesideThem)
             const Result<std::string> texte = stockage.read_text("saves/" + attendus[i]);
             EXPECT_EQ(texte ? *texte : "no such copy", fmt::format("[{}]", i + 3)) << attendus[i];
         }
+    }
+}
+
+TEST_F(SauvegardesTest, ALinkIsRemovedRenamedOrReplacedItselfNeverWhatItLeadsTo)
+{
+    namespace fs = std::filesystem;
+    const std::pair<const char*, const char*> cibles[] = {{"saves/characters/Bob.cha", R"({"race":"nain"})"},
+                                                          {"saves/characters/Zed.cha", R"({"race":"elfe"})"},
+                                                          {"saves/characters/Ann.cha", R"({"race":"orc"})"},
+                                                          {"saves/characters/Bob.png", "Bob's portrait"},
+                                                          {"saves/characters/Ann.png", "Ann's portrait"}};
+    for (const auto& [cible, contenu] : cibles)
+        racine.put(cible, contenu);
+    // Each link, and where it leads from its own folder.
+    const std::pair<const char*, const char*> liens[] = {
+        {"saves/options.sav.1.bad", "characters/Bob.cha"}, // the oldest copy, gone after four more
+        {"saves/options.sav.2.bad", "characters"},
+        {"saves/game.sav", "characters/Bob.png"},            // damaged, so put aside
+        {"saves/worlds/f.wld.tmp", "../characters/Zed.cha"}, // what a cut write leaves
+        {"saves/worlds/g.png", "../characters/Ann.png"},     // a picture without its world
+        {"saves/worlds/h.wld.tmp", "../characters"},
+        {"saves/worlds/w.wld", "../characters/Ann.cha"}, // deleted from the load-world screen
+        {"saves/characters/Max.cha", "Bob.cha"},         // saved over
+    };
+    fs::create_directories(racine.path() / "saves/worlds");
+    for (const auto& [lien, cible] : liens)
+        fs::create_symlink(cible, racine.path() / lien);
+
+    s.nettoyer();
+    for (int depart = 0; depart < 5; ++depart) {
+        racine.put("saves/options.sav", "damaged");
+        s.options.charger(true, "en");
+    }
+    s.partie.charger(false, 4);
+    s.mondes.effacer("w");
+    s.persos.sauver("Max", Json::object());
+    stockage.flush();
+
+    for (const auto& [lien, cible] : liens)
+        EXPECT_FALSE(fs::is_symlink(racine.path() / lien)) << lien;
+    for (const auto& [cible, contenu] : cibles) {
+        std::ifstream fichier(racine.path() / cible);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fichier), {}), contenu) << cible;
     }
 }
 

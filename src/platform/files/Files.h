@@ -25,6 +25,8 @@ struct FileEntry {
     /// From the root of its folder, ready to be read.
     std::string path;
     bool isFolder = false;
+    /// A symbolic link: `isFolder` and `modified` then tell of where it leads.
+    bool isLink = false;
     std::filesystem::file_time_type modified;
 
     /// What follows the name's last dot.
@@ -43,6 +45,8 @@ public:
     virtual ~Folder() = default;
 
     bool exists(std::string_view path) const;
+    /// Whether anything stands under that name, even a link that leads nowhere or out of the folder.
+    bool holds(std::string_view path) const;
     bool is_folder(std::string_view path) const;
     /// Sorted by name; empty for a missing folder.
     std::vector<FileEntry> list(std::string_view path) const;
@@ -60,6 +64,10 @@ public:
     Result<std::filesystem::path> resolve(std::string_view path) const;
 
 protected:
+    /// Where the entry that `path` names lies, its folders resolved but not its own name: when that name is a link,
+    /// this is the link, so that what changes the entry never reaches what the link leads to.
+    Result<std::filesystem::path> resolve_entry(std::string_view path) const;
+
     EventLoop& loop() const { return _loop; }
 
 private:
@@ -73,7 +81,9 @@ private:
 };
 
 /// The folder that may also be written. A file is replaced whole or not at all; changes happen in the order asked and
-/// are finished before any read and before this object dies. Missing parent folders are made.
+/// are finished before any read and before this object dies. Missing parent folders are made. A write, a removal or a
+/// rename acts on the entry under that name: a link there is replaced, removed or renamed itself, and what it leads to
+/// is never touched.
 class StorageFolder : public Folder {
 public:
     using Done = std::function<void(Result<>)>;
@@ -95,8 +105,8 @@ public:
     Result<> rename(std::string_view from, std::string_view to);
     /// Waits for the writes under way.
     void flush() const;
-    /// Removes what writes cut short by a crash or a kill left behind in `folder` (not below it): the files named
-    /// `NAME.extension` followed by `TEMPORARY_ENDING`.
+    /// Removes what writes cut short by a crash or a kill left behind in `folder` (not below it): the files, and the
+    /// links, named `NAME.extension` followed by `TEMPORARY_ENDING`.
     void remove_unfinished(std::string_view folder, std::string_view extension);
 
 private:

@@ -75,12 +75,33 @@ Result<fs::path> Folder::resolve(std::string_view path) const
     return place;
 }
 
+Result<fs::path> Folder::resolve_entry(std::string_view path) const
+{
+    const fs::path relative(path);
+    const fs::path name = relative.filename();
+    // These name a folder by the way to it, which is resolved whole; so is a path that the gate refuses anyway.
+    if (name.empty() || name == "." || name == ".." || path.find('\0') != std::string_view::npos)
+        return resolve(path);
+    const Result<fs::path> folder = resolve(relative.parent_path().string());
+    if (!folder)
+        return folder.error();
+    return *folder / name;
+}
+
 bool Folder::exists(std::string_view path) const
 {
     settle();
     std::error_code error;
     const Result<fs::path> place = resolve(path);
     return place && fs::exists(*place, error);
+}
+
+bool Folder::holds(std::string_view path) const
+{
+    settle();
+    std::error_code error;
+    const Result<fs::path> place = resolve_entry(path);
+    return place && fs::exists(fs::symlink_status(*place, error));
 }
 
 bool Folder::is_folder(std::string_view path) const
@@ -104,7 +125,8 @@ std::vector<FileEntry> Folder::list(std::string_view path) const
     for (fs::directory_iterator entry(*place, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
         const std::string name = entry->path().filename().string();
-        entries.push_back({name, prefix + name, entry->is_directory(ignored), entry->last_write_time(ignored)});
+        entries.push_back({name, prefix + name, entry->is_directory(ignored), entry->is_symlink(ignored),
+                           entry->last_write_time(ignored)});
     }
     std::ranges::sort(entries, {}, &FileEntry::name);
     return entries;

@@ -46,7 +46,7 @@ void StorageFolder::write_produced(std::string_view path, Producer produce, Done
         if (done)
             poster.post([done, written] { done(written); });
     };
-    Result<fs::path> place = resolve(path);
+    Result<fs::path> place = resolve_entry(path);
     std::string file = place ? place->string() : std::string(path);
     auto work = [place = std::move(place), produce = std::move(produce), ifFailed] {
         Result<> written = produce_and_write(place, produce);
@@ -66,14 +66,14 @@ void StorageFolder::write_produced(std::string_view path, Producer produce, Done
 Result<> StorageFolder::write_now(std::string_view path, ByteSpan bytes)
 {
     flush();
-    const Result<fs::path> place = resolve(path);
+    const Result<fs::path> place = resolve_entry(path);
     return place ? write_file(*place, bytes) : place.error();
 }
 
 Result<> StorageFolder::remove(std::string_view path)
 {
     flush();
-    const Result<fs::path> place = resolve(path);
+    const Result<fs::path> place = resolve_entry(path);
     if (!place)
         return place.error();
     std::error_code error;
@@ -84,8 +84,8 @@ Result<> StorageFolder::remove(std::string_view path)
 Result<> StorageFolder::rename(std::string_view from, std::string_view to)
 {
     flush();
-    const Result<fs::path> source = resolve(from);
-    const Result<fs::path> target = resolve(to);
+    const Result<fs::path> source = resolve_entry(from);
+    const Result<fs::path> target = resolve_entry(to);
     if (!source || !target)
         return source ? target.error() : source.error();
     std::error_code error;
@@ -97,7 +97,7 @@ void StorageFolder::remove_unfinished(std::string_view folder, std::string_view 
 {
     const std::string ending = fmt::format(".{}{}", extension, TEMPORARY_ENDING);
     for (const FileEntry& file : list(folder)) {
-        if (file.isFolder || !file.name.ends_with(ending) || file.name.size() == ending.size())
+        if ((file.isFolder && !file.isLink) || !file.name.ends_with(ending) || file.name.size() == ending.size())
             continue;
         if (const Result<> removed = remove(file.path); removed)
             log::warn("Removed {}, left by a write that was cut short", file.path);

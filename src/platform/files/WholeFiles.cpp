@@ -124,8 +124,9 @@ Result<Bytes> read_whole(ByteSource& source, std::size_t size, const FileCheck& 
 Result<> write_file(const fs::path& path, ByteSpan bytes)
 {
     std::error_code error;
-    // Refused here, or the temporary file would be made beside the folder, which may be outside the storage.
-    if (fs::is_directory(path, error))
+    // Refused here, or the temporary file would be made beside the folder, which may be outside the storage. A link
+    // under this name is replaced by the rename, whatever it leads to.
+    if (fs::is_directory(fs::symlink_status(path, error)))
         return failure("replace", path, std::make_error_code(std::errc::is_a_directory));
     error.clear();
     // Each folder made here must last in its own parent too.
