@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
@@ -152,6 +153,30 @@ TEST_F(SauvegardesTest, TheFiveNewestCopiesStayWhateverNumbersStandBesideThem)
             const Result<std::string> texte = stockage.read_text("saves/" + attendus[i]);
             EXPECT_EQ(texte ? *texte : "no such copy", fmt::format("[{}]", i + 3)) << attendus[i];
         }
+    }
+}
+
+TEST_F(SauvegardesTest, ACopyIsNumberedPastWhateverStandsUnderTheNextName)
+{
+    namespace fs = std::filesystem;
+    const std::function<void(const fs::path&)> occupants[] = {
+        [](const fs::path& nom) { fs::create_directory(nom); },
+        [this](const fs::path& nom) { fs::create_directory_symlink(racine.path() / "saves/characters", nom); },
+        [](const fs::path& nom) { fs::create_symlink("nowhere", nom); },
+    };
+    for (const auto& occuper : occupants) {
+        const auto cas = &occuper - occupants;
+        fs::remove_all(racine.path() / "saves");
+        racine.put("saves/characters/Bob.cha", "{}");
+        racine.put("saves/options.sav.8.bad", "damaged before");
+        occuper(racine.path() / "saves/options.sav.9.bad");
+        racine.put("saves/options.sav", "damaged");
+        s.options.charger(true, "en");
+        EXPECT_FALSE(stockage.holds("saves/options.sav")) << cas;
+        const Result<std::string> garde = stockage.read_text("saves/options.sav.10.bad");
+        EXPECT_TRUE(garde && *garde == "damaged") << cas;
+        EXPECT_TRUE(stockage.holds("saves/options.sav.9.bad")) << cas;
+        EXPECT_TRUE(stockage.exists("saves/characters/Bob.cha")) << cas;
     }
 }
 

@@ -71,21 +71,27 @@ std::optional<Rang> rang_copie(std::string_view nom, std::string_view base)
     return Rang{std::string(rang)};
 }
 
-/// Renames a damaged file one number after the newest copy kept beside it, then removes the oldest copies beyond
-/// `COPIES_ABIMEES`. The new copy is always the newest, whatever numbers stand beside it, so it is never the one
-/// removed. Gives the name that it went to.
+/// Renames a damaged file one number after the highest that any name of a copy beside it holds, whatever stands under
+/// that name (a folder, a link), then removes the oldest copies beyond `COPIES_ABIMEES`. The new copy is always the
+/// newest, so it is never the one removed. A folder is never a copy to remove, and a link is removed itself, never
+/// what it leads to. Gives the name that it went to.
 Result<std::string> mettre_de_cote(StorageFolder& stockage, const std::string& fichier)
 {
     const std::filesystem::path chemin(fichier);
     const std::string base = chemin.filename().string();
+    Rang plusHaut;
     std::vector<std::pair<Rang, std::string>> copies;
-    for (const FileEntry& entree : stockage.list(chemin.parent_path().string()))
-        if (std::optional<Rang> rang = rang_copie(entree.name, base); rang && !entree.isFolder)
+    for (const FileEntry& entree : stockage.list(chemin.parent_path().string())) {
+        std::optional<Rang> rang = rang_copie(entree.name, base);
+        if (!rang)
+            continue;
+        plusHaut = std::max(plusHaut, *rang);
+        if (!entree.isFolder || entree.isLink)
             copies.emplace_back(*std::move(rang), entree.path);
+    }
     std::ranges::sort(copies);
 
-    const Rang suivant = copies.empty() ? Rang{"1"} : copies.back().first.suivant();
-    const std::string garde = fmt::format("{}.{}{}", fichier, suivant.chiffres, FIN_ABIMEE);
+    const std::string garde = fmt::format("{}.{}{}", fichier, plusHaut.suivant().chiffres, FIN_ABIMEE);
     if (const Result<> renomme = stockage.rename(fichier, garde); !renomme)
         return renomme.error();
     const std::size_t anciennes = copies.size() - std::min(copies.size(), COPIES_ABIMEES - 1);
