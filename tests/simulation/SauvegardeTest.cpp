@@ -443,6 +443,22 @@ TEST(Sauvegarde, ADamagedFileIsRefusedOrPlaysOn)
     const Bytes fichier = monde_complet();
     const std::size_t corps = apres_en_tete(fichier).size();
     const log::Redirect silence([](std::string_view) {});
+    const auto refuse = [](const Bytes& abime, std::size_t place) {
+        Partie partie;
+        charger(partie, abime);
+        partie.protocole.messageJeuReprendre.send();
+        partie.avancer(500);
+        const bool refus = !partie.vue.recus(partie.protocole.messageJeuEchec).empty();
+        EXPECT_EQ(refus, partie.persos().persos.empty()) << place;
+        return refus;
+    };
+
+    // Cut anywhere in its waves, where they begin above all: read without them, the world would start them over.
+    constexpr std::size_t SECTION_VAGUES = 2 + 4 + 4 + 4 + 1 + 4;
+    for (std::size_t place = fichier.size() - SECTION_VAGUES; place < fichier.size(); ++place) {
+        EXPECT_TRUE(refuse(Bytes(fichier.begin(), fichier.begin() + static_cast<std::ptrdiff_t>(place)), place));
+    }
+
     Random hasard(1);
     for (int essai = 0; essai < 120; ++essai) {
         const bool tronque = essai % 6 == 0;
@@ -453,14 +469,7 @@ TEST(Sauvegarde, ADamagedFileIsRefusedOrPlaysOn)
         } else {
             abime[place] = static_cast<std::uint8_t>(hasard.index(256));
         }
-
-        Partie partie;
-        charger(partie, abime);
-        partie.protocole.messageJeuReprendre.send();
-        partie.avancer(500);
-        const bool refuse = !partie.vue.recus(partie.protocole.messageJeuEchec).empty();
-        EXPECT_EQ(refuse, partie.persos().persos.empty()) << place;
-        EXPECT_TRUE(refuse || !tronque) << place;
+        EXPECT_TRUE(refuse(abime, place) || !tronque) << place;
     }
 }
 

@@ -54,7 +54,11 @@ Result<releves::Population> lire_population(ByteReader& octets, const Monde& mon
 
 Result<std::unique_ptr<Vagues>> lire_vagues(ByteReader& octets, Monde& monde, const Configuration& config, int version)
 {
+    // A game with scheduled waves always has them when it is saved: without them the file was cut where they begin.
     if (octets.at_end()) {
+        if (config.nbVagues > 0) {
+            return Error{"the world's waves are missing"};
+        }
         return std::unique_ptr<Vagues>();
     }
     if (octets.read_string() != SECTION_VAGUES) {
