@@ -22,6 +22,7 @@
 #include "tarvel/jeuModele/sauvegarde/FormatPopulation.h"
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/EnTeteMonde.h"
+#include "tarvel/messages/LimitesVagues.h"
 
 #include <algorithm>
 #include <array>
@@ -471,6 +472,31 @@ TEST(Sauvegarde, ADamagedFileIsRefusedOrPlaysOn)
         }
         EXPECT_TRUE(refuse(abime, place) || !tronque) << place;
     }
+}
+
+TEST(Sauvegarde, AWorldsWavesAreBroughtWithinWhatAGameMakes)
+{
+    std::vector<std::string> journal;
+    const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+    Partie avant;
+    avant.config["waves"] =
+        Json::parse(R"({"first": 1, "count": 1e9, "timer": 0, "nbMonsters": 1e9, "supMonsters": -3, "direction": 1})");
+    avant.demarrer();
+
+    Partie apres;
+    apres.sauvegarde = avant.sauvegarder();
+    apres.demarrer();
+    apres.avancer(61'000);
+    EXPECT_EQ(apres.persos().nbMonstres(), LimitesVagues::MONSTRES.maximum);
+
+    ByteReader octets(apres.sauvegarder());
+    const Json vagues = EnTeteMonde::lire(octets)->config["waves"];
+    const std::pair<const char*, int> bornees[] = {{"first", 1},        {"count", 20},      {"timer", 1},
+                                                   {"nbMonsters", 400}, {"supMonsters", 0}, {"direction", 1}};
+    for (const auto& [cle, valeur] : bornees) {
+        EXPECT_EQ(vagues[cle], valeur) << cle;
+    }
+    EXPECT_THAT(journal, testing::Contains(testing::HasSubstr("nbMonsters 1000000000 brought to 400")));
 }
 
 TEST(Sauvegarde, AConfigurationThatDoesNotFitFailsTheSave)

@@ -1,12 +1,15 @@
 #include "tarvel/ecrans/EcranVagues.h"
 
 #include "platform/controls/Label.h"
+#include "tarvel/messages/LimitesVagues.h"
 
 namespace tarvel::ecrans {
 
 namespace {
 
 constexpr double TAILLE_TOTAUX = 24;
+
+using Limites = messages::LimitesVagues;
 
 } // namespace
 
@@ -15,17 +18,17 @@ EcranVagues::EcranVagues(const commun::Services& services)
       _tempsTotal(add<Label>(theme(), "", TAILLE_TOTAUX))
 {
     const Json& vagues = json::get(reglages(), "waves");
-    const auto compteur = [&](std::string_view libelle, std::string_view cle, int minimum, int maximum, int pas) {
-        auto controle = ajouter_ligne<Stepper>(libelle, minimum, maximum, pas);
-        controle->set_value(json::integer(vagues, cle));
+    const auto compteur = [&](std::string_view libelle, const Limites::Bornes& bornes, int pas) {
+        auto controle = ajouter_ligne<Stepper>(libelle, bornes.minimum, bornes.maximum, pas);
+        controle->set_value(json::integer(vagues, bornes.cle));
         controle->on(ControlEvent::CHANGE, *this, &EcranVagues::actualiser);
         return controle;
     };
-    _premierTemps = compteur("firstWaveTimer", "first", 0, 20, 1);
-    _nombreVagues = compteur("wavesCount", "count", 0, 20, 1);
-    _tempsVagues = compteur("wavesTimer", "timer", 1, 10, 1);
-    _nombreMonstres = compteur("monsterInFirstWave", "nbMonsters", 10, 400, 10);
-    _monstresSupplementaires = compteur("additionnalMonsters", "supMonsters", 0, 50, 5);
+    _premierTemps = compteur("firstWaveTimer", Limites::PREMIER_TEMPS, 1);
+    _nombreVagues = compteur("wavesCount", Limites::NOMBRE, 1);
+    _tempsVagues = compteur("wavesTimer", Limites::INTERVALLE, 1);
+    _nombreMonstres = compteur("monsterInFirstWave", Limites::MONSTRES, 10);
+    _monstresSupplementaires = compteur("additionnalMonsters", Limites::SUPPLEMENTAIRES, 5);
 
     std::vector<PickerItem> directions;
     for (const std::string direction : {"random", "top", "bottom", "left", "right"})

@@ -1,5 +1,6 @@
 #include "tarvel/jeuModele/sauvegarde/FichierMonde.h"
 
+#include "platform/core/Log.h"
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/Persos.h"
@@ -9,6 +10,7 @@
 #include "tarvel/jeuModele/sauvegarde/Restauration.h"
 #include "tarvel/jeuModele/ville/Ville.h"
 #include "tarvel/messages/EnTeteMonde.h"
+#include "tarvel/messages/LimitesVagues.h"
 
 namespace tarvel::jeuModele {
 
@@ -26,9 +28,12 @@ void reprendre_cle(Json& vers, const Json& de, const char* cle)
     }
 }
 
-/// The saved configuration, with what belongs to today's player and settings.
+/// The saved configuration, with what belongs to today's player and settings, and waves that a game can play.
 Json actualiser_config(Json config, const Json& actuelle)
 {
+    for (const std::string& change : messages::LimitesVagues::borner(json::group(config, "waves"))) {
+        log::warn("The saved world {} asks for waves that no game makes: {}", json::text(actuelle, "world"), change);
+    }
     reprendre_cle(config, actuelle, "world");
     reprendre_cle(config, actuelle, "persos");
     reprendre_cle(json::group(config, "waves"), json::get(actuelle, "waves"), "monstersLimit");
