@@ -16,6 +16,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace tarvel;
@@ -32,9 +33,9 @@ struct SauvegardesTest : testing::Test {
     StorageFolder stockage{loop, racine.path()};
     Sauvegardes s{stockage};
 
-    static Bytes monde()
+    static Bytes monde(messages::GrilleTerrain terrain = {2, 1, {0, 1}})
     {
-        const messages::EnTeteMonde enTete{Json::parse(R"({"towns":[{}],"waves":{},"land":{}})"), {2, 1, {0, 1}}};
+        const messages::EnTeteMonde enTete{Json::parse(R"({"towns":[{}],"waves":{},"land":{}})"), std::move(terrain)};
         ByteWriter octets;
         EXPECT_TRUE(enTete.ecrire(octets));
         return octets.take();
@@ -275,6 +276,18 @@ TEST_F(SauvegardesTest, WorldsComeBackWholeOrNotAtAll)
     }
     s.mondes.effacer("w");
     EXPECT_FALSE(s.mondes.peut_charger());
+}
+
+TEST_F(SauvegardesTest, AWorldIsOfferedOnlyWithALandThatAGameCanDraw)
+{
+    constexpr int COTE = messages::GrilleTerrain::COTE_MAX;
+    const std::tuple<int, int, bool> terrains[] = {
+        {COTE, COTE, true}, {COTE + 1, COTE + 1, false}, {COTE + 1, 1, false}, {1, COTE + 1, false}, {600, 600, false}};
+    for (const auto& [largeur, hauteur, lisible] : terrains) {
+        const std::size_t cases = static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur);
+        racine.put(SauvegardeMonde::fichier("w"), as_text(monde({largeur, hauteur, std::vector<std::int8_t>(cases)})));
+        EXPECT_EQ(static_cast<bool>(s.mondes.charger_config("w")), lisible) << largeur << " x " << hauteur;
+    }
 }
 
 TEST_F(SauvegardesTest, AWorldShowsOnlyItsOwnPicture)

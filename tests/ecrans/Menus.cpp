@@ -45,10 +45,12 @@ void Menus::preparer_heros(Json fiche, Json reglages)
         storage.put(edition, reglages.dump());
 }
 
-void Menus::ajouter_monde(const std::string& nom, const Json& configuration)
+void Menus::ajouter_monde(const std::string& nom, const Json& configuration, messages::GrilleTerrain terrain)
 {
+    if (terrain.cases.empty())
+        terrain.cases.resize(static_cast<std::size_t>(terrain.largeur) * static_cast<std::size_t>(terrain.hauteur));
     ByteWriter octets;
-    const messages::EnTeteMonde enTete{configuration, {2, 2, {0, 0, 0, 0}}};
+    const messages::EnTeteMonde enTete{configuration, std::move(terrain)};
     ASSERT_TRUE(enTete.ecrire(octets));
     const std::string chemin = sauvegardes::SauvegardeMonde::fichier(nom);
     storage.put(chemin, as_text(octets.bytes()));

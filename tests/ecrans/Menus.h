@@ -6,6 +6,7 @@
 #include "support/TestServices.h"
 #include "tarvel/ecrans/EcranPrincipal.h"
 #include "tarvel/ecrans/TarvelTheme.h"
+#include "tarvel/messages/GrilleTerrain.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ public:
     void ajouter_heros(const std::string& nom, Json fiche = Json::object());
     /// A hero who is also the current one.
     void preparer_heros(Json fiche = Json::object(), Json reglages = Json::object());
-    /// Worlds are dated in the order in which they are added.
-    void ajouter_monde(const std::string& nom, const Json& config);
+    /// Worlds are dated in the order in which they are added. A land given only its size is all of ground 0.
+    void ajouter_monde(const std::string& nom, const Json& config, messages::GrilleTerrain terrain = {2, 2});
     void reprendre_fichiers(Menus& precedent);
 
     void demarrer();

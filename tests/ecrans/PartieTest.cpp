@@ -250,10 +250,11 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
     std::filesystem::resize_file(coupe, std::filesystem::file_size(coupe) - 1);
     m.storage.put("saves/worlds/empty.wld", "");
     m.storage.put("saves/worlds/other version.wld", "\2");
+    m.ajouter_monde("wide land", CONFIG_MINIMALE, {600, 600});
     m.demarrer();
     m.toucher("Load a world");
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         m.toucher("Play");
         EXPECT_EQ(m.message(), m.texte("screens.loadGame.errVersion"));
         m.toucher("Delete");
@@ -269,7 +270,8 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
     const std::pair<const char*, const char*> refus[] = {{"no land", "lacks towns, waves or land"},
                                                          {"cut", "cut short"},
                                                          {"empty", "version"},
-                                                         {"other version", "version"}};
+                                                         {"other version", "version"},
+                                                         {"wide land", "impossible size"}};
     for (const auto& [nom, raison] : refus) {
         const std::string debut = fmt::format("World {} refused: ", sauvegardes::SauvegardeMonde::fichier(nom));
         EXPECT_EQ(std::ranges::count_if(journal,

@@ -77,6 +77,10 @@ TEST_F(CarteTest, ASavedGridComesBackWholeOrIsRefused)
     EXPECT_EQ(carte->couleur(1, 0), EAU);
     EXPECT_TRUE(carte->emplacementVilles().empty());
 
+    // The largest land that a world file may hold, which the load-world screen offers.
+    constexpr int COTE = messages::GrilleTerrain::COTE_MAX;
+    EXPECT_TRUE(Carte::depuis_donnees({COTE, COTE, std::vector<std::int8_t>(COTE * COTE)}, terrains));
+
     const messages::GrilleTerrain mauvaises[] = {
         {2, 1, {1, 2}}, {2, 1, {-1, 0}}, {2, 2, {0, 0}}, {0, 0, {}}, {4000, 1, std::vector<std::int8_t>(4000)}};
     for (const auto& grille : mauvaises)

@@ -13,7 +13,9 @@ namespace tarvel::messages {
 /// the world file keeps it.
 struct GrilleTerrain {
     static constexpr int TAILLE_CASE = 32; ///< World pixels to a tile's side.
-    static constexpr int COTE_MAX = 8192;  ///< Tiles to a side, so that sums of pixels stay far inside an int32.
+    /// Tiles to a side, for a map picture or a saved world alike: drawing a land costs memory by the tile, and the
+    /// menus refuse a world that the start would refuse.
+    static constexpr int COTE_MAX = 512;
 
     int largeur = 0; ///< In tiles.
     int hauteur = 0;

@@ -18,7 +18,8 @@ constexpr std::string_view CARTE_ALEATOIRE = "random.png";
 
 bool taille_valide(int largeur, int hauteur)
 {
-    return largeur > 0 && hauteur > 0 && largeur <= Carte::COTE_MAX && hauteur <= Carte::COTE_MAX;
+    constexpr int COTE_MAX = messages::GrilleTerrain::COTE_MAX;
+    return largeur > 0 && hauteur > 0 && largeur <= COTE_MAX && hauteur <= COTE_MAX;
 }
 
 Error mauvaise_taille(int largeur, int hauteur)

@@ -30,8 +30,6 @@ public:
 
     static constexpr int LARGEUR_CASE = messages::GrilleTerrain::TAILLE_CASE;
     static constexpr int HAUTEUR_CASE = messages::GrilleTerrain::TAILLE_CASE;
-    /// Drawing a land costs memory by the tile, so a size read from a file is bounded.
-    static constexpr int COTE_MAX = 512;
 
     /// A pixel whose colour names no ground is a town site. The sites come out shuffled.
     static Result<Carte> depuis_image(Bitmap image, Terrains terrains, Random& alea);
