@@ -251,10 +251,12 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
     m.storage.put("saves/worlds/empty.wld", "");
     m.storage.put("saves/worlds/other version.wld", "\2");
     m.ajouter_monde("wide land", CONFIG_MINIMALE, {600, 600});
+    m.ajouter_monde("huge", CONFIG_MINIMALE);
+    std::filesystem::resize_file(m.storage.path() / "saves/worlds/huge.wld", std::uintmax_t{257} << 20);
     m.demarrer();
     m.toucher("Load a world");
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         m.toucher("Play");
         EXPECT_EQ(m.message(), m.texte("screens.loadGame.errVersion"));
         m.toucher("Delete");
@@ -271,7 +273,8 @@ TEST(Mondes, DamagedWorldsAreRefusedAndChangeNothing)
                                                          {"cut", "cut short"},
                                                          {"empty", "version"},
                                                          {"other version", "version"},
-                                                         {"wide land", "impossible size"}};
+                                                         {"wide land", "impossible size"},
+                                                         {"huge", "File too large"}};
     for (const auto& [nom, raison] : refus) {
         const std::string debut = fmt::format("World {} refused: ", sauvegardes::SauvegardeMonde::fichier(nom));
         EXPECT_EQ(std::ranges::count_if(journal,

@@ -91,10 +91,9 @@ void EcranChargementMonde::jouer()
         afficher_erreur("errWorld");
         return;
     }
-    // Reading the configuration checks the file up to the end of its ground.
-    const sauvegardes::SauvegardeMonde& mondes = sauvegardes().mondes;
-    Result<Json> config = mondes.version_valide(*monde) ? mondes.charger_config(*monde)
-                                                        : Error{"not a world file of a version this game reads"};
+    // Reading the configuration checks the file up to the end of its ground, its version first, and says why a file
+    // that cannot even be read is refused.
+    Result<Json> config = sauvegardes().mondes.charger_config(*monde);
     if (config && !configuration_complete(*config))
         config = Error{"the world's configuration lacks towns, waves or land"};
     if (!config) {
