@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,20 @@ TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
         {"Padded", png(10, 10) + std::string(1 << 20, '\0')},
         {"Text", "not a picture"},
     };
+    std::vector<std::string> noms;
     for (const auto& [nom, contenu] : portraits) {
         m.ajouter_heros(nom);
         m.storage.put(sauvegardes::SauvegardePerso::image(nom), contenu);
+        noms.emplace_back(nom);
+    }
+    // Links that lead out of the folder, to a picture or to bytes without end.
+    const support::TempFolder ailleurs;
+    ailleurs.put("real.png", png(30, 30));
+    for (const auto& [nom, cible] :
+         {std::pair{"Zero", std::filesystem::path("/dev/zero")}, std::pair{"Outside", ailleurs.path() / "real.png"}}) {
+        m.ajouter_heros(nom);
+        std::filesystem::create_symlink(cible, m.storage.path() / sauvegardes::SauvegardePerso::image(nom));
+        noms.emplace_back(nom);
     }
     m.ajouter_heros("Bare");
     m.preparer_heros();
@@ -182,14 +194,14 @@ TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
     m.toucher("Custom game");
     m.toucher("Hero");
     const std::string niveau = m.texte("screens.selectCharacter.level");
-    for (const auto& [nom, contenu] : portraits) {
+    for (const std::string& nom : noms) {
         const Button* ligne = m.bouton(nom);
         ASSERT_TRUE(ligne) << nom;
         const auto fields = m.find_all<TextField>();
         const bool portrait = std::ranges::any_of(fields, [&](const TextField* champ) {
             return ligne->contains(champ) && champ->text().starts_with(niveau);
         });
-        const bool lisible = std::string_view(nom) == "Fine" || std::string_view(nom) == "Wide";
+        const bool lisible = nom == "Fine" || nom == "Wide";
         EXPECT_EQ(portrait, lisible) << nom;
         // Each refused portrait leaves one line with its file and the reason; a readable one leaves none.
         const std::string refus = fmt::format("Picture {} refused: ", sauvegardes::SauvegardePerso::image(nom));

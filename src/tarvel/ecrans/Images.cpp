@@ -49,8 +49,9 @@ void charger_image_du_joueur(const Folder& dossier, const std::string& fichier, 
         return {};
     };
     const auto lu = [&dossier, fichier, suite = std::move(suite)](const Result<Bytes>& octets) {
-        // A hero without a portrait, or a world whose screen could not be taken, is no fault.
-        if (!octets && !dossier.exists(fichier))
+        // A hero without a portrait, or a world whose screen could not be taken, is no fault; a link that leads out
+        // of the folder or nowhere is, and is told like any refusal.
+        if (!octets && !dossier.holds(fichier))
             return suite({});
         Bitmap image = decoder(fichier, octets, COTE_IMAGE_LUE_MAX);
         if (const int cote = std::max(image.width(), image.height()); cote > COTE_IMAGE_MAX)
