@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,37 @@ TEST(Perso, PortraitsFromTheFolderAreShownWithinABoundAndScaledDown)
                             [&lu](Bitmap image) { lu = std::move(image); });
     m.attendre();
     EXPECT_EQ(lu.width(), sauvegardes::COTE_IMAGE_MAX);
+}
+
+TEST(Perso, AHeroWhoseFileCannotBeReadIsToldOfWhateverStandsInItsPlace)
+{
+    namespace fs = std::filesystem;
+    struct Cas {
+        const char* quoi;
+        std::function<void(const fs::path&)> poser;
+        bool liste; ///< Still among the heroes, so only a game's start finds it out.
+    };
+    const Cas cas[] = {
+        {"damaged", [](const fs::path& fichier) { std::ofstream(fichier) << R"({"race":)"; }, true},
+        {"folder", [](const fs::path& fichier) { fs::create_directory(fichier); }, false},
+        {"link to a folder",
+         [](const fs::path& fichier) { fs::create_directory_symlink(fichier.parent_path(), fichier); }, false},
+    };
+    for (const auto& [quoi, poser, liste] : cas) {
+        Menus m;
+        m.preparer_heros();
+        const fs::path fichier = m.storage.path() / sauvegardes::SauvegardePerso::fichier("Aude");
+        fs::remove(fichier);
+        poser(fichier);
+        m.demarrer();
+        m.toucher("Custom game");
+        if (liste)
+            m.toucher("Play");
+        EXPECT_EQ(m.message(), m.texte("screens.selectCharacter.errFile")) << quoi;
+        EXPECT_EQ(m.ecran(), liste ? "partie" : "creationPerso") << quoi;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fichier))) << quoi;
+        EXPECT_FALSE(m.config) << quoi;
+    }
 }
 
 TEST(Perso, NoGameStartsWithoutAHeroWhoseRaceExists)

@@ -3,12 +3,14 @@
 #include "platform/controls/Navigator.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Stage.h"
+#include "tarvel/commun/Langues.h"
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/ecrans/EcranAccueil.h"
 #include "tarvel/ecrans/EcranCredits.h"
 #include "tarvel/ecrans/EcranTerrain.h"
 #include "tarvel/ecrans/EcranVagues.h"
 #include "tarvel/ecrans/EcranVille.h"
+#include "tarvel/ecrans/Erreur.h"
 #include "tarvel/ecrans/carte/EcranChoixCarte.h"
 #include "tarvel/ecrans/missions/EcranMissions.h"
 #include "tarvel/ecrans/monde/EcranChargementMonde.h"
@@ -129,6 +131,9 @@ void EcranPrincipal::choisir_mode(Mode mode)
     modes.campagne = modes.partiePersonnalisee = modes.versus = modes.chargerMonde = false;
     modes.*mode = true;
 
+    // Such a hero is not among those listed, so without a word the player would only find it gone.
+    if (sauvegardes.persos.courant_illisible())
+        Erreur::afficher(_services, _services.langues.texte("screens.selectCharacter.errFile"));
     if (sauvegardes.persos.lister().empty())
         afficher(EcranEvent::CREATION_PERSO);
     else if (sauvegardes.persos.persoCourant().empty())

@@ -96,6 +96,15 @@ const std::string& SauvegardePerso::persoCourant()
     return _persoCourant;
 }
 
+bool SauvegardePerso::courant_illisible() const
+{
+    const std::string nom = json::text(_partie.data, "characters");
+    if (!nom_valide(nom) || existe(nom) || !_stockage.holds(fichier(nom)))
+        return false;
+    log::error("{}: not a file, so the hero {} cannot be read", fichier(nom), nom);
+    return true;
+}
+
 void SauvegardePerso::definir_persoCourant(std::string nom)
 {
     _persoCourant = std::move(nom);

@@ -42,6 +42,9 @@ public:
 
     /// Empty when none was chosen or its file has gone.
     const std::string& persoCourant();
+    /// Whether the hero that the set-up record names has something else than a file under its file's name, such as a
+    /// folder: it is then listed no more, and the menus tell the player of it as of a damaged file. Logged.
+    bool courant_illisible() const;
     /// Also notes it in the set-up record, which the caller saves.
     void definir_persoCourant(std::string nom);
 
