@@ -55,6 +55,29 @@ TEST_F(FilesThreads, NoPathLeavesItsFolder)
     EXPECT_TRUE(fs::exists(beside));
 }
 
+TEST_F(FilesThreads, ALinkLeadingOutIsChangedItselfAndNothingOutsideIs)
+{
+    root.put("outside/key", "out");
+    root.put("home/saves/kept", "");
+    for (const char* name : {"written", "removed", "renamed"})
+        fs::create_symlink(root.path() / "outside/key", root.path() / "home/saves" / name);
+    fs::create_directory_symlink(root.path() / "outside", root.path() / "home/saves/folder");
+
+    EXPECT_FALSE(files.storage.read("saves/written"));
+    EXPECT_TRUE(files.storage.write_now("saves/written", bytes_of("in")));
+    EXPECT_TRUE(files.storage.remove("saves/removed"));
+    EXPECT_TRUE(files.storage.rename("saves/renamed", "saves/moved"));
+    // Through a folder that leads out, nothing is reached at all.
+    EXPECT_FALSE(files.storage.write_now("saves/folder/key", bytes_of("in")));
+    EXPECT_FALSE(files.storage.remove("saves/folder/key"));
+
+    EXPECT_EQ(*files.storage.read_text("saves/written"), "in");
+    EXPECT_FALSE(files.storage.holds("saves/removed"));
+    EXPECT_TRUE(fs::is_symlink(root.path() / "home/saves/moved"));
+    EXPECT_EQ(as_text(*read_file(root.path() / "outside/key")), "out");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root.path() / "outside"), fs::directory_iterator()), 1);
+}
+
 TEST(Files, ARootThatCouldNotBeMadeIsTheReasonGiven)
 {
     EventLoop loop;
