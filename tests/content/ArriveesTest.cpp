@@ -12,17 +12,12 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarvel::content {
 namespace {
 
 using json::get;
-
-/// Events of mission 2 that still send a message as a wave comes; they are being reworded on their own branch, and
-/// this list goes as soon as they are.
-const std::set<std::pair<std::string, std::size_t>> EN_COURS_DE_REECRITURE = {{"mutton_ford", 4}};
 
 /// Whether an `aliveMonsters` cause holds for some count that a wave's coming can make: at least one monster.
 bool admet_une_meute(const Json& cause)
@@ -126,9 +121,7 @@ TEST(Arrivees, NoEventThatAWaveSetsOffSendsAMessageToBeDrawnOverItsAlert)
         }
         for (const std::size_t i : mis_en_route_par_les_vagues(config)) {
             ++vues;
-            if (!EN_COURS_DE_REECRITURE.contains({mission, i})) {
-                EXPECT_FALSE(envoie_un_message(config["events"][i])) << mission << ", event " << i;
-            }
+            EXPECT_FALSE(envoie_un_message(config["events"][i])) << mission << ", event " << i;
         }
     }
     EXPECT_GT(vues, 0) << "some events answer the waves";

@@ -16,7 +16,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,11 +24,6 @@ namespace tarvel::content {
 namespace {
 
 using json::get;
-
-/// Mission 2's lines that still run too long; they are being rewritten on their own branch, and this list goes as
-/// soon as they are: mission id, event and line.
-const std::set<std::tuple<std::string, std::size_t, std::size_t>> EN_COURS_DE_REECRITURE = {{"mutton_ford", 2, 0},
-                                                                                            {"mutton_ford", 3, 0}};
 
 /// A hero's name as long as most that players give; a longer one is the player's own choice.
 constexpr std::string_view NOM_DU_HEROS = "Maximilienne";
@@ -154,9 +148,6 @@ TEST(Repliques, EveryLineStaysClearOfTheGoOnMarkerInTheSmallestAndTheUsualWindow
     for (const auto& [largeur, hauteur] : {std::pair{640, 400}, {1280, 720}}) {
         Fenetre fenetre(largeur, hauteur);
         for (const Replique& replique : toutes) {
-            if (EN_COURS_DE_REECRITURE.contains({replique.mission, replique.evenement, replique.ligne})) {
-                continue;
-            }
             const auto [mots, marqueur] = fenetre.montrer(replique.texte);
             EXPECT_FALSE(mots.intersects(marqueur))
                 << replique.nom() << " in " << largeur << " x " << hauteur << ": " << replique.texte;

@@ -5,6 +5,7 @@
 #include "tarvel/jeuModele/Donnees.h"
 #include "tarvel/jeuModele/Monde.h"
 #include "tarvel/jeuModele/Persos.h"
+#include "tarvel/jeuModele/perso/Artisan.h"
 #include "tarvel/jeuModele/perso/Combattant.h"
 #include "tarvel/jeuModele/perso/Joueur.h"
 #include "tarvel/jeuModele/perso/composants/CaracteristiquePrimaireArtisan.h"
@@ -439,8 +440,41 @@ const std::map<int, std::vector<std::vector<std::string>>> ORDRES = {
     {2, {{"wheat_field", "standing_stone", "watchtower"}, {"wheat_field", "watchtower", "standing_stone"}}},
 };
 
+/// A building among the goals that raises the dead, and the townsperson whom the script has made a ghost before it.
+struct Reveil {
+    std::string_view batiment;
+    int fantome;
+};
+
+/// As the stone stands, whatever stood before it, the town wakes, and the ghost walks to it and gets up within that
+/// many seconds (its walk and the stone's work), greeted by a line as he does.
+const std::map<int, Reveil> REVEILS = {{2, {.batiment = "standing_stone", .fantome = 2}}};
+constexpr double SECONDES_POUR_SE_RELEVER = 40;
+
 TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
 {
+    const auto reveil = REVEILS.find(GetParam());
+    const auto verifier_reveil = [this, &reveil] {
+        std::vector<int> endormis;
+        for (const jeuModele::Vivant& vivant : partie->monde().persos().combattants)
+            if (const auto* artisan = vivant.comme<jeuModele::Artisan>();
+                artisan && !artisan->joueur && artisan->equipe == heros().equipe && !artisan->ia)
+                endormis.push_back(artisan->id);
+        EXPECT_TRUE(endormis.empty()) << "townsfolk asleep as the stone stands: " << fmt::format("{}", endormis);
+        const auto* fantome =
+            partie->monde().persos().persos.trouver(reveil->second.fantome)->comme<jeuModele::Artisan>();
+        ASSERT_TRUE(fantome->fantome);
+        const double depuis = partie->bilan().minutes;
+        std::size_t lignes = 0;
+        while (fantome->fantome && (partie->bilan().minutes - depuis) * 60 < SECONDES_POUR_SE_RELEVER) {
+            lignes = partie->evenements().size();
+            partie->jouer(1.0 / 60);
+        }
+        ASSERT_FALSE(fantome->fantome) << "the ghost is up again";
+        const auto parle = [](const Json& envoi) { return envoi.contains("speech"); };
+        EXPECT_TRUE(std::ranges::any_of(std::span(partie->evenements()).subspan(lignes), parle))
+            << "a line greets him as he gets up";
+    };
     const auto but_affiche = [this] {
         std::string but;
         for (const Json& envoi : partie->evenements())
@@ -462,10 +496,15 @@ TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
             return std::ranges::any_of(dernier.items(), [&but](const auto& texte) { return texte.value() == but; });
         };
 
-        for (const std::string& id : ordre)
-            construire(id);
-        partie->jouer(1.0 / 60);
         const std::string apres = fmt::format("after {}", fmt::join(ordre, ", "));
+        for (const std::string& id : ordre) {
+            construire(id);
+            if (reveil != REVEILS.end() && id == reveil->second.batiment) {
+                SCOPED_TRACE(apres);
+                verifier_reveil();
+            }
+        }
+        partie->jouer(1.0 / 60);
         EXPECT_TRUE(est_le_dernier(but_affiche())) << apres << ": " << but_affiche();
         partie->jouer(1);
         EXPECT_TRUE(est_le_dernier(but_affiche())) << apres << ", a minute on: " << but_affiche();

@@ -183,17 +183,30 @@
         {
           "causes": [{"inGame": {"standing_stone": 1, "watchtower": 1}}],
           "events": [
-            {"game": ["enable_wave"]},
+            {"game": ["enable_wave", "enable_ai", "disable_playerDeathLosing"]},
             {
               "speech": [
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "They will come over the ford, west of the town: three packs, a minute or so apart, and the first is just over a minute away. You have a vest, a shield and a club in your pack: wear them, they will take a blow or two."
+                      "D": "They will come over the ford, west of the town: three packs, a minute or so apart, and the first is just over a minute away."
                     },
                     "FR": {
-                      "D": "Ils passeront par le gué, à l'ouest du village : trois bandes, à une minute environ l'une de l'autre, et la première est à un peu plus d'une minute. Tu as un gilet, un bouclier et un gourdin dans ton sac : porte-les, ils encaisseront bien un coup ou deux."
+                      "D": "Ils passeront par le gué, à l'ouest du village : trois bandes, à une minute environ l'une de l'autre, et la première est à un peu plus d'une minute."
+                    }
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                },
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {
+                      "D": "Keep your vest, shield and club on: they will take a blow or two."
+                    },
+                    "FR": {
+                      "D": "Garde ton gilet, ton bouclier et ton gourdin : ils encaisseront bien un coup ou deux."
                     }
                   },
                   "bubble": 3,
@@ -206,18 +219,34 @@
         },
         {
           "causes": [{"inGame": {"standing_stone": 1}}],
+          "events": [{"game": ["enable_ai", "disable_playerDeathLosing"]}]
+        },
+        {
+          "causes": [{"aliveCharacters": {">=": 8}}],
           "events": [
-            {"game": ["enable_ai", "disable_playerDeathLosing"]},
             {
               "speech": [
                 {
                   "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
                   "text": {
                     "EN": {
-                      "D": "There. Wherever Brannoc's ghost has wandered, it will find the stone now and get up again. It will do the same for you and for the rest of us, a dozen times in all. Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                      "D": "There, Brannoc is on his feet again. The stone will do as much for you and for the rest of us, a dozen times in all."
                     },
                     "FR": {
-                      "D": "Voilà. Où que soit allé le fantôme de Brannoc, il trouvera la pierre à présent et se relèvera. Elle en fera autant pour toi comme pour nous, une douzaine de fois en tout. Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
+                      "D": "Voilà Brannoc de nouveau debout. La pierre en fera autant pour toi comme pour nous, une douzaine de fois en tout."
+                    }
+                  },
+                  "bubble": 1,
+                  "display": "odile.png"
+                },
+                {
+                  "name": {"EN": "Mayor Odile", "FR": "Odile, la mairesse"},
+                  "text": {
+                    "EN": {
+                      "D": "Everyone, back to work! They gather, craft and build by themselves, you know. I merely take the credit."
+                    },
+                    "FR": {
+                      "D": "Tout le monde au travail ! Ils récoltent, fabriquent et bâtissent tout seuls, tu sais. Je me contente d'en tirer gloire."
                     }
                   },
                   "bubble": 1,
@@ -241,7 +270,19 @@
                 {"attackNearest": 7}
               ]
             },
-            {"message": {"EN": "To the ford, everyone!", "FR": "Tous au gué !"}}
+            {
+              "speech": [
+                {
+                  "name": {"EN": "Fennel", "FR": "Fenouil"},
+                  "text": {
+                    "EN": {"D": "Here they come, beyond the ford! To it, everyone!"},
+                    "FR": {"D": "Les voilà, de l'autre côté du gué ! Tous au gué !"}
+                  },
+                  "bubble": 3,
+                  "display": "fennel.png"
+                }
+              ]
+            }
           ]
         },
         {
@@ -249,8 +290,8 @@
           "events": [
             {
               "message": {
-                "EN": "The ford is ours, for now. Eat some berries while it is quiet.",
-                "FR": "Le gué est à nous, pour l'instant. Mangez quelques baies pendant que c'est calme."
+                "EN": "The ford is ours, for now. Eat something while it is quiet.",
+                "FR": "Le gué est à nous, pour l'instant. Mangez un morceau pendant que c'est calme."
               }
             }
           ]
@@ -292,8 +333,8 @@
           "events": [
             {
               "message": {
-                "EN": "We are thinning out! Do not let the standing stone fall.",
-                "FR": "Nos rangs s'éclaircissent ! Ne laissez pas tomber la pierre levée."
+                "EN": "We are thinning out! Our dead need a standing stone to get up again.",
+                "FR": "Nos rangs s'éclaircissent ! Nos morts ont besoin d'une pierre levée pour se relever."
               }
             }
           ]
