@@ -515,6 +515,38 @@ TEST_P(OrdresDesObjectifs, EveryOrderThatTheGoalsAllowEndsOnTheLastGoal)
 
 INSTANTIATE_TEST_SUITE_P(Mission, OrdresDesObjectifs, testing::Values(2), testing::PrintToStringParamName());
 
+/// The second mission's waves are fought at the ford, west of the town and out of its sight. The first pack's line
+/// sends the whole town there, the hero too, so that a player who stays in town until a wave shows meets every one:
+/// a monster of each comes into view while it lives.
+using CombatsEnVue = Campagne;
+
+TEST_P(CombatsEnVue, EveryWaveComesIntoTheViewOfAPlayerWhoStaysInTownUntilItShows)
+{
+    // Half the window at zoom 1, around the hero whom the camera follows.
+    constexpr Vec2 DEMI_VUE{640, 360};
+    constexpr int NB_GRAINES = 10;
+    int toutesVues = 0;
+    for (std::uint64_t graine = 1; graine <= NB_GRAINES; ++graine) {
+        lancer(1, graine);
+        suivre_objectifs();
+        std::set<int> vues;
+        const Defense defense = defendre(std::nullopt, [&](const std::map<int, int>& vagueDe) {
+            for (const auto& [id, vague] : vagueDe) {
+                const Perso* perso = partie->monde().persos().persos.trouver(id);
+                const auto* monstre = perso ? perso->comme<jeuModele::Combattant>() : nullptr;
+                const Vec2 ecart = monstre ? monstre->position() - heros().position() : Vec2{};
+                if (monstre && monstre->vivant() && std::abs(ecart.x) < DEMI_VUE.x && std::abs(ecart.y) < DEMI_VUE.y)
+                    vues.insert(vague);
+            }
+        });
+        const bool toutes = defense.vagues == config["waves"]["count"].get<int>() && std::ssize(vues) == defense.vagues;
+        toutesVues += toutes ? 1 : 0;
+    }
+    EXPECT_GE(toutesVues, NB_GRAINES - 1) << "seeds where every wave came into view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mission, CombatsEnVue, testing::Values(2), testing::PrintToStringParamName());
+
 /// Mission 1's first pack, at every difficulty: a lone monster comes for the hero, a bigger pack has the whole town
 /// charge as it comes, and a line tells which. Whenever one of a pack is left, it goes for the hero, as its line says.
 class PremiereMeute : public Campagne {

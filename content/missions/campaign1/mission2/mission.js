@@ -17,7 +17,7 @@
           "startingItems": {"club": 1, "padded_vest": 1, "wicker_shield": 1}
         }
       ],
-      "waves": {"first": 1.25, "count": 3, "timer": 1.25, "nbMonsters": 1, "supMonsters": 2, "direction": 3},
+      "waves": {"first": 1.25, "count": 3, "timer": 1.25, "nbMonsters": 1.9, "supMonsters": 0.9, "direction": 3},
       "land": {"ressources": 70},
       "forbidden": ["mossback", "skeleton"],
       "ui": ["disable_towers", "disable_landResources"],
@@ -203,10 +203,10 @@
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
                     "EN": {
-                      "D": "Keep your vest, shield and club on: they will take a blow or two."
+                      "D": "When the first pack shows, we all run to meet it, you too. Keep your vest, shield and club on: they will take a blow or two."
                     },
                     "FR": {
-                      "D": "Garde ton gilet, ton bouclier et ton gourdin : ils encaisseront bien un coup ou deux."
+                      "D": "Quand la première bande se montrera, nous courrons tous à sa rencontre, toi aussi. Garde ton gilet, ton bouclier et ton gourdin : ils encaisseront bien un coup ou deux."
                     }
                   },
                   "bubble": 3,
@@ -261,6 +261,7 @@
           "events": [
             {
               "actions": [
+                {"attackNearest": 0},
                 {"attackNearest": 1},
                 {"attackNearest": 2},
                 {"attackNearest": 3},
@@ -275,8 +276,8 @@
                 {
                   "name": {"EN": "Fennel", "FR": "Fenouil"},
                   "text": {
-                    "EN": {"D": "Here they come, beyond the ford! To it, everyone!"},
-                    "FR": {"D": "Les voilà, de l'autre côté du gué ! Tous au gué !"}
+                    "EN": {"D": "Here they come, beyond the ford! At them, everyone, and you with us, [playerName]!"},
+                    "FR": {"D": "Les voilà, de l'autre côté du gué ! Sus à eux, tous, et toi avec nous, [playerName] !"}
                   },
                   "bubble": 3,
                   "display": "fennel.png"
@@ -313,7 +314,7 @@
           ]
         },
         {
-          "causes": [{"aliveMonsters": {">": 4}}],
+          "causes": [{"aliveMonsters": {">": 3}}],
           "events": [
             {
               "actions": [
