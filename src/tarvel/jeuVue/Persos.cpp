@@ -240,7 +240,7 @@ TARVEL_AFFICHAGE(visible, visible_perso, visible)
 TARVEL_AFFICHAGE(apparence, apparence_perso, apparence)
 TARVEL_AFFICHAGE(couleur, couleur_perso, couleur)
 TARVEL_AFFICHAGE(monture, monture_perso, monture)
-TARVEL_AFFICHAGE(caserne, actualiser_caserne_perso, soldats)
+TARVEL_AFFICHAGE(soldats, actualiser_caserne_perso, soldats)
 #undef TARVEL_AFFICHAGE
 
 } // namespace
@@ -251,11 +251,11 @@ void Persos::actualiser(const messages::MessageEtat<etat>& message)
     Affichage<etat>::appliquer(*this, message);
 }
 
-#define TARVEL_AFFICHAGE(etat, ...)                                                                                    \
+#define TARVEL_INSTANCE_ACTUALISER(etat, ...)                                                                          \
     template void Persos::actualiser<messages::EtatPerso::etat>(                                                       \
         const messages::MessageEtat<messages::EtatPerso::etat>& message);
-TARVEL_ETATS_PERSOS(TARVEL_AFFICHAGE, TARVEL_AFFICHAGE)
-#undef TARVEL_AFFICHAGE
+TARVEL_ETATS_PERSOS(TARVEL_INSTANCE_ACTUALISER, TARVEL_INSTANCE_ACTUALISER)
+#undef TARVEL_INSTANCE_ACTUALISER
 
 void Persos::init_interface()
 {

@@ -57,7 +57,6 @@ struct MessageInfosMonde {
 /// One of the wave scheduler's counters: on its three channels the seconds until the next wave, the number of the
 /// last wave sent, and the number of waves.
 struct MessageInfosVague {
-    std::string id{}; ///< Always "": a wave has no record of its own.
     int nombre = 0;
 };
 
