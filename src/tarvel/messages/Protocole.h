@@ -112,7 +112,7 @@ struct Protocole {
     Canal<MessageJoueurDonnees> messageInfosJoueur{"messageInfosJoueur", versInterface};
     Canal<MessageInfosTravail> messageJaugeTravail{"messageJaugeTravail", versInterface};
     Canal<MessageJoueurCible> messageCibleJoueur{"messageCibleJoueur", versInterface};
-    Canal<MessageJoueurCible> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
+    Canal<MessageCibleQuantite> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
     Canal<std::string> messageSonJouer{"messageSonJouer", versInterface};
     Canal<std::vector<bool>> messageEmplacementConstructionLibre{"messageEmplacementConstructionLibre", versInterface};
 
@@ -124,7 +124,7 @@ struct Protocole {
     Canal<MessageInfosVague> messageVagueActualiserNumero{"messageVagueActualiserNumero", versInterface};
     Canal<MessageInfosVague> messageVagueActualiserNombre{"messageVagueActualiserNombre", versInterface};
     Canal<double> messageEpoqueActualiserTemps{"messageEpoqueActualiserTemps", versInterface};
-    Canal<MessageEntier> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
+    Canal<MessageInfosEpoque> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
 
     // To the interface: the entities. `lire_positions` reads the block that the first channel carries.
     Canal<platform::Bytes> messagePersoDeplacer{"messagePersoDeplacer", versInterface};
