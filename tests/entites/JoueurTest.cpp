@@ -85,7 +85,7 @@ TEST(Joueur, SlowWorkShowsAGaugeTheStockAndASound)
     Joueur& heros = scene.heros();
     auto& arbre = scene.poser<Perso>("tree", 20, 50);
     const auto& marques = scene.journal(heros, CibleEvent::ACTUALISER_CIBLE);
-    const auto& stocks = scene.journal(heros, CibleEvent::ACTUALISER_QUANTITE);
+    const auto& stocks = scene.journal(heros, QuantiteCibleEvent::ACTUALISER_QUANTITE);
     const auto& sons = scene.journal(heros, SonEvent::JOUER_SON);
     std::vector<double> jauge;
     heros.on(JaugeEvent::ACTUALISER_JAUGE_TRAVAIL, scene, [&](const JaugeEvent& avis) { jauge.push_back(avis.coef); });
@@ -100,8 +100,8 @@ TEST(Joueur, SlowWorkShowsAGaugeTheStockAndASound)
     heros.reprendre();
     scene.avancer(9000);
     EXPECT_THAT(std::exchange(jauge, {}), ElementsAre(0.25, 0.001, 0.25, 0.5, 0.75, 1));
-    EXPECT_THAT(stocks,
-                ElementsAre(CibleEvent{arbre.id, 2, 2}, CibleEvent{arbre.id, 1, 2}, CibleEvent{arbre.id, 0, 0}));
+    EXPECT_THAT(stocks, ElementsAre(QuantiteCibleEvent{arbre.id, 2, 2}, QuantiteCibleEvent{arbre.id, 1, 2},
+                                    QuantiteCibleEvent{arbre.id, 0, 0}));
     EXPECT_EQ(marques.back(), CibleEvent{});
     ASSERT_THAT(sons, SizeIs(2));
     EXPECT_EQ(sons[0].chemin, "sounds/a.mp3");

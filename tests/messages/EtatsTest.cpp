@@ -114,7 +114,7 @@ TEST(EtatsPersos, TheBuffersFollowFromTheDeclaration)
     for (const TamponBrut* tampon : protocole.tampons()) {
         listes.emplace_back(tampon->reveil.name());
     }
-    EXPECT_EQ(listes, reveils) << "a buffer is missing from `TARVEL_TAMPONS` (messages/Protocole.h), or comes twice "
+    EXPECT_EQ(listes, reveils) << "a buffer is missing from `TARVEL_TAMPONS` (messages/Etats.h), or comes twice "
                                   "or out of order: its wake-up would never reach the view";
     EXPECT_EQ(Protocole::NB_TAMPONS, reveils.size());
 }

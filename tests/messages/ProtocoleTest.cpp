@@ -1,17 +1,23 @@
 #include "tarvel/messages/Protocole.h"
 
 #include "platform/core/VirtualClock.h"
+#include "support/Folders.h"
 #include "tarvel/Plateforme.h"
 #include "tarvel/messages/LecteurTampons.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <latch>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace tarvel::messages {
 namespace {
@@ -62,6 +68,44 @@ TEST(Protocole, AFlushDeliversEachRecordOnceInTheOrderOfTheKinds)
     EXPECT_FALSE(boucle.run_pending()) << "an idle frame must not wake the view";
 }
 
+TEST(Protocole, EachFrameWakesTheViewForItsKindsInTheOrderThatTheViewAppliesThem)
+{
+    // The view applies the kinds in the order of their wake-ups, so that order is part of the protocol: a kind added
+    // since may go anywhere, but these keep their places.
+    const std::vector<std::string_view> ordre{
+        "messagePersoCreer",    "messagePersoDeplacer",        "messagePersoOrienter",
+        "messagePersoRotation", "messagePersoActualiserVie",   "messagePersoActualiserEtape",
+        "messagePersoDecalerY", "messagePersoActualiserBulle", "messagePersoFantome",
+        "messagePersoVisible",  "messagePersoApparence",       "messagePersoCouleur",
+        "messagePersoMonture",  "messagePersoAnimer",          "messagePersoDetruire",
+        "messageEffetAfficher"};
+
+    VirtualClock horloge;
+    EventLoop boucle(horloge);
+    Object vue;
+    Protocole protocole;
+    std::vector<std::string_view> reveils;
+    for (TamponBrut* tampon : protocole.tampons()) {
+        tampon->reveil.receive(vue, [&reveils, tampon] { reveils.push_back(tampon->reveil.name()); });
+    }
+    protocole.messagePersoDeplacer.receive(vue, [&](const Bytes&) { reveils.emplace_back("messagePersoDeplacer"); });
+    protocole.versInterface.open(boucle);
+
+    {
+        const std::unique_lock verrou(protocole.mutex);
+        for (TamponBrut* tampon : protocole.tampons()) {
+            tampon->octets.append(verrou);
+        }
+    }
+    ByteWriter positions;
+    formats::POSITION.ecrire(positions, {1});
+    protocole.vidanger(positions.take());
+    horloge.settle();
+
+    std::erase_if(reveils, [&](std::string_view nom) { return std::ranges::find(ordre, nom) == ordre.end(); });
+    EXPECT_EQ(reveils, ordre);
+}
+
 TEST(Protocole, AStateNeverOvertakesItsEntitysCreation)
 {
     VirtualClock horloge;
@@ -102,6 +146,17 @@ TEST(CanauxScores, EachRowNamesTheChannelOfItsFamilyAndFieldOnce)
     }
     EXPECT_EQ(noms.size(), CANAUX_SCORES.size());
     EXPECT_EQ(cases.size(), CANAUX_SCORES.size());
+}
+
+TEST(CanauxScores, ThePageOfTheProtocolCountsThemAsTheTableDoes)
+{
+    std::ifstream fichier(support::source_folder() / "docs/thread-protocol.md");
+    const std::string page{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    std::smatch compte;
+    ASSERT_TRUE(std::regex_search(page, compte, std::regex(R"((\d+) channels of the hero's scores)")))
+        << "docs/thread-protocol.md no longer says how many channels the hero's scores have";
+    EXPECT_EQ(std::stoul(compte[1]), CANAUX_SCORES.size())
+        << "docs/thread-protocol.md counts the rows of CANAUX_SCORES (messages/Scores.h) wrong";
 }
 
 TEST(Protocole, EachQueueKnowsEveryChannelOnItOnceAndAChannelLeavesWithItsEnd)

@@ -11,9 +11,10 @@ struct Annales : Object {
     Annales(Village& v, std::string_view config) : ville(v.monde, 0, Json::parse(config), 0, 0)
     {
         ville.on(EpoqueEvent::ACTUALISER_NO_EPOQUE, *this, [this, &v](const EpoqueEvent& avis) {
-            epoques.push_back(fmt::format("{} at {}", avis.nombre, v.horloge.now() / 1000));
+            epoques.push_back(fmt::format("{} at {}", avis.noEpoque, v.horloge.now() / 1000));
         });
-        ville.on(EpoqueEvent::ACTUALISER_TEMPS, *this, [this](const EpoqueEvent& avis) { progres = avis.nombre; });
+        ville.on(ProgressionEpoqueEvent::ACTUALISER_TEMPS, *this,
+                 [this](const ProgressionEpoqueEvent& avis) { progres = avis.progression; });
     }
 
     Ville ville;

@@ -74,7 +74,7 @@ TEST(NouveauMonde, ATeamPastTheLastTownUsesItsFirstTown)
     EXPECT_EQ(partie.persos().ville_de(4), nullptr);
     EXPECT_EQ(stock(partie.persos().persos.trouver(1), "wood"), 9);
     EXPECT_EQ(stock(partie.persos().persos.trouver(2), "wood"), 0);
-    EXPECT_EQ(partie.vue.recus(partie.protocole.messageEpoqueActualiserNumero).back().entier, 1);
+    EXPECT_EQ(partie.vue.recus(partie.protocole.messageEpoqueActualiserNumero).back().noEpoque, 1);
 }
 
 TEST(NouveauMonde, AFactionLeftToChanceIsKeptByASave)

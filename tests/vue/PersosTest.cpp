@@ -6,7 +6,12 @@
 #include "tarvel/jeuVue/persos/Animation.h"
 #include "tarvel/jeuVue/persos/Cible.h"
 
+#include "support/Folders.h"
+
+#include <fstream>
 #include <numbers>
+#include <set>
+#include <string>
 
 namespace tarvel::jeuVue {
 namespace {
@@ -106,6 +111,28 @@ TEST_F(PersosTest, ALookStacksItsTintedLayersAndSkipsThoseThatCannotBeHad)
     EXPECT_TRUE(looks(porter({{0, {}}, {-1, {}}, {0, 0}}), 0xFF0000)) << "the later of two, with no file read again";
 }
 
+TEST_F(PersosTest, EachStatesTintLiesOverTheOthersAndLiftingOneLeavesTheRest)
+{
+    // A later state than the penalties' tints the figure as a new state's operation would, beside their tint.
+    const auto gris = [](Argb couleur) { return looks(couleur, Rgb(couleur & 0xFF) * 0x010101); };
+    Perso& heros = *persos().trouver(0);
+    const Argb nu = pixel(100, 280);
+    ecrire(p->couleur, {0, 0x0000FF});
+    const Argb teint = pixel(100, 280);
+    ASSERT_FALSE(looks(teint, nu));
+
+    heros.teinter(EtatPerso::monture, ColorMatrix::greyscale());
+    EXPECT_TRUE(gris(pixel(100, 280))) << "the later state's tint lies over the penalty's";
+    heros.teinter(EtatPerso::monture, std::nullopt);
+    EXPECT_TRUE(looks(pixel(100, 280), teint)) << "lifting it gives the penalty's back";
+
+    heros.teinter(EtatPerso::monture, ColorMatrix::greyscale());
+    ecrire(p->couleur, {0, -1});
+    EXPECT_TRUE(gris(pixel(100, 280))) << "lifting the penalty's leaves the other";
+    heros.teinter(EtatPerso::monture, std::nullopt);
+    EXPECT_TRUE(looks(pixel(100, 280), nu));
+}
+
 TEST_F(PersosTest, ARiderSitsOnOneMountThatCoversItOnlyWhenFacingDown)
 {
     ecrire(p->monture, {0, "pony"});
@@ -157,20 +184,51 @@ TEST_F(PersosTest, RecordsThatComeBeforeACreationAreHeldForIt)
     EXPECT_FALSE(creer({.id = 1, .race = "tree"}));
     EXPECT_FALSE(creer({.id = 2, .race = "unknown"}));
 
+    const std::size_t marcheurs = find_all<Mobile>().size();
     ecrire(p->apparence, {3, {{0, {}}}});
     ecrire(p->couleur, {3, 0x0000FF});
+    ecrire(p->monture, {3, "pony"});
     ecrire(p->actualiserVie, {3, 0.5});
     ecrire(p->actualiserBulle, {3, "Hello"});
+    ecrire(p->orientation, {3, MessagePersoOrienter::HAUT});
     envoyer(p->messagePersoActualiserCaserne, {4, 3});
+    ecrire(p->rotation, {5, 0.5});
     creer({.id = 3, .race = "human", .x = 400, .y = 300});
     creer({.id = 4, .race = "camp", .x = 600, .y = 300});
+    creer({.id = 5, .race = "hut", .x = 200, .y = 300});
 
-    EXPECT_TRUE(looks(pixel(400, 280), 0x780024));
+    EXPECT_TRUE(looks(pixel(400, 255), 0x780024)) << "the look and its tint";
+    EXPECT_EQ(find_all<Mobile>().size(), marcheurs + 2) << "the rider and its mount";
+    EXPECT_EQ(dynamic_cast<Mobile&>(*persos().trouver(3)).orientation(), MessagePersoOrienter::BAS)
+        << "a turn is not held";
     EXPECT_TRUE(persos().jauges().blesse(3));
     EXPECT_TRUE(affiche_texte("Hello"));
     EXPECT_TRUE(affiche_texte("x3"));
+    EXPECT_DOUBLE_EQ(persos().trouver(5)->rotation(), 0.5);
     envoyer(p->messagePersoActualiserCaserne, {4, 0});
     EXPECT_FALSE(affiche_texte("x0") || affiche_texte("x3"));
+}
+
+TEST(PersosPage, NamesTheStatesThatWaitForTheirEntitysCreation)
+{
+    std::ifstream fichier(support::source_folder() / "docs/game-view.md");
+    std::string ligne;
+    while (std::getline(fichier, ligne) && !ligne.starts_with("| the states "))
+        ;
+    ASSERT_FALSE(ligne.empty()) << "docs/game-view.md has lost its row of the states that wait for a creation";
+    const std::string cellule = ligne.substr(0, ligne.find(" |", 2));
+    std::set<std::string> decrits;
+    for (std::size_t debut = cellule.find('`'); debut != std::string::npos;
+         debut = cellule.find('`', cellule.find('`', debut + 1) + 1))
+        decrits.insert(cellule.substr(debut + 1, cellule.find('`', debut + 1) - debut - 1));
+
+    std::set<std::string> attendent;
+    pour_chaque_etat([&]<EtatPerso etat>() {
+        if (Persos::attend_sa_creation(etat))
+            attendent.emplace(DeclarationEtat<etat>::nom);
+    });
+    EXPECT_EQ(decrits, attendent) << "the row of docs/game-view.md and the rows of Affichage (jeuVue/Persos.cpp) that "
+                                     "say ATTEND_SA_CREATION name other states";
 }
 
 TEST_F(PersosTest, ALoadOutlivesItsFirstAskerAndAFailedOneIsGivenUp)

@@ -57,22 +57,6 @@ void Persos::creer_perso(const messages::MessagePersoCreer& creation)
     appliquer_memoire(creation.id);
 }
 
-void Persos::appliquer_memoire(int id)
-{
-    const auto entree = _memoires.extract(id);
-    if (!entree)
-        return;
-    const Memoire& memoire = entree.mapped();
-    if (memoire.apparence)
-        apparence_perso(id, *memoire.apparence);
-    if (memoire.couleur != 0)
-        couleur_perso(id, memoire.couleur);
-    monture_perso(id, memoire.monture);
-    if (memoire.rotation != 0)
-        rotation_perso(id, memoire.rotation);
-    actualiser_caserne_perso(id, memoire.soldats);
-}
-
 void Persos::deplacer_perso_mobile(const messages::MessagePersoDeplacer& deplacement, double duree)
 {
     Perso* perso = trouver(deplacement.id);
@@ -165,8 +149,6 @@ void Persos::rotation_perso(int id, double rotation)
 {
     if (Perso* perso = trouver(id))
         perso->definir_rotation(rotation);
-    else
-        _memoires[id].rotation = rotation;
 }
 
 void Persos::actualiser_vie_perso(int id, double vie)
@@ -181,40 +163,40 @@ void Persos::actualiser_bulle_perso(int id, const std::string& texte)
 
 void Persos::apparence_perso(int id, const messages::Apparence& apparence)
 {
-    if (!trouver(id))
-        _memoires[id].apparence = apparence;
-    else if (auto* mobile = trouver_comme<Mobile>(id))
+    if (auto* mobile = trouver_comme<Mobile>(id))
         mobile->definir_apparence(apparence);
 }
 
 void Persos::couleur_perso(int id, int couleur)
 {
-    if (!trouver(id))
-        _memoires[id].couleur = couleur;
-    else if (auto* mobile = trouver_comme<Mobile>(id))
+    if (auto* mobile = trouver_comme<Mobile>(id))
         mobile->definir_couleur(couleur);
 }
 
 void Persos::monture_perso(int id, const std::string& monture)
 {
-    if (!trouver(id))
-        _memoires[id].monture = monture;
-    else if (auto* cavalier = trouver_comme<Monture>(id))
+    if (auto* cavalier = trouver_comme<Monture>(id))
         cavalier->definir_monture(monture);
 }
 
 void Persos::actualiser_caserne_perso(int id, int soldats)
 {
-    // The count travels on a channel, and so overtakes the buffered creation of a barracks that comes into view.
-    if (!trouver(id))
-        _memoires[id].soldats = soldats;
-    else if (auto* caserne = trouver_comme<Caserne>(id))
+    if (auto* caserne = trouver_comme<Caserne>(id))
         caserne->definir_soldats(soldats);
 }
 
 namespace {
 
-/// What the view does with each state of messages/Etats.h: the operation of `Persos` that shows it. A state without its
+/// A record that may come before its entity's creation, and that `Persos` holds until then: a state raised before the
+/// creation event is sent (the look, tint, mount and rotation that a new hero's items or a new entity's `init` give
+/// it), or one that crosses on a channel of its own and so overtakes the creation in its buffer (the garrison).
+constexpr bool ATTEND_SA_CREATION = true;
+/// A record that its operation alone sees to when the id is not drawn: dropped, as what only follows the creation
+/// finds no figure only once the view has let it go, but for the life, which the bars hold themselves.
+constexpr bool A_SON_OPERATION = false;
+
+/// What the view does with each state of messages/Etats.h: `appliquer` shows it on the figure, and `attend`, when the
+/// row has it, says whether `Persos` holds a record for an id not yet drawn until its creation. A state without its
 /// row here does not compile.
 template <messages::EtatPerso etat>
 struct Affichage {
@@ -222,40 +204,78 @@ struct Affichage {
                   "every state of messages/Etats.h needs its row of Affichage in jeuVue/Persos.cpp");
 };
 
-#define TARVEL_AFFICHAGE(etat, operation, champ)                                                                       \
+/// The row of a state that an operation of `Persos` shows.
+#define TARVEL_AFFICHAGE(etat, operation, champ, attente)                                                              \
     template <>                                                                                                        \
     struct Affichage<messages::EtatPerso::etat> {                                                                      \
+        static constexpr bool attend = attente;                                                                        \
         static void appliquer(Persos& persos, const messages::MessageEtat<messages::EtatPerso::etat>& message)         \
         {                                                                                                              \
             persos.operation(message.id, message.champ);                                                               \
         }                                                                                                              \
     };
-TARVEL_AFFICHAGE(orientation, orienter_perso, orientation)
-TARVEL_AFFICHAGE(rotation, rotation_perso, rotation)
-TARVEL_AFFICHAGE(vie, actualiser_vie_perso, vie)
-TARVEL_AFFICHAGE(etape, actualiser_etape_perso, etape)
-TARVEL_AFFICHAGE(decalageY, decaler_y_perso, decalageY)
-TARVEL_AFFICHAGE(fantome, fantome_perso, fantome)
-TARVEL_AFFICHAGE(visible, visible_perso, visible)
-TARVEL_AFFICHAGE(apparence, apparence_perso, apparence)
-TARVEL_AFFICHAGE(couleur, couleur_perso, couleur)
-TARVEL_AFFICHAGE(monture, monture_perso, monture)
-TARVEL_AFFICHAGE(caserne, actualiser_caserne_perso, soldats)
+TARVEL_AFFICHAGE(orientation, orienter_perso, orientation, A_SON_OPERATION)
+TARVEL_AFFICHAGE(rotation, rotation_perso, rotation, ATTEND_SA_CREATION)
+TARVEL_AFFICHAGE(vie, actualiser_vie_perso, vie, A_SON_OPERATION)
+TARVEL_AFFICHAGE(etape, actualiser_etape_perso, etape, A_SON_OPERATION)
+TARVEL_AFFICHAGE(decalageY, decaler_y_perso, decalageY, A_SON_OPERATION)
+TARVEL_AFFICHAGE(fantome, fantome_perso, fantome, A_SON_OPERATION)
+TARVEL_AFFICHAGE(visible, visible_perso, visible, A_SON_OPERATION)
+TARVEL_AFFICHAGE(apparence, apparence_perso, apparence, ATTEND_SA_CREATION)
+TARVEL_AFFICHAGE(couleur, couleur_perso, couleur, ATTEND_SA_CREATION)
+TARVEL_AFFICHAGE(monture, monture_perso, monture, ATTEND_SA_CREATION)
+TARVEL_AFFICHAGE(soldats, actualiser_caserne_perso, soldats, ATTEND_SA_CREATION)
 #undef TARVEL_AFFICHAGE
+
+template <messages::EtatPerso etat>
+constexpr bool attend()
+{
+    if constexpr (requires { Affichage<etat>::attend; })
+        return Affichage<etat>::attend;
+    else
+        return A_SON_OPERATION;
+}
 
 } // namespace
 
 template <messages::EtatPerso etat>
 void Persos::actualiser(const messages::MessageEtat<etat>& message)
 {
+    if constexpr (attend<etat>()) {
+        if (!trouver(message.id)) {
+            std::get<messages::rang(etat)>(_memoires[message.id]) = message;
+            return;
+        }
+    }
     Affichage<etat>::appliquer(*this, message);
 }
 
-#define TARVEL_AFFICHAGE(etat, ...)                                                                                    \
+#define TARVEL_INSTANCE_ACTUALISER(etat, ...)                                                                          \
     template void Persos::actualiser<messages::EtatPerso::etat>(                                                       \
         const messages::MessageEtat<messages::EtatPerso::etat>& message);
-TARVEL_ETATS_PERSOS(TARVEL_AFFICHAGE, TARVEL_AFFICHAGE)
-#undef TARVEL_AFFICHAGE
+TARVEL_ETATS_PERSOS(TARVEL_INSTANCE_ACTUALISER, TARVEL_INSTANCE_ACTUALISER)
+#undef TARVEL_INSTANCE_ACTUALISER
+
+bool Persos::attend_sa_creation(messages::EtatPerso etat)
+{
+    bool resultat = false;
+    messages::pour_chaque_etat([&]<messages::EtatPerso ligne>() {
+        if (ligne == etat)
+            resultat = attend<ligne>();
+    });
+    return resultat;
+}
+
+void Persos::appliquer_memoire(int id)
+{
+    const auto entree = _memoires.extract(id);
+    if (!entree)
+        return;
+    messages::pour_chaque_etat([&]<messages::EtatPerso etat>() {
+        if (const auto& message = std::get<messages::rang(etat)>(entree.mapped()))
+            Affichage<etat>::appliquer(*this, *message);
+    });
+}
 
 void Persos::init_interface()
 {

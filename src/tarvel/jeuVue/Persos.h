@@ -8,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,11 +48,14 @@ public:
     void deplacer_perso_mobile(const messages::MessagePersoDeplacer& deplacement, double duree);
     void detruire_perso(int id);
 
-    /// Applies one record of a state of messages/Etats.h, by its row in Persos.cpp.
+    /// Applies one record of a state of messages/Etats.h, by its row in Persos.cpp. For an id that is not drawn it is
+    /// held until the creation when its row says so, and dropped otherwise.
     template <messages::EtatPerso etat>
     void actualiser(const messages::MessageEtat<etat>& message);
+    /// Whether a record of that state waits for its entity's creation.
+    static bool attend_sa_creation(messages::EtatPerso etat);
 
-    // Dropped for an id that is not drawn.
+    // Dropped for an id that is not drawn: `actualiser` holds what must wait.
     void orienter_perso(int id, int orientation);
     void decaler_y_perso(int id, int decalageY);
     void actualiser_etape_perso(int id, int etape);
@@ -64,15 +66,15 @@ public:
     void actualiser_travail(int id, double coef);
     /// The stock gauge of the entity the hero works at, on the side away from him.
     void actualiser_travail_quantite(int id, double niveau);
-
-    // Held until the entity's creation.
     void rotation_perso(int id, double rotation);
-    void actualiser_vie_perso(int id, double vie);
-    void actualiser_bulle_perso(int id, const std::string& texte);
     void apparence_perso(int id, const messages::Apparence& apparence);
     void couleur_perso(int id, int couleur);
     void monture_perso(int id, const std::string& monture);
     void actualiser_caserne_perso(int id, int soldats);
+
+    // Held until the entity's creation by the bars and the bubbles.
+    void actualiser_vie_perso(int id, double vie);
+    void actualiser_bulle_perso(int id, const std::string& texte);
 
     /// Takes up the pictures that come with the interface's atlas.
     void init_interface();
@@ -81,14 +83,6 @@ public:
     void reprendre();
 
 private:
-    struct Memoire {
-        std::optional<messages::Apparence> apparence;
-        int couleur = 0;
-        std::string monture;
-        double rotation = 0;
-        int soldats = 0;
-    };
-
     template <class T>
     T* trouver_comme(int id) const;
     void appliquer_memoire(int id);
@@ -98,7 +92,8 @@ private:
     FabriquePersos _fabrique;
     std::map<int, std::shared_ptr<Perso>> _persos;
     std::shared_ptr<Mobile> _joueur;
-    std::unordered_map<int, Memoire> _memoires;
+    /// The records that wait for an entity's creation, the latest of each state.
+    std::unordered_map<int, messages::EtatsEnAttente> _memoires;
     /// Entities destroyed before they were drawn.
     std::unordered_set<int> _memoireDestruction;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tarvel/messages/Apparence.h"
 #include "tarvel/messages/MessagesPerso.h"
 
 #include <array>
@@ -14,6 +15,23 @@ namespace tarvel::messages {
 
 // Each state below has a record whose field bears the name that the state has where the simulation keeps it and where
 // the view shows it. A new state's record goes here too.
+
+struct MessagePersoOrienter {
+    static constexpr int DEFAUT = 0;
+    static constexpr int BAS = 0;
+    static constexpr int HAUT = 1;
+    static constexpr int GAUCHE = 2;
+    static constexpr int DROITE = 3;
+
+    int id = 0;
+    int orientation = DEFAUT;
+};
+
+/// Of a turret or a missile, in radians.
+struct MessagePersoRotation {
+    int id = 0;
+    double rotation = 0;
+};
 
 /// What remains of the life, from 0 to 1.
 struct MessagePersoActualiserVie {
@@ -54,6 +72,12 @@ struct MessagePersoVisible {
     bool visible = false;
 };
 
+/// The layers of a townsperson's look.
+struct MessagePersoApparence {
+    int id = 0;
+    Apparence apparence{};
+};
+
 /// The id of the mount's record, empty for none.
 struct MessagePersoMonture {
     int id = 0;
@@ -62,26 +86,40 @@ struct MessagePersoMonture {
 
 } // namespace tarvel::messages
 
-/// Every state that the simulation keeps for each entity and the view shows, written once. A row gives the state's
-/// name, the member of `Protocole` that carries it, its record, and the name of the channel that it crosses on: for a
-/// `TAMPON` row a shared buffer's wake-up, followed by its layout in `formats`; for a `CANAL` row a channel of its own.
-/// The protocol, the viewer's filter and the view walk this list; docs/architecture.md says what else a new state
-/// needs.
-#define TARVEL_ETATS_PERSOS(TAMPON, CANAL)                                                                             \
-    TAMPON(orientation, orientation, MessagePersoOrienter, "messagePersoOrienter", ORIENTATION)                        \
-    TAMPON(rotation, rotation, MessagePersoRotation, "messagePersoRotation", ROTATION)                                 \
-    TAMPON(vie, actualiserVie, MessagePersoActualiserVie, "messagePersoActualiserVie", FRACTION)                       \
-    TAMPON(etape, actualiserEtape, MessagePersoActualiserEtape, "messagePersoActualiserEtape", ETAPE)                  \
-    TAMPON(decalageY, decalageY, MessagePersoDecalerY, "messagePersoDecalerY", OCTET)                                  \
-    TAMPON(fantome, actualiserFantome, MessagePersoFantome, "messagePersoFantome",                                     \
-           UN_CHAMP<&MessagePersoFantome::fantome>)                                                                    \
-    TAMPON(visible, actualiserVisible, MessagePersoVisible, "messagePersoVisible",                                     \
-           UN_CHAMP<&MessagePersoVisible::visible>)                                                                    \
-    TAMPON(apparence, apparence, MessagePersoApparence, "messagePersoApparence", APPARENCE)                            \
-    TAMPON(couleur, couleur, MessagePersoCouleur, "messagePersoCouleur", COULEUR)                                      \
-    TAMPON(monture, monture, MessagePersoMonture, "messagePersoMonture", UN_CHAMP<&MessagePersoMonture::monture>)      \
+/// Every shared buffer and every state of an entity, written once, in the order in which the simulation wakes the view
+/// for the buffers at the end of each frame, which is the order in which the view applies them (the positions block
+/// goes right after the creations). A `TAMPON` row is a buffer that holds no state: its member of `Protocole`, its
+/// record, its wake-up and its layout in `formats`. An `ETAT` row is a state that crosses in a buffer: the state's
+/// name, then the same four. A `CANAL` row is a state that crosses on a channel of its own instead: its name, its
+/// member, its record and the channel's name. The protocol, the viewer's filter and the view walk this list;
+/// docs/architecture.md says what else a new state needs.
+#define TARVEL_TAMPONS(TAMPON, ETAT, CANAL)                                                                            \
+    TAMPON(creations, MessagePersoCreer, "messagePersoCreer", CREATION)                                                \
+    ETAT(orientation, orientation, MessagePersoOrienter, "messagePersoOrienter", ORIENTATION)                          \
+    ETAT(rotation, rotation, MessagePersoRotation, "messagePersoRotation", ROTATION)                                   \
+    ETAT(vie, actualiserVie, MessagePersoActualiserVie, "messagePersoActualiserVie", FRACTION)                         \
+    ETAT(etape, actualiserEtape, MessagePersoActualiserEtape, "messagePersoActualiserEtape", ETAPE)                    \
+    ETAT(decalageY, decalageY, MessagePersoDecalerY, "messagePersoDecalerY", OCTET)                                    \
+    TAMPON(actualiserBulle, MessagePersoActualiserTexte, "messagePersoActualiserBulle", TEXTE)                         \
+    ETAT(fantome, actualiserFantome, MessagePersoFantome, "messagePersoFantome",                                       \
+         UN_CHAMP<&MessagePersoFantome::fantome>)                                                                      \
+    ETAT(visible, actualiserVisible, MessagePersoVisible, "messagePersoVisible",                                       \
+         UN_CHAMP<&MessagePersoVisible::visible>)                                                                      \
+    ETAT(apparence, apparence, MessagePersoApparence, "messagePersoApparence", APPARENCE)                              \
+    ETAT(couleur, couleur, MessagePersoCouleur, "messagePersoCouleur", COULEUR)                                        \
+    ETAT(monture, monture, MessagePersoMonture, "messagePersoMonture", UN_CHAMP<&MessagePersoMonture::monture>)        \
     /* The garrison is no buffer record: a channel of its own carries it (and may overtake the barracks' creation). */ \
-    CANAL(caserne, messagePersoActualiserCaserne, MessagePersoActualiserCaserne, "messagePersoActualiserCaserne")
+    CANAL(soldats, messagePersoActualiserCaserne, MessagePersoActualiserCaserne, "messagePersoActualiserCaserne")      \
+    TAMPON(animer, MessagePersoActualiserTexte, "messagePersoAnimer", TEXTE)                                           \
+    TAMPON(detruire, MessagePersoActualiser, "messagePersoDetruire", IDENTIFIANT)                                      \
+    TAMPON(effets, MessageEffet, "messageEffetAfficher", EFFET)
+
+/// Expands a row of `TARVEL_TAMPONS` to nothing. It stays defined, since the list of states expands through it wherever
+/// that list is used.
+#define TARVEL_SANS_LIGNE(...)
+
+/// The states alone, the `ETAT` and `CANAL` rows of `TARVEL_TAMPONS`, in its order.
+#define TARVEL_ETATS_PERSOS(ETAT, CANAL) TARVEL_TAMPONS(TARVEL_SANS_LIGNE, ETAT, CANAL)
 
 namespace tarvel::messages {
 
@@ -95,27 +133,22 @@ enum class EtatPerso { TARVEL_ETATS_PERSOS(TARVEL_ETAT_ENUMERE, TARVEL_ETAT_ENUM
 template <EtatPerso etat>
 struct DeclarationEtat;
 
-#define TARVEL_ETAT_TAMPON(etat, champ, Record, reveil, format)                                                        \
-    template <>                                                                                                        \
-    struct DeclarationEtat<EtatPerso::etat> {                                                                          \
-        using Message = Record;                                                                                        \
-        static constexpr std::string_view nom = #etat;                                                                 \
-        static constexpr std::string_view membre = #champ;                                                             \
-        static constexpr std::string_view canal = reveil;                                                              \
-        static constexpr bool tampon = true;                                                                           \
-    };
-#define TARVEL_ETAT_CANAL(etat, champ, Record, nomCanal)                                                               \
+#define TARVEL_ETAT_DECLARATION(etat, champ, Record, nomCanal, enTampon)                                               \
     template <>                                                                                                        \
     struct DeclarationEtat<EtatPerso::etat> {                                                                          \
         using Message = Record;                                                                                        \
         static constexpr std::string_view nom = #etat;                                                                 \
         static constexpr std::string_view membre = #champ;                                                             \
         static constexpr std::string_view canal = nomCanal;                                                            \
-        static constexpr bool tampon = false;                                                                          \
+        static constexpr bool tampon = enTampon;                                                                       \
     };
+#define TARVEL_ETAT_TAMPON(etat, champ, Record, reveil, format)                                                        \
+    TARVEL_ETAT_DECLARATION(etat, champ, Record, reveil, true)
+#define TARVEL_ETAT_CANAL(etat, champ, Record, nomCanal) TARVEL_ETAT_DECLARATION(etat, champ, Record, nomCanal, false)
 TARVEL_ETATS_PERSOS(TARVEL_ETAT_TAMPON, TARVEL_ETAT_CANAL)
 #undef TARVEL_ETAT_TAMPON
 #undef TARVEL_ETAT_CANAL
+#undef TARVEL_ETAT_DECLARATION
 
 #define TARVEL_ETAT_LISTE(etat, ...) EtatPerso::etat,
 inline constexpr std::array ETATS_PERSOS{TARVEL_ETATS_PERSOS(TARVEL_ETAT_LISTE, TARVEL_ETAT_LISTE)};

@@ -57,8 +57,12 @@ struct MessageInfosMonde {
 /// One of the wave scheduler's counters: on its three channels the seconds until the next wave, the number of the
 /// last wave sent, and the number of waves.
 struct MessageInfosVague {
-    std::string id{}; ///< Always "": a wave has no record of its own.
     int nombre = 0;
+};
+
+/// The epoch that the hero's town has reached.
+struct MessageInfosEpoque {
+    int noEpoque = 0;
 };
 
 /// One of the hero's information lines.
@@ -77,8 +81,7 @@ struct MessageJoueurDonnees {
     std::string infos{};
 };
 
-/// What the hero is after, and where. On the quantity channel the three fields are instead the work target's entity id,
-/// the quantity that it has left and its full quantity.
+/// What the hero is after, and where.
 struct MessageJoueurCible {
     static constexpr int ACTION_ARRET = 0;
     static constexpr int ACTION_DEPLACEMENT = 1;
@@ -89,6 +92,13 @@ struct MessageJoueurCible {
     int type = ACTION_ARRET;
     double cibleX = 0;
     double cibleY = 0;
+};
+
+/// How much is left at what the hero works at, as the hero's event tells it; 0 of 0 clears the display.
+struct MessageCibleQuantite {
+    int id = 0; ///< The work target.
+    int quantite = 0;
+    int quantiteMax = 0;
 };
 
 /// A new entry of the hero's inventory.

@@ -2,8 +2,6 @@
 
 // The records that describe the entities on the map. `id` is the entity's id.
 
-#include "tarvel/messages/Apparence.h"
-
 #include <string>
 
 namespace tarvel::messages {
@@ -33,44 +31,13 @@ struct MessagePersoDeplacer {
     bool operator==(const MessagePersoDeplacer&) const = default;
 };
 
-struct MessagePersoOrienter {
-    static constexpr int DEFAUT = 0;
-    static constexpr int BAS = 0;
-    static constexpr int HAUT = 1;
-    static constexpr int GAUCHE = 2;
-    static constexpr int DROITE = 3;
-
-    int id = 0;
-    int orientation = DEFAUT;
-};
-
-struct MessagePersoRotation {
-    int id = 0;
-    double rotation = 0;
-};
-
 struct MessagePersoActualiser {
     int id = 0;
-};
-
-struct MessagePersoActualiserNombre {
-    int id = 0;
-    double nombre = 0;
-};
-
-struct MessagePersoActualiserEntier {
-    int id = 0;
-    int entier = 0;
 };
 
 struct MessagePersoActualiserTexte {
     int id = 0;
     std::string texte{};
-};
-
-struct MessagePersoApparence {
-    int id = 0;
-    Apparence apparence{};
 };
 
 struct MessagePersoBooleen {

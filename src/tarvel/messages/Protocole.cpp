@@ -12,7 +12,7 @@ std::array<TamponBrut*, Protocole::NB_TAMPONS> Protocole::tampons()
 {
 #define TARVEL_TAMPON(membre, ...) &membre,            // NOLINT(bugprone-macro-parentheses)
 #define TARVEL_ETAT_TAMPON(etat, membre, ...) &membre, // NOLINT(bugprone-macro-parentheses)
-    return {TARVEL_TAMPONS(TARVEL_TAMPON, TARVEL_ETAT_TAMPON, TARVEL_TAMPON_AUCUN)};
+    return {TARVEL_TAMPONS(TARVEL_TAMPON, TARVEL_ETAT_TAMPON, TARVEL_SANS_LIGNE)};
 #undef TARVEL_TAMPON
 #undef TARVEL_ETAT_TAMPON
 }

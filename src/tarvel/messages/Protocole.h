@@ -27,21 +27,10 @@ struct Protocole {
     template <class T>
     using Canal = platform::Channel<T>;
 
-    /// Every buffer, declared once, in the order of their wake-ups: the creations, the speech, the states of an entity
-    /// that cross in a buffer, then the animations, the destructions and the effects. A `TAMPON` row gives the member,
-    /// its record, its wake-up and its layout in `formats`; the states come as their rows of `TARVEL_ETATS_PERSOS`, a
-    /// buffer's to `ETAT`, a channel's to `CANAL`. The members, `tampons()` and `NB_TAMPONS` all expand it.
-#define TARVEL_TAMPONS(TAMPON, ETAT, CANAL)                                                                            \
-    TAMPON(creations, MessagePersoCreer, "messagePersoCreer", CREATION)                                                \
-    TAMPON(actualiserBulle, MessagePersoActualiserTexte, "messagePersoActualiserBulle", TEXTE)                         \
-    TARVEL_ETATS_PERSOS(ETAT, CANAL)                                                                                   \
-    TAMPON(animer, MessagePersoActualiserTexte, "messagePersoAnimer", TEXTE)                                           \
-    TAMPON(detruire, MessagePersoActualiser, "messagePersoDetruire", IDENTIFIANT)                                      \
-    TAMPON(effets, MessageEffet, "messageEffetAfficher", EFFET)
+    /// The buffers, which `TARVEL_TAMPONS` (messages/Etats.h) declares with the states, in the order of their wake-ups.
 #define TARVEL_TAMPON_COMPTE(...) +1 // NOLINT(bugprone-macro-parentheses)
-#define TARVEL_TAMPON_AUCUN(...)
     static constexpr std::size_t NB_TAMPONS =
-        0 TARVEL_TAMPONS(TARVEL_TAMPON_COMPTE, TARVEL_TAMPON_COMPTE, TARVEL_TAMPON_AUCUN);
+        0 TARVEL_TAMPONS(TARVEL_TAMPON_COMPTE, TARVEL_TAMPON_COMPTE, TARVEL_SANS_LIGNE);
 #undef TARVEL_TAMPON_COMPTE
 
     Protocole();
@@ -123,7 +112,7 @@ struct Protocole {
     Canal<MessageJoueurDonnees> messageInfosJoueur{"messageInfosJoueur", versInterface};
     Canal<MessageInfosTravail> messageJaugeTravail{"messageJaugeTravail", versInterface};
     Canal<MessageJoueurCible> messageCibleJoueur{"messageCibleJoueur", versInterface};
-    Canal<MessageJoueurCible> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
+    Canal<MessageCibleQuantite> messageCibleQuantiteJoueur{"messageCibleQuantiteJoueur", versInterface};
     Canal<std::string> messageSonJouer{"messageSonJouer", versInterface};
     Canal<std::vector<bool>> messageEmplacementConstructionLibre{"messageEmplacementConstructionLibre", versInterface};
 
@@ -135,12 +124,12 @@ struct Protocole {
     Canal<MessageInfosVague> messageVagueActualiserNumero{"messageVagueActualiserNumero", versInterface};
     Canal<MessageInfosVague> messageVagueActualiserNombre{"messageVagueActualiserNombre", versInterface};
     Canal<double> messageEpoqueActualiserTemps{"messageEpoqueActualiserTemps", versInterface};
-    Canal<MessageEntier> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
+    Canal<MessageInfosEpoque> messageEpoqueActualiserNumero{"messageEpoqueActualiserNumero", versInterface};
 
     // To the interface: the entities. `lire_positions` reads the block that the first channel carries.
     Canal<platform::Bytes> messagePersoDeplacer{"messagePersoDeplacer", versInterface};
     Canal<MessagePersoActualiserTexte> messagePersoChoisirFabrication{"messagePersoChoisirFabrication", versInterface};
-    // The buffers and the states of an entity, by their rows above and in messages/Etats.h;
+    // The buffers and the states of an entity, by their rows in messages/Etats.h;
     // `etat_perso<EtatPerso::...>()` finds a state's. NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names.
 #define TARVEL_TAMPON_MEMBRE(membre, Message, reveil, format)                                                          \
     Tampon<Message> membre{reveil, versInterface, mutex, formats::format};

@@ -156,7 +156,7 @@ struct Source<EtatPerso::monture> {
 };
 
 template <>
-struct Source<EtatPerso::caserne> {
+struct Source<EtatPerso::soldats> {
     using Classe = BatimentCaserne;
     static constexpr const auto& evenement = PersosEvent::ACTUALISER_SOLDATS;
     static int lire(const BatimentCaserne& perso, const Persos& /*persos*/)

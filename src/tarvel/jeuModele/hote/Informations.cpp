@@ -90,6 +90,11 @@ MessageJoueurCible message_de(const CibleEvent& event)
     return {event.typeCible, static_cast<double>(event.cibleX), static_cast<double>(event.cibleY)};
 }
 
+MessageCibleQuantite message_de(const QuantiteCibleEvent& event)
+{
+    return {event.id, event.quantite, event.quantiteMax};
+}
+
 std::string message_de(const SonEvent& event)
 {
     return event.chemin;
@@ -100,9 +105,9 @@ MessageInfosMonde message_de(const VaguesActualiserEvent& event)
     return {event.nombre};
 }
 
-double message_de(const EpoqueEvent& event)
+double message_de(const ProgressionEpoqueEvent& event)
 {
-    return event.nombre;
+    return event.progression;
 }
 
 /// Sends a source's events on their channels, for as long as the owner lives.
@@ -233,7 +238,7 @@ void Informations::suivre_activite(Joueur& heros)
     relayer(JaugeEvent::ACTUALISER_JAUGE_TRAVAIL, _protocole.messageJaugeTravail);
     relayer(JoueurEvent::ACTUALISER_INFOS, _protocole.messageInfosJoueur);
     relayer(CibleEvent::ACTUALISER_CIBLE, _protocole.messageCibleJoueur);
-    relayer(CibleEvent::ACTUALISER_QUANTITE, _protocole.messageCibleQuantiteJoueur);
+    relayer(QuantiteCibleEvent::ACTUALISER_QUANTITE, _protocole.messageCibleQuantiteJoueur);
     relayer(SonEvent::JOUER_SON, _protocole.messageSonJouer);
 }
 
@@ -249,8 +254,8 @@ void Informations::suivre_vagues(Vagues& vagues)
 
 void Informations::suivre_ville(Ville& ville)
 {
-    ville.on(EpoqueEvent::ACTUALISER_NO_EPOQUE, *this, &Informations::actualiser_numeroEpoque);
-    Relais{*this, ville}(EpoqueEvent::ACTUALISER_TEMPS, _protocole.messageEpoqueActualiserTemps);
+    ville.on(EpoqueEvent::ACTUALISER_NO_EPOQUE, *this, &Informations::actualiser_noEpoque);
+    Relais{*this, ville}(ProgressionEpoqueEvent::ACTUALISER_TEMPS, _protocole.messageEpoqueActualiserTemps);
 }
 
 void Informations::message_normal(std::string texte)
@@ -290,13 +295,12 @@ void Informations::fantome_perso(const PersosEvent& event)
     }
 }
 
-void Informations::actualiser_numeroEpoque(const EpoqueEvent& event)
+void Informations::actualiser_noEpoque(const EpoqueEvent& event)
 {
     const Donnees& donnees = _monde.donnees();
-    const int epoque = to_int(event.nombre);
-    _protocole.messageEpoqueActualiserNumero.send({epoque});
-    if (epoque > event.ville->epoqueDepart && epoque < std::ssize(donnees.epoques)) {
-        message_important(donnees.epoques[epoque]->message.en(donnees.langue));
+    _protocole.messageEpoqueActualiserNumero.send({event.noEpoque});
+    if (event.noEpoque > event.ville->epoqueDepart && event.noEpoque < std::ssize(donnees.epoques)) {
+        message_important(donnees.epoques[event.noEpoque]->message.en(donnees.langue));
     }
 }
 

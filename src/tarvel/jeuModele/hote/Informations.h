@@ -44,7 +44,7 @@ private:
 
     void afficher_gain_niveau(std::string_view cle, const std::string& id, int score);
     void fantome_perso(const PersosEvent& event);
-    void actualiser_numeroEpoque(const EpoqueEvent& event);
+    void actualiser_noEpoque(const EpoqueEvent& event);
 
     Monde& _monde;
     messages::Protocole& _protocole;

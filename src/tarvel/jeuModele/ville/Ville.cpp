@@ -75,7 +75,7 @@ void Ville::definir_actif(bool actif)
 
 void Ville::recuperer_infos()
 {
-    emit(EpoqueEvent::ACTUALISER_NO_EPOQUE, {static_cast<double>(_epoqueActuelle), this});
+    emit(EpoqueEvent::ACTUALISER_NO_EPOQUE, {_epoqueActuelle, this});
     if (possede_decompte()) {
         annoncer_progres();
     }
@@ -103,7 +103,7 @@ int Ville::duree_epoque() const
 void Ville::annoncer_progres()
 {
     const double duree = static_cast<double>(_temps.count()) + _decalageCompteur;
-    emit(EpoqueEvent::ACTUALISER_TEMPS, {_epoqueActuelle < _epoqueFin ? ticks_ecoules() / duree : 1, this});
+    emit(ProgressionEpoqueEvent::ACTUALISER_TEMPS, {_epoqueActuelle < _epoqueFin ? ticks_ecoules() / duree : 1, this});
 }
 
 // The next countdown starts before the notice, whose listeners may switch it off.
@@ -115,7 +115,7 @@ void Ville::changer_epoque()
         _temps.armer(duree_epoque());
         reprendre();
     }
-    emit(EpoqueEvent::ACTUALISER_NO_EPOQUE, {static_cast<double>(_epoqueActuelle), this});
+    emit(EpoqueEvent::ACTUALISER_NO_EPOQUE, {_epoqueActuelle, this});
 }
 
 } // namespace tarvel::jeuModele

@@ -10,11 +10,19 @@ class Donnees;
 class Monde;
 class Ville;
 
+/// The epoch that a town has reached.
 struct EpoqueEvent {
-    static constexpr EventType<EpoqueEvent> ACTUALISER_TEMPS{"actualiserTemps"};        ///< Progress, 0 to 1.
-    static constexpr EventType<EpoqueEvent> ACTUALISER_NO_EPOQUE{"actualiserNoEpoque"}; ///< The town's epoch.
+    static constexpr EventType<EpoqueEvent> ACTUALISER_NO_EPOQUE{"actualiserNoEpoque"};
 
-    double nombre = 0;
+    int noEpoque = 0;
+    Ville* ville = nullptr;
+};
+
+/// How far a town has gone through its epoch.
+struct ProgressionEpoqueEvent {
+    static constexpr EventType<ProgressionEpoqueEvent> ACTUALISER_TEMPS{"actualiserTemps"};
+
+    double progression = 0; ///< From 0 to 1.
     Ville* ville = nullptr;
 };
 

@@ -68,7 +68,7 @@ void Routage::brancher_monde()
     p.messageVagueActualiserNombre.receive(*this,
                                            [&iu](const MessageInfosVague& m) { iu.actualiser_nb_vagues(m.nombre); });
     p.messageEpoqueActualiserTemps.receive(*this, [&iu](double temps) { iu.actualiser_epoque_temps(temps); });
-    p.messageEpoqueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_epoque(m.entier); });
+    p.messageEpoqueActualiserNumero.receive(*this, [&iu](const auto& m) { iu.actualiser_epoque(m.noEpoque); });
     p.messageDebug.receive(*this, &Routage::afficher_debug);
 }
 
@@ -80,8 +80,9 @@ void Routage::brancher_carte()
     p.messageJaugeTravail.receive(
         *this, [&persos](const MessageInfosTravail& travail) { persos.actualiser_travail(travail.id, travail.coef); });
     p.messageCibleJoueur.receive(*this, [&persos](const auto& m) { persos.cible().actualiser(m); });
-    p.messageCibleQuantiteJoueur.receive(*this, [&persos](const MessageJoueurCible& stock) {
-        persos.actualiser_travail_quantite(stock.type, stock.cibleY > 0 ? stock.cibleX / stock.cibleY : 0);
+    p.messageCibleQuantiteJoueur.receive(*this, [&persos](const MessageCibleQuantite& stock) {
+        const double niveau = stock.quantiteMax > 0 ? static_cast<double>(stock.quantite) / stock.quantiteMax : 0;
+        persos.actualiser_travail_quantite(stock.id, niveau);
     });
 }
 

@@ -152,9 +152,9 @@ IU::Chargee::Chargee(IU& racine, const ImagesIU& images, const EnAttente& attent
     }
     racine.recadrer_tout(*this);
     boutonsRonds->definir_fantome(attente.fantome);
-    if (attente.epoque >= 0) {
-        racine._fixes->jaugeEpoque->definir_numero(attente.epoque);
-        barres->actualiser_epoque(attente.epoque);
+    if (attente.noEpoque >= 0) {
+        racine._fixes->jaugeEpoque->definir_noEpoque(attente.noEpoque);
+        barres->actualiser_epoque(attente.noEpoque);
     }
     for (const Json& evenement : attente.evenements)
         racine.appliquer_evenement(*this, evenement);

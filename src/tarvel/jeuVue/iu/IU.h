@@ -99,7 +99,7 @@ public:
     void actualiser_vague_numero(int numero);
     void actualiser_nb_vagues(int nombre);
     void actualiser_epoque_temps(double progression);
-    void actualiser_epoque(int numero);
+    void actualiser_epoque(int noEpoque);
     void actualiser_vivant(bool fantome);
     void actualiser_infos_joueur(const messages::MessageJoueurDonnees& infos);
     /// Applies a change of the inventory to its window, the attack button and the upgrade bar. With `joueur`, the
@@ -132,7 +132,7 @@ private:
     /// (a mission's dialogue, for its pictures) runs in order right after `FINIR_CHARGEMENT`. The rest is left out, as
     /// the view asks the simulation for all of it again when `FINIR_CHARGEMENT` comes.
     struct EnAttente {
-        int epoque = -1;
+        int noEpoque = -1;
         bool fantome = false;
         std::vector<Json> evenements;
         std::vector<std::function<void()>> apresChargement;

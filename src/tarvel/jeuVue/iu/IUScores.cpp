@@ -115,13 +115,13 @@ void IU::actualiser_epoque_temps(double progression)
     _fixes->jaugeEpoque->definir_temps(progression);
 }
 
-void IU::actualiser_epoque(int numero)
+void IU::actualiser_epoque(int noEpoque)
 {
-    _fixes->jaugeEpoque->definir_numero(numero);
+    _fixes->jaugeEpoque->definir_noEpoque(noEpoque);
     if (_chargee)
-        _chargee->barres->actualiser_epoque(numero);
+        _chargee->barres->actualiser_epoque(noEpoque);
     else
-        _enAttente.epoque = numero;
+        _enAttente.noEpoque = noEpoque;
 }
 
 void IU::actualiser_vivant(bool fantome)

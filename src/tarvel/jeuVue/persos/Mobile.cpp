@@ -86,10 +86,8 @@ void Mobile::definir_apparence(const messages::Apparence& apparence)
 
 void Mobile::definir_couleur(int couleur)
 {
-    if (couleur < 0)
-        set_color_matrix(std::nullopt);
-    else
-        set_color_matrix(ColorMatrix::tint(static_cast<Rgb>(couleur), FORCE_TEINTE));
+    teinter(messages::EtatPerso::couleur,
+            couleur < 0 ? std::nullopt : std::optional(ColorMatrix::tint(static_cast<Rgb>(couleur), FORCE_TEINTE)));
 }
 
 void Mobile::definir_pas(int pas)

@@ -5,6 +5,8 @@
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/commun/Services.h"
 
+#include <ranges>
+
 namespace tarvel::jeuVue {
 
 namespace {
@@ -24,6 +26,20 @@ Perso::Perso(const commun::Services& services) : qualite(services.graphismes.qua
 Animator& Perso::animateur() const
 {
     return _services.stage.animator();
+}
+
+void Perso::teinter(messages::EtatPerso etat, const std::optional<ColorMatrix>& teinte)
+{
+    if (teinte)
+        _teintes.insert_or_assign(etat, *teinte);
+    else
+        _teintes.erase(etat);
+    if (_teintes.empty())
+        return set_color_matrix(std::nullopt);
+    ColorMatrix ensemble;
+    for (const ColorMatrix& sienne : std::views::values(_teintes))
+        ensemble = sienne * ensemble;
+    set_color_matrix(ensemble);
 }
 
 void Perso::charger(const std::string& fichier)

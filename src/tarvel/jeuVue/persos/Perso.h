@@ -4,7 +4,10 @@
 #include "platform/display/Tween.h"
 #include "tarvel/Plateforme.h"
 #include "tarvel/jeuVue/persos/PersoEvent.h"
+#include "tarvel/messages/Etats.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +56,10 @@ public:
     /// Stops every tween and undoes what a "pop" left of the scale.
     void immobiliser();
     virtual void definir_rotation(double rotation) { set_rotation(rotation); }
+    /// Gives the figure the tint of one of its states, or with none lifts it. Each state's tint lies over those of the
+    /// states before it in messages/Etats.h, so that one state's change never wipes another's: the figure's own colour
+    /// filter is theirs, and nothing else may set it.
+    void teinter(messages::EtatPerso etat, const std::optional<ColorMatrix>& teinte);
     virtual void detruire();
 
 protected:
@@ -76,6 +83,7 @@ private:
     const commun::Services& _services;
     std::string _fichier;
     Vec2 _echelle{1, 1}; ///< The resting scale.
+    std::map<messages::EtatPerso, ColorMatrix> _teintes;
     bool _animable = false;
     bool _detruit = false;
 };

@@ -71,7 +71,7 @@ void MarqueurCible::actualiser_cibleTravail()
 void MarqueurCible::actualiser_quantite_cibleTravail()
 {
     if (const Producteur* lieu = _travail->producteur()) {
-        _joueur.emit(CibleEvent::ACTUALISER_QUANTITE, {_travail->id, lieu->quantite(), lieu->quantiteMax});
+        _joueur.emit(QuantiteCibleEvent::ACTUALISER_QUANTITE, {_travail->id, lieu->quantite(), lieu->quantiteMax});
     }
 }
 
@@ -96,7 +96,7 @@ void MarqueurCible::finir_travail()
 
 void MarqueurCible::effacer_quantite(const Perso& cible)
 {
-    _joueur.emit(CibleEvent::ACTUALISER_QUANTITE, {cible.id, 0, 0});
+    _joueur.emit(QuantiteCibleEvent::ACTUALISER_QUANTITE, {cible.id, 0, 0});
 }
 
 void MarqueurCible::oublier()

@@ -30,14 +30,14 @@ JaugeEpoque::JaugeEpoque(const Contexte& contexte)
     add_child(_nom);
 }
 
-void JaugeEpoque::definir_numero(int numero)
+void JaugeEpoque::definir_noEpoque(int noEpoque)
 {
     const auto& epoques = _contexte.chargement().donneesEpoques;
     if (epoques.empty())
         return;
     const int derniere = static_cast<int>(epoques.size()) - 1;
-    _nom->set_text(_contexte.titre(epoques[bounded(numero, 0, derniere)]->id));
-    _jauge->definir_niveau(numero >= derniere ? 1 : 0);
+    _nom->set_text(_contexte.titre(epoques[bounded(noEpoque, 0, derniere)]->id));
+    _jauge->definir_niveau(noEpoque >= derniere ? 1 : 0);
 }
 
 void JaugeEpoque::definir_temps(double progression)

@@ -15,7 +15,7 @@ class JaugeEpoque : public Container, public Legende {
 public:
     explicit JaugeEpoque(const Contexte& contexte);
 
-    void definir_numero(int numero);
+    void definir_noEpoque(int noEpoque);
     /// From 0 to 1, at which the epoch stops progressing.
     void definir_temps(double progression);
 
