@@ -1,6 +1,7 @@
 #include "Banc.h"
 #include "platform/core/Log.h"
 #include "tarvel/jeuVue/effets/EffetAnimation.h"
+#include "tarvel/jeuVue/effets/EffetTexte.h"
 #include "tarvel/jeuVue/iu/jauges/JaugeVie.h"
 #include "tarvel/jeuVue/iu/jauges/Jauges.h"
 #include "tarvel/jeuVue/persos/Animation.h"
@@ -303,6 +304,70 @@ TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
     // A blow of a kind that shows nothing still shows its damage.
     ecrire(p->effets, {.x = 400, .y = 300, .score = -7});
     EXPECT_TRUE(affiche_texte("7"));
+}
+
+/// Damage numbers over the hero, as a fight sends them: each lands at a point of the body.
+class NombresTest : public PersosTest {
+protected:
+    void frapper(Vec2 impact, int degats)
+    {
+        ecrire(p->effets, {.x = to_int(impact.x), .y = to_int(impact.y), .score = -degats});
+    }
+
+    /// Names a number that runs into another, or that covers the hero's head.
+    std::string chevauchement()
+    {
+        const std::vector<EffetTexte*> nombres = find_all<EffetTexte>();
+        for (const EffetTexte* nombre : nombres) {
+            if (nombre->chiffres().bottom() > tete)
+                return nombre->text() + " covers the head";
+            for (const EffetTexte* autre : nombres) {
+                if (autre != nombre && autre->chiffres().intersects(nombre->chiffres()))
+                    return nombre->text() + " runs into " + autre->text();
+            }
+        }
+        return {};
+    }
+
+    void SetUp() override
+    {
+        PersosTest::SetUp();
+        tete = persos().joueur()->bounds().y;
+    }
+
+    double tete = 0;
+};
+
+TEST_F(NombresTest, NumbersThatRiseTogetherStandApartAboveTheHead)
+{
+    // Where blows land: on the face, the chest and the belt.
+    for (const auto& [impact, degats] :
+         {std::pair{JOUEUR + Vec2{-4, -36}, 17}, {JOUEUR + Vec2{3, -20}, 22}, {JOUEUR + Vec2{0, -30}, 19}})
+        p->effets.ecrire({.x = to_int(impact.x), .y = to_int(impact.y), .score = -degats});
+    vidanger();
+    ASSERT_EQ(find_all<EffetTexte>().size(), 3);
+    EXPECT_EQ(chevauchement(), "");
+
+    // Half-way up, the three leave room below them for the next.
+    advance(1'000);
+    frapper(JOUEUR + Vec2{0, -24}, 5);
+    ASSERT_EQ(find_all<EffetTexte>().size(), 4);
+    EXPECT_EQ(chevauchement(), "");
+}
+
+TEST_F(NombresTest, ALongFightKeepsItsNumbersApartAndAboutTheHead)
+{
+    // Four blows a second for ten seconds, more than one column carries off.
+    double plusHaut = tete;
+    for (int coup = 0; coup < 40; ++coup) {
+        frapper(JOUEUR + Vec2{coup % 5 * 3.0 - 6, -12.0 - coup % 4 * 8}, 10 + coup);
+        ASSERT_EQ(chevauchement(), "") << "blow " << coup;
+        for (const EffetTexte* nombre : find_all<EffetTexte>())
+            plusHaut = std::min(plusHaut, nombre->chiffres().y);
+        advance(250);
+    }
+    // The highest a number climbs is its own rise of 48 above three rows.
+    EXPECT_GT(plusHaut, tete - 48 - 3 * 28);
 }
 
 TEST_F(PersosTest, TheHerosMarkFollowsItsTargetAndASoldiersLastsASecond)

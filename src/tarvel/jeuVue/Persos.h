@@ -91,6 +91,8 @@ private:
 
     template <class T>
     T* trouver_comme(int id) const;
+    /// The drawn bounds of the figure that stands at a point of the world, if any.
+    std::optional<Rect> figure_sous(Vec2 point) const;
     void appliquer_memoire(int id);
     void suivre_deplacement(Perso& perso);
 
