@@ -279,6 +279,45 @@ TEST_F(PersosTest, ABubbleLastsAQuarterSecondForEachLetterOfItsLatestText)
     EXPECT_FALSE(affiche_texte("Été!"));
 }
 
+TEST_F(PersosTest, BubblesStandClearOfOneAnotherAndOfTheTopOfTheInterface)
+{
+    // What the letters of the texts on show that end so cover on the screen.
+    const auto lettres = [&](std::string_view texte) {
+        std::vector<Rect> zones;
+        for (const TextField* champ : find_all<TextField>()) {
+            if (champ->text().ends_with(texte) && champ->stage() && champ->visible())
+                zones.push_back(champ->transform_to(stage).apply(champ->text_bounds()));
+        }
+        return zones;
+    };
+    const std::string pierre = "I can't carry any more stone.";
+    const std::string bois = "Enough wood for now.";
+
+    // Three townsfolk side by side, two of whom say the same.
+    for (const int id : {1, 2, 3})
+        creer({.id = id, .race = "guard", .x = 390 + 10 * id, .y = 300});
+    ecrire(p->actualiserBulle, {1, pierre});
+    ecrire(p->actualiserBulle, {2, bois});
+    ecrire(p->actualiserBulle, {3, pierre});
+    step();
+    ASSERT_EQ(lettres(pierre).size(), 1) << "said once";
+    ASSERT_EQ(lettres(bois).size(), 1);
+    EXPECT_NEAR(lettres(pierre)[0].bottom(), 300 - 48 - 8, 0.5) << "the first keeps its place over its speaker";
+    EXPECT_LE(lettres(bois)[0].bottom(), lettres(pierre)[0].y) << "the next stands above it";
+
+    // A speaker high on the screen, under the goal line: its words come below the line.
+    iu().afficher_evenements(Json::parse(R"({"goal": ["Gather wood"]})"));
+    creer({.id = 4, .race = "guard", .x = 640, .y = 90});
+    ecrire(p->actualiserBulle, {4, "Enough stone for now."});
+    step();
+    const std::vector<Rect> but = lettres("Gather wood");
+    const std::vector<Rect> paroles = lettres("Enough stone for now.");
+    ASSERT_EQ(but.size(), 1);
+    ASSERT_EQ(paroles.size(), 1);
+    EXPECT_GE(paroles[0].y, but[0].bottom());
+    EXPECT_LT(lettres("Enough stone for now.")[0].y, but[0].bottom() + 48) << "still by its speaker";
+}
+
 TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
 {
     p->effets.ecrire({.x = 600, .y = 300, .effet = "spark"});

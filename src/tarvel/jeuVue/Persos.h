@@ -41,6 +41,7 @@ public:
     Mobile* joueur() const { return _joueur.get(); }
 
     iu::Jauges& jauges() const { return *_jauges; }
+    Bulles& bulles() const { return *_bulles; }
     Effets& effets() const { return *_effets; }
     Cible& cible() const { return *_cible; }
 

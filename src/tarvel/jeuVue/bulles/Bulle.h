@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 #include "tarvel/Plateforme.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarvel::commun {
@@ -21,14 +22,23 @@ public:
     /// Its time is up.
     static constexpr EventType<Event> EFFACER{"effacer"};
 
-    explicit Bulle(const commun::Services& services);
+    Bulle(const commun::Services& services, std::uint64_t rang);
 
     /// Starts its time again.
     void definir_texte(const std::string& texte);
+    /// Above the speaker's head, where it stands unless something is in the way.
     void placer_sur(const Perso& perso);
+    /// That far below its place above the head, or above it for less than 0.
+    void decaler(double dy);
+    /// What its letters cover, in its parent.
+    Rect lettres() const;
+    /// Older bubbles have smaller ranks, and keep their place when a new one comes in the way.
+    std::uint64_t rang() const { return _rang; }
 
 private:
     Timer _duree;
+    std::uint64_t _rang;
+    Vec2 _place;
 };
 
 } // namespace tarvel::jeuVue

@@ -1,9 +1,60 @@
 #include "tarvel/jeuVue/bulles/Bulles.h"
 
+#include "platform/core/EventLoop.h"
+#include "platform/display/Stage.h"
+#include "tarvel/commun/Services.h"
 #include "tarvel/jeuVue/bulles/Bulle.h"
 #include "tarvel/jeuVue/persos/Perso.h"
 
+#include <algorithm>
+#include <optional>
+#include <ranges>
+#include <utility>
+
 namespace tarvel::jeuVue {
+
+namespace {
+
+/// The room left between two bubbles, and between a bubble and the interface.
+constexpr double ECART = 2;
+
+const Rect* premiere_touchee(const Rect& zone, const std::vector<Rect>& obstacles)
+{
+    const auto touchee = std::ranges::find_if(
+        obstacles, [&zone](const Rect& obstacle) { return obstacle.inflated(ECART, ECART).intersects(zone); });
+    return touchee == obstacles.end() ? nullptr : &*touchee;
+}
+
+/// How far to move `zone` down (above 0) or up (below 0) to clear the bubbles placed and the zones. Up past the
+/// bubbles first, as a bubble stands above its speaker; should that meet a zone, down past both instead. Each move
+/// passes one obstacle for good, so a search takes at most as many moves as there are obstacles.
+double decalage(const Rect& zone, const std::vector<Rect>& placees, const std::vector<Rect>& zones)
+{
+    double dy = 0;
+    for (std::size_t essai = 0; essai <= placees.size(); ++essai) {
+        const Rect ici{zone.x, zone.y + dy, zone.width, zone.height};
+        if (premiere_touchee(ici, zones))
+            break;
+        const Rect* bulle = premiere_touchee(ici, placees);
+        if (!bulle)
+            return dy;
+        dy = bulle->y - ECART - zone.bottom();
+    }
+
+    std::vector<Rect> obstacles = placees;
+    obstacles.insert(obstacles.end(), zones.begin(), zones.end());
+    dy = 0;
+    for (std::size_t essai = 0; essai <= obstacles.size(); ++essai) {
+        const Rect ici{zone.x, zone.y + dy, zone.width, zone.height};
+        const Rect* obstacle = premiere_touchee(ici, obstacles);
+        if (!obstacle)
+            break;
+        dy = obstacle->bottom() + ECART - zone.y;
+    }
+    return dy;
+}
+
+} // namespace
 
 void Bulles::actualiser_texte(int id, const std::string& texte, const Perso* perso)
 {
@@ -13,8 +64,9 @@ void Bulles::actualiser_texte(int id, const std::string& texte, const Perso* per
     }
     std::shared_ptr<Bulle>& bulle = _bulles[id];
     if (!bulle) {
-        bulle = std::make_shared<Bulle>(_services);
+        bulle = std::make_shared<Bulle>(_services, ++_nbBulles);
         bulle->on(Bulle::EFFACER, *this, [this, id] { effacer(id); });
+        _services.loop.on(FrameEvent::FRAME, *this, &Bulles::ranger);
     }
     bulle->definir_texte(texte);
     actualiser_position(*perso);
@@ -45,6 +97,50 @@ void Bulles::effacer(int id)
     _memoireBulles.erase(id);
     if (const auto bulle = _bulles.extract(id))
         bulle.mapped()->remove_from_parent();
+    if (_bulles.empty())
+        _services.loop.off(FrameEvent::FRAME, *this, &Bulles::ranger);
+}
+
+void Bulles::ranger()
+{
+    std::vector<std::pair<int, Bulle*>> montrees;
+    for (const auto& [id, bulle] : _bulles) {
+        if (bulle->parent() && bulle->visible())
+            montrees.emplace_back(id, bulle.get());
+    }
+    std::ranges::sort(montrees, {}, [](const auto& montree) { return montree.second->rang(); });
+
+    const std::vector<Rect> interdites = zones();
+    std::vector<Rect> placees;
+    std::vector<const Bulle*> dites;
+    std::vector<int> redites;
+    for (const auto& [id, bulle] : montrees) {
+        bulle->decaler(0);
+        const Rect lettres = bulle->lettres();
+        // Two townsfolk who say the same thing side by side say it once.
+        if (std::ranges::any_of(dites, [&](const Bulle* dite) {
+                return dite->text() == bulle->text() && dite->lettres().intersects(lettres);
+            })) {
+            redites.push_back(id);
+            continue;
+        }
+        bulle->decaler(decalage(lettres, placees, interdites));
+        placees.push_back(bulle->lettres());
+        dites.push_back(bulle);
+    }
+    for (const int id : redites)
+        effacer(id);
+}
+
+std::vector<Rect> Bulles::zones() const
+{
+    std::vector<Rect> zones;
+    if (!_zones || !stage())
+        return zones;
+    const Transform versCalque = stage()->transform_to(*this);
+    for (const Rect& zone : _zones())
+        zones.push_back(versCalque.apply(zone));
+    return zones;
 }
 
 } // namespace tarvel::jeuVue
