@@ -35,17 +35,24 @@ void Bulle::definir_texte(const std::string& texte)
 void Bulle::placer_sur(const Perso& perso)
 {
     _place = {perso.x() - LARGEUR / 2, perso.y() - perso.hauteur - HAUTEUR - ECART};
-    set_position(_place);
+    decaler(_decalage);
 }
 
 void Bulle::decaler(double dy)
 {
+    _decalage = dy;
     set_position(_place.x, _place.y + dy);
 }
 
 Rect Bulle::lettres() const
 {
     return transform().apply(text_bounds());
+}
+
+Rect Bulle::lettres_a_sa_place() const
+{
+    const Rect ici = lettres();
+    return {ici.x, ici.y - _decalage, ici.width, ici.height};
 }
 
 } // namespace tarvel::jeuVue

@@ -26,12 +26,15 @@ public:
 
     /// Starts its time again.
     void definir_texte(const std::string& texte);
-    /// Above the speaker's head, where it stands unless something is in the way.
+    /// Above the speaker's head, where it stands unless something is in the way. It keeps its last move from there
+    /// until the next `decaler`.
     void placer_sur(const Perso& perso);
     /// That far below its place above the head, or above it for less than 0.
     void decaler(double dy);
     /// What its letters cover, in its parent.
     Rect lettres() const;
+    /// What they would cover at its place above the head.
+    Rect lettres_a_sa_place() const;
     /// Older bubbles have smaller ranks, and keep their place when a new one comes in the way.
     std::uint64_t rang() const { return _rang; }
 
@@ -39,6 +42,7 @@ private:
     Timer _duree;
     std::uint64_t _rang;
     Vec2 _place;
+    double _decalage = 0;
 };
 
 } // namespace tarvel::jeuVue

@@ -115,8 +115,7 @@ void Bulles::ranger()
     std::vector<const Bulle*> dites;
     std::vector<int> redites;
     for (const auto& [id, bulle] : montrees) {
-        bulle->decaler(0);
-        const Rect lettres = bulle->lettres();
+        const Rect lettres = bulle->lettres_a_sa_place();
         // Two townsfolk who say the same thing side by side say it once.
         if (std::ranges::any_of(dites, [&](const Bulle* dite) {
                 return dite->text() == bulle->text() && dite->lettres().intersects(lettres);
