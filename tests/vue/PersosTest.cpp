@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "tarvel/jeuVue/effets/EffetAnimation.h"
 #include "tarvel/jeuVue/effets/EffetTexte.h"
+#include "tarvel/jeuVue/iu/BoutonsRonds.h"
 #include "tarvel/jeuVue/iu/jauges/JaugeVie.h"
 #include "tarvel/jeuVue/iu/jauges/Jauges.h"
 #include "tarvel/jeuVue/persos/Animation.h"
@@ -279,7 +280,7 @@ TEST_F(PersosTest, ABubbleLastsAQuarterSecondForEachLetterOfItsLatestText)
     EXPECT_FALSE(affiche_texte("Été!"));
 }
 
-TEST_F(PersosTest, BubblesStandClearOfOneAnotherAndOfTheTopOfTheInterface)
+TEST_F(PersosTest, BubblesStandClearOfOneAnotherAndOfTheInterfaceAlongTheEdges)
 {
     // What the letters of the texts on show that end so cover on the screen.
     const auto lettres = [&](std::string_view texte) {
@@ -316,6 +317,22 @@ TEST_F(PersosTest, BubblesStandClearOfOneAnotherAndOfTheTopOfTheInterface)
     ASSERT_EQ(paroles.size(), 1);
     EXPECT_GE(paroles[0].y, but[0].bottom());
     EXPECT_LT(lettres("Enough stone for now.")[0].y, but[0].bottom() + 48) << "still by its speaker";
+
+    // One in the bottom right corner, under the column of round buttons: its words move in from the side.
+    creer({.id = 5, .race = "guard", .x = 1260, .y = 700});
+    ecrire(p->actualiserBulle, {5, "Enough wool for now."});
+    step();
+    const std::vector<Rect> laine = lettres("Enough wool for now.");
+    ASSERT_EQ(laine.size(), 1);
+    int boutons = 0;
+    for (const auto& bouton : iu().chargee().boutonsRonds->children()) {
+        if (!bouton->visible())
+            continue;
+        const Rect zone = bouton->bounds_in(stage);
+        boutons += zone.right() > 1270 && zone.bottom() > 600 ? 1 : 0;
+        EXPECT_FALSE(zone.intersects(laine[0])) << zone.x << ", " << zone.y;
+    }
+    EXPECT_GT(boutons, 0) << "a button stands where the speaker does";
 }
 
 TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)

@@ -179,10 +179,13 @@ void Jeu::construire_scene()
         scene.climat->amisMax = json::integer(scene.ville_du_joueur(), "characters");
     }
     scene.iu = std::make_shared<iu::IU>(_services, scene.config);
-    scene.persos->bulles().eviter([iu = std::weak_ptr(scene.iu)] {
-        const std::shared_ptr<iu::IU> interface = iu.lock();
-        return interface ? interface->zones_du_haut() : std::vector<Rect>();
-    });
+    const auto zones = [iu = std::weak_ptr(scene.iu)](auto lire) {
+        return [iu, lire] {
+            const std::shared_ptr<iu::IU> interface = iu.lock();
+            return interface ? (*interface.*lire)() : std::vector<Rect>();
+        };
+    };
+    scene.persos->bulles().eviter(zones(&iu::IU::zones_du_haut), zones(&iu::IU::zones_des_cotes));
 }
 
 void Jeu::brancher_regie()

@@ -38,10 +38,10 @@ void Bulle::placer_sur(const Perso& perso)
     decaler(_decalage);
 }
 
-void Bulle::decaler(double dy)
+void Bulle::decaler(Vec2 ecart)
 {
-    _decalage = dy;
-    set_position(_place.x, _place.y + dy);
+    _decalage = ecart;
+    set_position(_place + ecart);
 }
 
 Rect Bulle::lettres() const
@@ -52,7 +52,7 @@ Rect Bulle::lettres() const
 Rect Bulle::lettres_a_sa_place() const
 {
     const Rect ici = lettres();
-    return {ici.x, ici.y - _decalage, ici.width, ici.height};
+    return {ici.x - _decalage.x, ici.y - _decalage.y, ici.width, ici.height};
 }
 
 } // namespace tarvel::jeuVue

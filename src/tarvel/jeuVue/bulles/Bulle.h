@@ -29,8 +29,8 @@ public:
     /// Above the speaker's head, where it stands unless something is in the way. It keeps its last move from there
     /// until the next `decaler`.
     void placer_sur(const Perso& perso);
-    /// That far below its place above the head, or above it for less than 0.
-    void decaler(double dy);
+    /// That far from its place above the head.
+    void decaler(Vec2 ecart);
     /// What its letters cover, in its parent.
     Rect lettres() const;
     /// What they would cover at its place above the head.
@@ -42,7 +42,7 @@ private:
     Timer _duree;
     std::uint64_t _rang;
     Vec2 _place;
-    double _decalage = 0;
+    Vec2 _decalage;
 };
 
 } // namespace tarvel::jeuVue

@@ -25,15 +25,20 @@ const Rect* premiere_touchee(const Rect& zone, const std::vector<Rect>& obstacle
     return touchee == obstacles.end() ? nullptr : &*touchee;
 }
 
-/// How far to move `zone` down (above 0) or up (below 0) to clear the bubbles placed and the zones. Up past the
-/// bubbles first, as a bubble stands above its speaker; should that meet a zone, down past both instead. Each move
+Rect deplace(const Rect& zone, Vec2 ecart)
+{
+    return {zone.x + ecart.x, zone.y + ecart.y, zone.width, zone.height};
+}
+
+/// How far to move `zone` down (above 0) or up (below 0) to clear the bubbles placed and the zones at the top. Up past
+/// the bubbles first, as a bubble stands above its speaker; should that meet a zone, down past both instead. Each move
 /// passes one obstacle for good, so a search takes at most as many moves as there are obstacles.
-double decalage(const Rect& zone, const std::vector<Rect>& placees, const std::vector<Rect>& zones)
+double ecart_vertical(const Rect& zone, const std::vector<Rect>& placees, const std::vector<Rect>& haut)
 {
     double dy = 0;
     for (std::size_t essai = 0; essai <= placees.size(); ++essai) {
-        const Rect ici{zone.x, zone.y + dy, zone.width, zone.height};
-        if (premiere_touchee(ici, zones))
+        const Rect ici = deplace(zone, {0, dy});
+        if (premiere_touchee(ici, haut))
             break;
         const Rect* bulle = premiere_touchee(ici, placees);
         if (!bulle)
@@ -42,16 +47,31 @@ double decalage(const Rect& zone, const std::vector<Rect>& placees, const std::v
     }
 
     std::vector<Rect> obstacles = placees;
-    obstacles.insert(obstacles.end(), zones.begin(), zones.end());
+    obstacles.insert(obstacles.end(), haut.begin(), haut.end());
     dy = 0;
     for (std::size_t essai = 0; essai <= obstacles.size(); ++essai) {
-        const Rect ici{zone.x, zone.y + dy, zone.width, zone.height};
-        const Rect* obstacle = premiere_touchee(ici, obstacles);
+        const Rect* obstacle = premiere_touchee(deplace(zone, {0, dy}), obstacles);
         if (!obstacle)
             break;
         dy = obstacle->bottom() + ECART - zone.y;
     }
     return dy;
+}
+
+/// How far to move `zone` across to clear the buttons down the sides: away from the side that each one stands on,
+/// told by which half of the screen, whose middle is at `milieu`, it lies in. A bubble too wide for the room between
+/// two of them stops after as many moves as there are buttons.
+double ecart_horizontal(const Rect& zone, const std::vector<Rect>& cotes, double milieu)
+{
+    double dx = 0;
+    for (std::size_t essai = 0; essai < cotes.size(); ++essai) {
+        const Rect ici = deplace(zone, {dx, 0});
+        const Rect* cote = premiere_touchee(ici, cotes);
+        if (!cote)
+            break;
+        dx += cote->center().x < milieu ? cote->right() + ECART - ici.x : cote->x - ECART - ici.right();
+    }
+    return dx;
 }
 
 } // namespace
@@ -110,7 +130,9 @@ void Bulles::ranger()
     }
     std::ranges::sort(montrees, {}, [](const auto& montree) { return montree.second->rang(); });
 
-    const std::vector<Rect> interdites = zones();
+    const std::vector<Rect> haut = dans_le_calque(_haut);
+    const std::vector<Rect> cotes = dans_le_calque(_cotes);
+    const double milieu = stage() ? global_to_local(stage()->size() / 2).x : 0;
     std::vector<Rect> placees;
     std::vector<const Bulle*> dites;
     std::vector<int> redites;
@@ -123,7 +145,11 @@ void Bulles::ranger()
             redites.push_back(id);
             continue;
         }
-        bulle->decaler(decalage(lettres, placees, interdites));
+        // Across first, then up or down; a move down may bring it beside a button lower down a side.
+        Vec2 ecart{ecart_horizontal(lettres, cotes, milieu), 0};
+        ecart.y = ecart_vertical(deplace(lettres, ecart), placees, haut);
+        ecart.x += ecart_horizontal(deplace(lettres, ecart), cotes, milieu);
+        bulle->decaler(ecart);
         placees.push_back(bulle->lettres());
         dites.push_back(bulle);
     }
@@ -131,15 +157,15 @@ void Bulles::ranger()
         effacer(id);
 }
 
-std::vector<Rect> Bulles::zones() const
+std::vector<Rect> Bulles::dans_le_calque(const Zones& zones) const
 {
-    std::vector<Rect> zones;
-    if (!_zones || !stage())
-        return zones;
+    std::vector<Rect> dedans;
+    if (!zones || !stage())
+        return dedans;
     const Transform versCalque = stage()->transform_to(*this);
-    for (const Rect& zone : _zones())
-        zones.push_back(versCalque.apply(zone));
-    return zones;
+    for (const Rect& zone : zones())
+        dedans.push_back(versCalque.apply(zone));
+    return dedans;
 }
 
 } // namespace tarvel::jeuVue

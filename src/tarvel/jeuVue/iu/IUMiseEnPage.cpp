@@ -125,6 +125,20 @@ std::vector<Rect> IU::zones_du_haut() const
     return zones;
 }
 
+std::vector<Rect> IU::zones_des_cotes() const
+{
+    std::vector<Rect> zones;
+    if (!_chargee || !stage())
+        return zones;
+    const BoutonsRonds& boutons = *_chargee->boutonsRonds;
+    for (const auto& bouton : boutons.children()) {
+        const bool enHaut = bouton == boutons.boutonOptions || bouton == boutons.boutonEnvoyerVague;
+        if (!enHaut && bouton->visible())
+            zones.push_back(bouton->bounds_in(*stage()));
+    }
+    return zones;
+}
+
 void IU::recadrer_fenetres(const Chargee& chargee)
 {
     const BarrePerso& barrePerso = *chargee.barres->barrePerso;
