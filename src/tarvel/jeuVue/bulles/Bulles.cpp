@@ -18,10 +18,12 @@ namespace {
 /// The room left between two bubbles, and between a bubble and the interface.
 constexpr double ECART = 2;
 
+/// The first obstacle that `zone` comes nearer to than half the room: a bubble moved the whole room away is clear of
+/// it whatever the rounding.
 const Rect* premiere_touchee(const Rect& zone, const std::vector<Rect>& obstacles)
 {
     const auto touchee = std::ranges::find_if(
-        obstacles, [&zone](const Rect& obstacle) { return obstacle.inflated(ECART, ECART).intersects(zone); });
+        obstacles, [&zone](const Rect& obstacle) { return obstacle.inflated(ECART / 2, ECART / 2).intersects(zone); });
     return touchee == obstacles.end() ? nullptr : &*touchee;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double NIVEAU_SONORE = 0.2;
 /// The room between two numbers, across and up, so that their figures never touch or run together.
-constexpr double ECART_X = 8;
+constexpr double ECART_X = 12;
 constexpr double ECART_Y = 2;
 /// How many of its own heights a number may be lifted above its start before a side column takes it.
 constexpr double PLAFOND = 2.5;
@@ -56,7 +56,7 @@ void Effets::ecarter(EffetTexte& nouveau) const
     std::vector<Rect> enLAir;
     for (const auto& enfant : children()) {
         if (const auto* autre = dynamic_cast<const EffetTexte*>(enfant.get()); autre && autre != &nouveau)
-            enLAir.push_back(autre->chiffres().inflated(ECART_X, ECART_Y));
+            enLAir.push_back(autre->chiffres());
     }
 
     // Above the head first, then beside that column. A fight sends more numbers than one column can carry off at their
@@ -75,15 +75,18 @@ void Effets::ecarter(EffetTexte& nouveau) const
 
 std::optional<double> Effets::plus_bas_libre(Rect zone, const std::vector<Rect>& enLAir, double plafond)
 {
-    // The lowest free place is either the start itself or rests on top of another number.
+    // The lowest free place is either the start itself or the room's height above another number. It is free when
+    // it comes no nearer to any than half the room, whatever the rounding.
     std::vector<double> hauts{zone.y};
     for (const Rect& autre : enLAir)
-        hauts.push_back(autre.y - zone.height);
+        hauts.push_back(autre.y - ECART_Y - zone.height);
     std::ranges::sort(hauts, std::greater{});
     for (const double haut : hauts) {
         const Rect place{zone.x, haut, zone.width, zone.height};
-        if (haut <= zone.y && zone.y - haut <= plafond &&
-            std::ranges::none_of(enLAir, [&place](const Rect& autre) { return autre.intersects(place); }))
+        const auto touche = [&place](const Rect& autre) {
+            return autre.inflated(ECART_X / 2, ECART_Y / 2).intersects(place);
+        };
+        if (haut <= zone.y && zone.y - haut <= plafond && std::ranges::none_of(enLAir, touche))
             return haut;
     }
     return std::nullopt;
