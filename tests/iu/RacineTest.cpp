@@ -1,4 +1,5 @@
 #include "Banc.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "support/Pixels.h"
 #include "tarvel/jeuVue/effets/EffetsQuantiteRessource.h"
@@ -291,6 +292,31 @@ TEST_F(RacineTest, EffectsSpreadShareOneTotalAndAllLeave)
     ecran.advance(1900);
     EXPECT_EQ(totaux.child_count() + iu->fixes().effetsRessource->child_count(), 0);
     EXPECT_EQ(iu->child_count(), auRepos);
+}
+
+TEST_F(RacineTest, TheTotalsStandOnEitherSideOfTheHeroAndNeitherOnHim)
+{
+    demarrer();
+    EffetsQuantiteRessource& totaux = *iu->fixes().effetsQuantiteRessource;
+    const Vec2 pieds{300, 300};
+    for (const double echelle : {0.75, 1.0, 96 / 86.0, 1.3}) {
+        totaux.ajouter_effet(pieds, echelle, "wood", 5, true);
+        totaux.ajouter_effet(pieds, echelle, "stone", 2, false);
+        std::vector<const Image*> images;
+        for (const auto& etiquette : totaux.children()) {
+            for (const auto& partie : static_cast<const Container&>(*etiquette).children()) {
+                if (const auto* image = dynamic_cast<const Image*>(partie.get()))
+                    images.push_back(image);
+            }
+        }
+        ASSERT_EQ(images.size(), 2);
+        const Rect gain = images[0]->bounds_in(ecran.stage);
+        const Rect perte = images[1]->bounds_in(ecran.stage);
+        EXPECT_GT(gain.x, pieds.x) << echelle;
+        EXPECT_NEAR(pieds.x - perte.right(), gain.x - pieds.x, 1e-9) << echelle;
+        EXPECT_EQ(perte.y, gain.y) << echelle;
+        ecran.advance(3000);
+    }
 }
 
 } // namespace

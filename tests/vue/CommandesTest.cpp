@@ -4,6 +4,7 @@
 #include "tarvel/jeuVue/RectangleSelection.h"
 #include "tarvel/jeuVue/hote/Selection.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
+#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/barres/BarreEvent.h"
 #include "tarvel/jeuVue/iu/barres/BarreFabricationObjet.h"
 #include "tarvel/jeuVue/iu/barres/Barres.h"
@@ -48,6 +49,22 @@ TEST_F(CommandesTest, ATapGoesToTheEntityInFrontOrElseToTheGround)
 
     drag({600, 300}, {632, 332});
     EXPECT_THAT(recus(p->messageJoueurDeplacer), ElementsAre(FieldsAre(0, 632, 332))) << "32 points is no drag yet";
+}
+
+TEST_F(CommandesTest, ATapPutsTheTooltipAwayUntilThePointerMovesOn)
+{
+    creer({.id = 1, .race = "tree", .cliquable = true, .x = 400, .y = 300});
+    const auto legende = [&] { return iu().fixes().infoBulle->stage() != nullptr; };
+    hover({400, 280});
+    ASSERT_TRUE(legende());
+
+    // The hero walks to the tree, under a name that would hide him; the pointer resting there names nothing.
+    tap({400, 280});
+    EXPECT_FALSE(legende());
+    hover({400, 280});
+    EXPECT_FALSE(legende());
+    hover({401, 280});
+    EXPECT_TRUE(legende());
 }
 
 TEST_F(CommandesTest, WhatCanBeTappedDependsOnTheHerosLifeAndTheEntitysWounds)

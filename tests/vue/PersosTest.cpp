@@ -1,6 +1,8 @@
 #include "Banc.h"
 #include "platform/core/Log.h"
 #include "tarvel/jeuVue/effets/EffetAnimation.h"
+#include "tarvel/jeuVue/effets/EffetTexte.h"
+#include "tarvel/jeuVue/iu/BoutonsRonds.h"
 #include "tarvel/jeuVue/iu/jauges/JaugeVie.h"
 #include "tarvel/jeuVue/iu/jauges/Jauges.h"
 #include "tarvel/jeuVue/persos/Animation.h"
@@ -336,6 +338,61 @@ TEST_F(PersosTest, ABubbleLastsAQuarterSecondForEachLetterOfItsLatestText)
     EXPECT_FALSE(affiche_texte("Été!"));
 }
 
+TEST_F(PersosTest, BubblesStandClearOfOneAnotherAndOfTheInterfaceAlongTheEdges)
+{
+    // What the letters of the texts on show that end so cover on the screen.
+    const auto lettres = [&](std::string_view texte) {
+        std::vector<Rect> zones;
+        for (const TextField* champ : find_all<TextField>()) {
+            if (champ->text().ends_with(texte) && champ->stage() && champ->visible())
+                zones.push_back(champ->transform_to(stage).apply(champ->text_bounds()));
+        }
+        return zones;
+    };
+    const std::string pierre = "I can't carry any more stone.";
+    const std::string bois = "Enough wood for now.";
+
+    // Three townsfolk side by side, two of whom say the same.
+    for (const int id : {1, 2, 3})
+        creer({.id = id, .race = "guard", .x = 390 + 10 * id, .y = 300});
+    ecrire(p->actualiserBulle, {1, pierre});
+    ecrire(p->actualiserBulle, {2, bois});
+    ecrire(p->actualiserBulle, {3, pierre});
+    step();
+    ASSERT_EQ(lettres(pierre).size(), 1) << "said once";
+    ASSERT_EQ(lettres(bois).size(), 1);
+    EXPECT_NEAR(lettres(pierre)[0].bottom(), 300 - 48 - 8, 0.5) << "the first keeps its place over its speaker";
+    EXPECT_LE(lettres(bois)[0].bottom(), lettres(pierre)[0].y) << "the next stands above it";
+
+    // A speaker high on the screen, under the goal line: its words come below the line.
+    iu().afficher_evenements(Json::parse(R"({"goal": ["Gather wood"]})"));
+    creer({.id = 4, .race = "guard", .x = 640, .y = 90});
+    ecrire(p->actualiserBulle, {4, "Enough stone for now."});
+    step();
+    const std::vector<Rect> but = lettres("Gather wood");
+    const std::vector<Rect> paroles = lettres("Enough stone for now.");
+    ASSERT_EQ(but.size(), 1);
+    ASSERT_EQ(paroles.size(), 1);
+    EXPECT_GE(paroles[0].y, but[0].bottom());
+    EXPECT_LT(lettres("Enough stone for now.")[0].y, but[0].bottom() + 48) << "still by its speaker";
+
+    // One in the bottom right corner, under the column of round buttons: its words move in from the side.
+    creer({.id = 5, .race = "guard", .x = 1260, .y = 700});
+    ecrire(p->actualiserBulle, {5, "Enough wool for now."});
+    step();
+    const std::vector<Rect> laine = lettres("Enough wool for now.");
+    ASSERT_EQ(laine.size(), 1);
+    int boutons = 0;
+    for (const auto& bouton : iu().chargee().boutonsRonds->children()) {
+        if (!bouton->visible())
+            continue;
+        const Rect zone = bouton->bounds_in(stage);
+        boutons += zone.right() > 1270 && zone.bottom() > 600 ? 1 : 0;
+        EXPECT_FALSE(zone.intersects(laine[0])) << zone.x << ", " << zone.y;
+    }
+    EXPECT_GT(boutons, 0) << "a button stands where the speaker does";
+}
+
 TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
 {
     p->effets.ecrire({.x = 600, .y = 300, .effet = "spark"});
@@ -361,6 +418,70 @@ TEST_F(PersosTest, AnEffectPlaysOnceAtTwiceItsSizeAndIsThenReused)
     // A blow of a kind that shows nothing still shows its damage.
     ecrire(p->effets, {.x = 400, .y = 300, .score = -7});
     EXPECT_TRUE(affiche_texte("7"));
+}
+
+/// Damage numbers over the hero, as a fight sends them: each lands at a point of the body.
+class NombresTest : public PersosTest {
+protected:
+    void frapper(Vec2 impact, int degats)
+    {
+        ecrire(p->effets, {.x = to_int(impact.x), .y = to_int(impact.y), .score = -degats});
+    }
+
+    /// Names a number that runs into another, or that covers the hero's head.
+    std::string chevauchement()
+    {
+        const std::vector<EffetTexte*> nombres = find_all<EffetTexte>();
+        for (const EffetTexte* nombre : nombres) {
+            if (nombre->chiffres().bottom() > tete)
+                return nombre->text() + " covers the head";
+            for (const EffetTexte* autre : nombres) {
+                if (autre != nombre && autre->chiffres().intersects(nombre->chiffres()))
+                    return nombre->text() + " runs into " + autre->text();
+            }
+        }
+        return {};
+    }
+
+    void SetUp() override
+    {
+        PersosTest::SetUp();
+        tete = persos().joueur()->bounds().y;
+    }
+
+    double tete = 0;
+};
+
+TEST_F(NombresTest, NumbersThatRiseTogetherStandApartAboveTheHead)
+{
+    // Where blows land: on the face, the chest and the belt.
+    for (const auto& [impact, degats] :
+         {std::pair{JOUEUR + Vec2{-4, -36}, 17}, {JOUEUR + Vec2{3, -20}, 22}, {JOUEUR + Vec2{0, -30}, 19}})
+        p->effets.ecrire({.x = to_int(impact.x), .y = to_int(impact.y), .score = -degats});
+    vidanger();
+    ASSERT_EQ(find_all<EffetTexte>().size(), 3);
+    EXPECT_EQ(chevauchement(), "");
+
+    // Half-way up, the three leave room below them for the next.
+    advance(1'000);
+    frapper(JOUEUR + Vec2{0, -24}, 5);
+    ASSERT_EQ(find_all<EffetTexte>().size(), 4);
+    EXPECT_EQ(chevauchement(), "");
+}
+
+TEST_F(NombresTest, ALongFightKeepsItsNumbersApartAndAboutTheHead)
+{
+    // Four blows a second for ten seconds, more than one column carries off.
+    double plusHaut = tete;
+    for (int coup = 0; coup < 40; ++coup) {
+        frapper(JOUEUR + Vec2{coup % 5 * 3.0 - 6, -12.0 - coup % 4 * 8}, 10 + coup);
+        ASSERT_EQ(chevauchement(), "") << "blow " << coup;
+        for (const EffetTexte* nombre : find_all<EffetTexte>())
+            plusHaut = std::min(plusHaut, nombre->chiffres().y);
+        advance(250);
+    }
+    // The highest a number climbs is its own rise of 48 above three rows.
+    EXPECT_GT(plusHaut, tete - 48 - 3 * 28);
 }
 
 TEST_F(PersosTest, TheHerosMarkFollowsItsTargetAndASoldiersLastsASecond)

@@ -10,6 +10,7 @@
 #include "tarvel/commun/MainEvent.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/apparences/EditerApparence.h"
+#include "tarvel/jeuVue/bulles/Bulles.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 #include "tarvel/jeuVue/hote/Ambiance.h"
 #include "tarvel/jeuVue/hote/Commandes.h"
@@ -178,6 +179,13 @@ void Jeu::construire_scene()
         scene.climat->amisMax = json::integer(scene.ville_du_joueur(), "characters");
     }
     scene.iu = std::make_shared<iu::IU>(_services, scene.config);
+    const auto zones = [iu = std::weak_ptr(scene.iu)](auto lire) {
+        return [iu, lire] {
+            const std::shared_ptr<iu::IU> interface = iu.lock();
+            return interface ? (*interface.*lire)() : std::vector<Rect>();
+        };
+    };
+    scene.persos->bulles().eviter(zones(&iu::IU::zones_du_haut), zones(&iu::IU::zones_des_cotes));
 }
 
 void Jeu::brancher_regie()

@@ -17,7 +17,7 @@ namespace tarvel::jeuVue {
 Persos::Persos(const commun::Services& services, int hauteurCarte)
     : _services(services), _fabrique(services), _plans(add<Plans>(hauteurCarte)),
       _jauges(add<iu::Jauges>(hauteurCarte)), _bulles(add<Bulles>(services, hauteurCarte)),
-      _effets(add<Effets>(services)), _cible(add<Cible>(services))
+      _effets(add<Effets>(services, [this](Vec2 point) { return figure_sous(point); })), _cible(add<Cible>(services))
 {
     set_touchable(false);
 }
@@ -28,6 +28,24 @@ Perso* Persos::trouver(int id) const
 {
     const auto trouve = _persos.find(id);
     return trouve == _persos.end() ? nullptr : trouve->second.get();
+}
+
+std::optional<Rect> Persos::figure_sous(Vec2 point) const
+{
+    // Where figures overlap, the point is taken to be on the one whose middle is nearest.
+    std::optional<Rect> proche;
+    double ecart = 0;
+    for (const auto& perso : std::views::values(_persos)) {
+        if (!perso->parent() || !perso->visible())
+            continue;
+        const Rect figure = perso->bounds();
+        const double d = distance(point, figure.center());
+        if (figure.contains(point) && (!proche || d < ecart)) {
+            proche = figure;
+            ecart = d;
+        }
+    }
+    return proche;
 }
 
 template <class T>

@@ -40,6 +40,7 @@ public:
     Mobile* joueur() const { return _joueur.get(); }
 
     iu::Jauges& jauges() const { return *_jauges; }
+    Bulles& bulles() const { return *_bulles; }
     Effets& effets() const { return *_effets; }
     Cible& cible() const { return *_cible; }
 
@@ -85,6 +86,8 @@ public:
 private:
     template <class T>
     T* trouver_comme(int id) const;
+    /// The drawn bounds of the figure that stands at a point of the world, if any.
+    std::optional<Rect> figure_sous(Vec2 point) const;
     void appliquer_memoire(int id);
     void suivre_deplacement(Perso& perso);
 

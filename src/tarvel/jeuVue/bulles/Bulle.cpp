@@ -18,10 +18,10 @@ constexpr double DUREE_PAR_LETTRE = 250;
 
 } // namespace
 
-Bulle::Bulle(const commun::Services& services)
+Bulle::Bulle(const commun::Services& services, std::uint64_t rang)
     : TextField(services.stage.fonts(), LARGEUR, HAUTEUR, {},
                 {.font = commun::Polices::fontName, .size = TAILLE_TEXTE, .vAlign = VAlign::BOTTOM}),
-      _duree(services.loop, *this, 0, 1, [this] { emit(EFFACER); })
+      _duree(services.loop, *this, 0, 1, [this] { emit(EFFACER); }), _rang(rang)
 {
 }
 
@@ -34,7 +34,25 @@ void Bulle::definir_texte(const std::string& texte)
 
 void Bulle::placer_sur(const Perso& perso)
 {
-    set_position(perso.x() - LARGEUR / 2, perso.y() - perso.hauteur - HAUTEUR - ECART);
+    _place = {perso.x() - LARGEUR / 2, perso.y() - perso.hauteur - HAUTEUR - ECART};
+    decaler(_decalage);
+}
+
+void Bulle::decaler(Vec2 ecart)
+{
+    _decalage = ecart;
+    set_position(_place + ecart);
+}
+
+Rect Bulle::lettres() const
+{
+    return transform().apply(text_bounds());
+}
+
+Rect Bulle::lettres_a_sa_place() const
+{
+    const Rect ici = lettres();
+    return {ici.x - _decalage.x, ici.y - _decalage.y, ici.width, ici.height};
 }
 
 } // namespace tarvel::jeuVue

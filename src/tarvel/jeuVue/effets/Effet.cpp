@@ -14,6 +14,8 @@ constexpr double DUREE_FONDU = 0.75;
 constexpr double DUREE_TOTAL = 2;
 /// How far a gain rises, in heights of its picture.
 constexpr double COURSE = 3;
+/// How much further right than a rising gain a total after a gain stands.
+constexpr double DECALAGE_TOTAL = 16;
 
 } // namespace
 
@@ -92,10 +94,16 @@ void Effet::demarrer(Vec2 point, Texture image)
 void Effet::placer(Vec2 point)
 {
     const Vec2 moitie = _image->bounds().size() / 2;
-    point += {moitie.x, -moitie.y};
+    Vec2 position = point + Vec2{moitie.x, -moitie.y};
     if (_animation == ANIMATION_GAUCHE || _animation == ANIMATION_DROITE)
-        point += {_animation == ANIMATION_GAUCHE ? -48.0 : 16.0, -moitie.y};
-    set_position(point);
+        position += {DECALAGE_TOTAL, -moitie.y};
+    // The total after a loss mirrors the one after a gain about the hero: its picture stands as far left of him as
+    // the other's stands right, rather than on his face.
+    if (_animation == ANIMATION_GAUCHE) {
+        const double debutADroite = position.x - pivot().x * scale_x();
+        position.x = 2 * point.x - debutADroite - (_image->bounds().right() - pivot().x) * scale_x();
+    }
+    set_position(position);
 }
 
 void Effet::estomper(double delai)

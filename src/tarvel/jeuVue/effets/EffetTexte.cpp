@@ -18,10 +18,20 @@ constexpr double DUREE = 2;
 
 EffetTexte::EffetTexte(Stage& stage, Vec2 point, std::string texte)
     : TextField(stage.fonts(), COTE, COTE, std::move(texte),
-                {.font = commun::Polices::DEGATS, .size = TAILLE_TEXTE, .wrap = false})
+                {.font = commun::Polices::DEGATS, .size = TAILLE_TEXTE, .wrap = false}),
+      _animateur(stage.animator())
 {
     set_position(point.x - COTE / 2, point.y - COTE);
-    stage.animator().tween(*this, DUREE).y_to(y() - MONTEE).on_complete([this] { remove_from_parent(); });
+}
+
+Rect EffetTexte::chiffres() const
+{
+    return transform().apply(text_bounds());
+}
+
+void EffetTexte::envoler()
+{
+    _animateur.tween(*this, DUREE).y_to(y() - MONTEE).on_complete([this] { remove_from_parent(); });
 }
 
 } // namespace tarvel::jeuVue

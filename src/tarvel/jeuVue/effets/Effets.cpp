@@ -10,16 +10,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace tarvel::jeuVue {
 
 namespace {
 
 constexpr double NIVEAU_SONORE = 0.2;
+/// The room between two numbers, across and up, so that their figures never touch or run together.
+constexpr double ECART_X = 12;
+constexpr double ECART_Y = 2;
+/// How many of its own heights a number may be lifted above its start before a side column takes it.
+constexpr double PLAFOND = 2.5;
 
-}
+} // namespace
 
-Effets::Effets(const commun::Services& services) : _services(services)
+Effets::Effets(const commun::Services& services, Figure figure) : _services(services), _figure(std::move(figure))
 {
     set_touchable(false);
 }
@@ -30,7 +39,57 @@ void Effets::afficher_effet(const messages::MessageEffet& effet)
     if (const fiches::Fiche* fiche = _services.chargement.trouver(effet.effet))
         jouer_bande(*fiche, effet);
     if (effet.score != 0)
-        add<EffetTexte>(_services.stage, Vec2{1.0 * effet.x, 1.0 * effet.y}, std::to_string(std::llabs(effet.score)));
+        afficher_nombre({1.0 * effet.x, 1.0 * effet.y}, effet.score);
+}
+
+void Effets::afficher_nombre(Vec2 point, int nombre)
+{
+    if (const std::optional<Rect> figure = _figure(point))
+        point.y = std::min(point.y, figure->y);
+    const auto texte = add<EffetTexte>(_services.stage, point, std::to_string(std::llabs(nombre)));
+    ecarter(*texte);
+    texte->envoler();
+}
+
+void Effets::ecarter(EffetTexte& nouveau) const
+{
+    std::vector<Rect> enLAir;
+    for (const auto& enfant : children()) {
+        if (const auto* autre = dynamic_cast<const EffetTexte*>(enfant.get()); autre && autre != &nouveau)
+            enLAir.push_back(autre->chiffres());
+    }
+
+    // Above the head first, then beside that column. A fight sends more numbers than one column can carry off at their
+    // pace: past a few rows, the columns beside take them rather than piling them ever higher.
+    const Rect zone = nouveau.chiffres();
+    const double pas = zone.width + ECART_X;
+    for (const double decalage : {0.0, pas, -pas, 2 * pas, -2 * pas}) {
+        const Rect colonne{zone.x + decalage, zone.y, zone.width, zone.height};
+        if (const std::optional<double> y = plus_bas_libre(colonne, enLAir, PLAFOND * zone.height)) {
+            nouveau.set_position(nouveau.position() + Vec2{decalage, *y - zone.y});
+            return;
+        }
+    }
+    nouveau.set_y(nouveau.y() + *plus_bas_libre(zone, enLAir, std::numeric_limits<double>::infinity()) - zone.y);
+}
+
+std::optional<double> Effets::plus_bas_libre(Rect zone, const std::vector<Rect>& enLAir, double plafond)
+{
+    // The lowest free place is either the start itself or the room's height above another number. It is free when
+    // it comes no nearer to any than half the room, whatever the rounding.
+    std::vector<double> hauts{zone.y};
+    for (const Rect& autre : enLAir)
+        hauts.push_back(autre.y - ECART_Y - zone.height);
+    std::ranges::sort(hauts, std::greater{});
+    for (const double haut : hauts) {
+        const Rect place{zone.x, haut, zone.width, zone.height};
+        const auto touche = [&place](const Rect& autre) {
+            return autre.inflated(ECART_X / 2, ECART_Y / 2).intersects(place);
+        };
+        if (haut <= zone.y && zone.y - haut <= plafond && std::ranges::none_of(enLAir, touche))
+            return haut;
+    }
+    return std::nullopt;
 }
 
 void Effets::jouer_bande(const fiches::Fiche& fiche, const messages::MessageEffet& effet)

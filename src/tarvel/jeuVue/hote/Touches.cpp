@@ -56,8 +56,11 @@ void Touches::gerer_touches(const TouchEvent& evenement)
     if (!evenement.touch(terrain))
         return finir_survol();
 
-    if (const auto poses = evenement.touches_on(terrain, TouchPhase::BEGAN); !poses.empty())
+    if (const auto poses = evenement.touches_on(terrain, TouchPhase::BEGAN); !poses.empty()) {
+        _clic = poses.front().position;
+        finir_survol();
         commencer(poses.front().position, static_cast<int>(poses.size()));
+    }
 
     const auto deplaces = evenement.touches_on(terrain, TouchPhase::MOVED);
     if (deplaces.size() == 1 && _nbTouchs == 1)
@@ -73,8 +76,11 @@ void Touches::gerer_touches(const TouchEvent& evenement)
         relacher(leves.front().position);
     _nbTouchs = std::max(0, _nbTouchs - static_cast<int>(leves.size() + annules.size()));
 
-    if (const Touch* souris = evenement.touch(terrain, TouchPhase::HOVER))
+    if (const Touch* souris = evenement.touch(terrain, TouchPhase::HOVER)) {
+        if (souris->position != _clic)
+            _clic.reset();
         survoler(souris->position);
+    }
 }
 
 void Touches::commencer(Vec2 point, int nombre)
@@ -149,7 +155,7 @@ void Touches::survoler(Vec2 point)
     _survol = point;
     const Perso* perso = perso_sous(point);
     _scene.services.stage.show_cursor(perso ? Cursor::HAND : Cursor::ARROW);
-    if (perso)
+    if (perso && !_clic)
         _scene.iu->afficher_legende(perso->race, point, perso->id, perso->ennemi);
     else
         _scene.iu->effacer_legende();

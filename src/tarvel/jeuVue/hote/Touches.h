@@ -51,6 +51,9 @@ private:
     int _nbTouchs = 0;
     /// Where the mouse rests over the map, on the stage: what lies under it changes when the camera moves.
     std::optional<Vec2> _survol;
+    /// Where the last press on the map was. The tooltip stays away until the pointer leaves it: the hero walks to what
+    /// was clicked, and a name left up there would cover him.
+    std::optional<Vec2> _clic;
     /// Exists while a single touch may still become a tap or a drag; displayed once it is a drag.
     std::shared_ptr<RectangleSelection> _rectangleSelection;
 };

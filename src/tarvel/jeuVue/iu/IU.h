@@ -68,6 +68,11 @@ public:
     void apres_chargement(std::function<void()> action);
 
     void recadrer();
+    /// What the interface shows along the top of the screen, on the stage: the gauges, the hero's figures, the
+    /// counters, the goal or the epoch, the options and the wave. Nothing while it is off the screen.
+    std::vector<Rect> zones_du_haut() const;
+    /// The round buttons that it shows down the sides of the screen, on the stage.
+    std::vector<Rect> zones_des_cotes() const;
 
     void afficher_ordres();
     void effacer_ordres();

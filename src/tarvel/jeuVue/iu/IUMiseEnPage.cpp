@@ -3,6 +3,7 @@
 // The layout of the interface: where each widget stands on a stage of any size, and what the pointer hovers.
 
 #include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
 #include "tarvel/jeuVue/iu/BoutonsRonds.h"
 #include "tarvel/jeuVue/iu/IUWidgets.h"
 #include "tarvel/jeuVue/iu/InfoBulle.h"
@@ -101,6 +102,41 @@ void IU::recadrer_haut(const Chargee& chargee)
     if ((largeur - MessagesNormaux::LARGEUR * echelle) / 2 < caracteristiques.width())
         messages.set_y(std::max(messages.y(), caracteristiques.height()));
     messages.limiter_largeur((2 * fixes.jaugeVagues->x() - largeur) / echelle);
+}
+
+std::vector<Rect> IU::zones_du_haut() const
+{
+    std::vector<Rect> zones;
+    if (!_chargee || !stage())
+        return zones;
+    const DisplayObject& ecran = *stage();
+    const BoutonsRonds& boutons = *_chargee->boutonsRonds;
+    const std::initializer_list<const DisplayObject*> widgets{
+        _chargee->caracteristiques.get(), _fixes->infosJoueur.get(),   _fixes->infosMonde.get(),
+        _fixes->jaugeEpoque.get(),        boutons.boutonOptions.get(), boutons.boutonEnvoyerVague.get(),
+        _fixes->jaugeVagues.get()};
+    for (const DisplayObject* widget : widgets) {
+        if (widget && widget->stage() && widget->visible())
+            zones.push_back(widget->bounds_in(ecran));
+    }
+    // The goal's line is as wide as the room it has, but its words seldom fill it.
+    if (_objectif && _objectif->stage())
+        zones.push_back(_objectif->lettres(ecran));
+    return zones;
+}
+
+std::vector<Rect> IU::zones_des_cotes() const
+{
+    std::vector<Rect> zones;
+    if (!_chargee || !stage())
+        return zones;
+    const BoutonsRonds& boutons = *_chargee->boutonsRonds;
+    for (const auto& bouton : boutons.children()) {
+        const bool enHaut = bouton == boutons.boutonOptions || bouton == boutons.boutonEnvoyerVague;
+        if (!enHaut && bouton->visible())
+            zones.push_back(bouton->bounds_in(*stage()));
+    }
+    return zones;
 }
 
 void IU::recadrer_fenetres(const Chargee& chargee)

@@ -39,4 +39,9 @@ double Objectif::bas() const
     return y() + _texte->text_bounds().bottom() * scale_y();
 }
 
+Rect Objectif::lettres(const DisplayObject& espace) const
+{
+    return _texte->transform_to(espace).apply(_texte->text_bounds());
+}
+
 } // namespace tarvel::jeuVue::iu

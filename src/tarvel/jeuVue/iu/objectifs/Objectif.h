@@ -18,6 +18,8 @@ public:
     void limiter_largeur(double largeur);
     /// Where the text ends, in the container.
     double bas() const;
+    /// What the letters cover, in the coordinates of `espace`.
+    Rect lettres(const DisplayObject& espace) const;
 
 private:
     Contexte _contexte;
