@@ -51,13 +51,21 @@ public:
     tarvel::commun::Services& services() { return _socle.services(); }
     tarvel::jeuVue::Jeu& jeu() { return *_jeu; }
     tarvel::jeuVue::Scene& scene() { return *_jeu->scene(); }
+    /// The world of the game under way. On the virtual clock the simulation runs on the test's thread, between its
+    /// steps, so that a test may act on the world there as the game would; with threads it is not to be touched.
+    tarvel::jeuModele::MainJeu& simulation() { return *_simulation.lock(); }
 
     /// Runs until play has begun on a painted land; false when it does not.
     bool demarrer()
     {
         platform::EventLoop& loop = _stage.loop();
-        _jeu = std::make_shared<tarvel::jeuVue::Jeu>(services(), config, [&loop](auto protocole) {
-            return tarvel::jeuModele::MainJeu::lancer(loop, std::move(protocole), 1, std::nullopt);
+        _jeu = std::make_shared<tarvel::jeuVue::Jeu>(services(), config, [this, &loop](auto protocole) {
+            return std::make_unique<platform::Worker>(
+                loop, 1, [this, protocole = std::move(protocole)](platform::EventLoop& boucle) {
+                    auto hote = std::make_shared<tarvel::jeuModele::MainJeu>(boucle, protocole);
+                    _simulation = hote;
+                    return hote;
+                });
         });
         _stage.add_child(_jeu);
         const auto pret = [this] { return scene().iu && scene().iu->charge() && scene().terrain->dessine(); };
@@ -83,6 +91,7 @@ private:
     platform::Theme _theme;
     tarvel::socle::Socle _socle;
     std::shared_ptr<tarvel::jeuVue::Jeu> _jeu;
+    std::weak_ptr<tarvel::jeuModele::MainJeu> _simulation;
 };
 
 } // namespace support

@@ -40,7 +40,16 @@ void Evenements::declencher(std::vector<Evenement>::iterator position)
     }
     const Consequences consequences = std::move(position->consequences);
     _evenements.erase(position);
-    emit(EvenementEvent::ENVOYER, {consequences.recuperer_evenement()});
+    Json infos = consequences.recuperer_evenement();
+    if (!_arrete) {
+        emit(EvenementEvent::ENVOYER, {std::move(infos)});
+    }
+}
+
+void Evenements::arreter()
+{
+    _arrete = true;
+    _evenements.clear();
 }
 
 } // namespace tarvel::jeuModele

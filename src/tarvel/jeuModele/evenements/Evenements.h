@@ -35,6 +35,10 @@ public:
     void verifier_nbMonstres() { verifier(Cause::NB_MONSTRES); }
     void verifier_epoque() { verifier(Cause::EPOQUE); }
 
+    /// Ends the script with the game: no event fires any more, and the one whose own consequences ended the game sends
+    /// nothing, since whatever it would say tells of a fight that is over.
+    void arreter();
+
 private:
     void verifier(Cause cause);
     void verifier_tout();
@@ -42,6 +46,7 @@ private:
 
     std::vector<Evenement> _evenements;
     Besoins _besoins;
+    bool _arrete = false;
 };
 
 } // namespace tarvel::jeuModele

@@ -17,6 +17,13 @@
 
 namespace tarvel::jeuModele {
 
+namespace {
+
+/// The configuration's key that tells a lost game.
+constexpr const char* CLE_PERDUE = "lost";
+
+} // namespace
+
 Deroulement::Deroulement(Monde& monde, messages::Protocole& protocole, Informations& informations)
     : _monde(monde), _protocole(protocole), _informations(informations)
 {
@@ -32,8 +39,9 @@ void Deroulement::adopter_vagues(std::unique_ptr<Vagues> vagues)
     }
 }
 
-void Deroulement::init(const Configuration& config)
+void Deroulement::init(Configuration& config)
 {
+    _config = &config;
     if (!_vagues && config.nbVagues > 0) {
         creer_vagues(config);
     }
@@ -45,7 +53,9 @@ void Deroulement::init(const Configuration& config)
 
     Persos& persos = _monde.persos();
     _finPartie.emplace(_vagues.get(), persos);
-    persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
+    if (!json::truthy(config.json, CLE_PERDUE)) {
+        persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
+    }
     persos.on(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_perdu);
     // A last wave that brings nobody kills nobody either, and the registry would have nothing to tell.
     if (_vagues) {
@@ -141,17 +151,28 @@ void Deroulement::brancher_causes()
 void Deroulement::verifier_gagne()
 {
     if (_finPartie->verifier_gagne()) {
-        _protocole.messageJeuTerminee.send({.gagne = true});
         _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
+        annoncer_fin(true);
     }
 }
 
+// A player who plays on after a win can still lose, but a loss is final: whatever the survivors do afterwards, in this
+// game or in the world saved from it, the game is not won.
 void Deroulement::verifier_perdu()
 {
     if (_finPartie->verifier_perdu()) {
-        _protocole.messageJeuTerminee.send({.gagne = false});
+        _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_gagne);
         _monde.persos().off(FinPartieEvent::VERIFIER_FIN_PARTIE, *this, &Deroulement::verifier_perdu);
+        _config->json[CLE_PERDUE] = true;
+        annoncer_fin(false);
     }
+}
+
+// The story ends with the game, before the interface hears of the end, so that no line comes after it.
+void Deroulement::annoncer_fin(bool gagne)
+{
+    _evenements.arreter();
+    _protocole.messageJeuTerminee.send({.gagne = gagne});
 }
 
 } // namespace tarvel::jeuModele

@@ -28,8 +28,9 @@ public:
     /// Takes over the waves of a saved world, if it had any. Call it before `init`.
     void adopter_vagues(std::unique_ptr<Vagues> vagues);
 
-    /// Starts the waves and the judge, once the world is peopled.
-    void init(const Configuration& config);
+    /// Starts the waves and the judge, once the world is peopled. A loss is written into `config`, which stays with the
+    /// game, so that a world saved after it cannot be won once resumed.
+    void init(Configuration& config);
 
     /// Starts the mission's script, whose first event may fire at once. Its checks are attached after every publisher,
     /// so the interface hears of a change before the event that it triggers.
@@ -51,10 +52,12 @@ private:
     void brancher_causes();
     void verifier_gagne();
     void verifier_perdu();
+    void annoncer_fin(bool gagne);
 
     Monde& _monde;
     messages::Protocole& _protocole;
     Informations& _informations;
+    Configuration* _config = nullptr;
     std::unique_ptr<Vagues> _vagues;
     std::optional<FinPartie> _finPartie;
     Evenements _evenements;
