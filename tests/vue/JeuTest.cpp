@@ -17,6 +17,7 @@
 #include "tarvel/jeuVue/iu/fenetres/InfosEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/ListeScores.h"
+#include "tarvel/jeuVue/iu/messages/MessageImportant.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 
 #include <fmt/core.h>
@@ -402,6 +403,46 @@ TEST_F(JeuTest, AReplacedSpeechKeepsItsGoalEvenBeforeTheHeroIsThere)
     evenement(R"({"speech": [], "goal": ["Go home"]})");
     EXPECT_THAT(find_all<Dialogue>(), IsEmpty());
     EXPECT_TRUE(affiche_texte("Go home"));
+}
+
+TEST_F(JeuTest, WhatADialogueHidIsShownInFullOnceItCloses)
+{
+    jouer();
+    const auto alerte_rouge = [this] {
+        const Bitmap ecran = screenshot();
+        for (int y = 300; y < 420; y += 2) {
+            for (int x = 400; x < 880; ++x) {
+                if (const Rgb c = ecran.rgb(x, y); (c >> 16) > 0xA0 && (c >> 8 & 0xFF) < 0x40 && (c & 0xFF) < 0x40)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto dire = [this] {
+        envoyer(p->messageDebug, {"The wave comes", MessageDebug::MESSAGE_ALERTE});
+        envoyer(p->messageDebug, {"Wood is short", MessageDebug::MESSAGE_NORMAL});
+    };
+    for (const bool avant : {true, false}) {
+        SCOPED_TRACE(avant ? "said as the dialogue opens" : "said while it shows");
+        if (avant)
+            dire();
+        advance(100);
+        evenement(R"({"speech": [{"text": "Here they are!"}]})");
+        if (!avant)
+            dire();
+        advance(10'000);
+        tap({640, 650});
+        ASSERT_THAT(find_all<Dialogue>(), IsEmpty());
+
+        advance(1'000);
+        EXPECT_TRUE(alerte_rouge());
+        EXPECT_TRUE(affiche_texte("Wood is short"));
+        advance(2'500);
+        EXPECT_TRUE(affiche_texte("Wood is short")) << "a line has its time on the screen";
+        advance(2'000);
+        EXPECT_THAT(find_all<iu::MessageImportant>(), IsEmpty());
+        EXPECT_FALSE(affiche_texte("Wood is short"));
+    }
 }
 
 TEST_F(JeuTest, MonstersBringTheNightAndItsMusicToALoneTown)
