@@ -3,12 +3,14 @@
 #include "platform/display/PushButton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "tarvel/jeuVue/RectangleSelection.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 #include "tarvel/jeuVue/dialogue/Dialogue.h"
 #include "tarvel/jeuVue/effets/Effet.h"
 #include "tarvel/jeuVue/hote/SauvegardeJeu.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/jeuVue/iu/IUWidgets.h"
+#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/boutons/BoutonCompetence.h"
 #include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
 #include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
@@ -443,6 +445,38 @@ TEST_F(JeuTest, WhatADialogueHidIsShownInFullOnceItCloses)
         EXPECT_THAT(find_all<iu::MessageImportant>(), IsEmpty());
         EXPECT_FALSE(affiche_texte("Wood is short"));
     }
+}
+
+TEST_F(JeuTest, NothingUnderADialogueAnswersThePointer)
+{
+    jouer();
+    creer({.id = 1, .race = "tree", .cliquable = true, .x = 400, .y = 310});
+    const auto bulles = [this] { return find_all<iu::InfoBulle>().size(); };
+    const auto parler = [this] { evenement(R"({"speech": [{"text": ""}]})"); };
+    const auto fermer = [this] { tap({640, 650}); };
+
+    // Gestures begun on the map just before a dialogue opened: a tap, a drag, the pointer resting on a tree.
+    press({400, 290});
+    parler();
+    release({400, 290});
+    fermer();
+    press({600, 200});
+    parler();
+    for (const Vec2 point : {Vec2{500, 250}, Vec2{300, 400}}) {
+        move(point);
+        step();
+    }
+    EXPECT_THAT(find_all<RectangleSelection>(), IsEmpty());
+    release({300, 400});
+    fermer();
+    hover({400, 290});
+    ASSERT_EQ(bulles(), 1U);
+    parler();
+    step(30);
+    EXPECT_EQ(bulles(), 0U);
+    fermer();
+    EXPECT_THAT(recus(p->messageJoueurAllerPerso), IsEmpty());
+    EXPECT_THAT(recus(p->messageJoueurDeplacer), IsEmpty());
 }
 
 TEST_F(JeuTest, MonstersBringTheNightAndItsMusicToALoneTown)
