@@ -479,6 +479,19 @@ TEST_F(JeuTest, NothingUnderADialogueAnswersThePointer)
     EXPECT_THAT(recus(p->messageJoueurDeplacer), IsEmpty());
 }
 
+TEST_F(JeuTest, ATooltipLeavesWhenTheWindowChangesSize)
+{
+    jouer();
+    creer({.id = 1, .race = "tree", .cliquable = true, .x = 1000, .y = 310});
+    hover({1000, 290});
+    ASSERT_THAT(find_all<iu::InfoBulle>(), SizeIs(1));
+
+    // Narrower, with the camera where it was: what it named is out of sight, and so would the tooltip be.
+    resize(640, 720);
+    step(5);
+    EXPECT_THAT(find_all<iu::InfoBulle>(), IsEmpty());
+}
+
 TEST_F(JeuTest, MonstersBringTheNightAndItsMusicToALoneTown)
 {
     jouer();
