@@ -13,6 +13,8 @@ using namespace tarvel;
 namespace {
 
 constexpr const char* TITLE = "Tarvel";
+/// The menus and the overlay are laid out, and their texts worded, for this size at least: the window never shrinks
+/// below it.
 constexpr Vec2 FIRST_SIZE{640, 400};
 
 /// Beside the program where it was built, under the prefix's "share" where it was installed.

@@ -58,9 +58,9 @@ class Screen:
     def home(self):
         return all(self.wooden((440, y - 20, 500, y + 20)) for y in (249, 342, 436))
 
-    def small_home(self):
-        """The home screen laid out whole in the first window, 640 by 400 in the middle of the screen."""
-        return all(self.wooden((540, y - 8, 580, y + 8)) for y in (301, 348, 395))
+    def small_home(self, left=320, top=160):
+        """The home screen laid out whole in the first window, 640 by 400, in the middle of the screen unless told."""
+        return all(self.wooden((left + 220, top + y - 8, left + 260, top + y + 8)) for y in (141, 188, 235))
 
     def form(self):
         """A menu screen at rest, with its big button at the bottom: a play button stands higher than the others."""
@@ -168,6 +168,32 @@ def scenario(player, saves, game):
     assert json.loads(next(saves.glob("game*.sav")).read_text())["characters"] == "Ada"
 
 
+def window_info(player, *command):
+    """What an X tool says of the game's window."""
+    run = {"env": player.environment, "check": True, "capture_output": True, "text": True}
+    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Tarvel$"], **run).stdout.split()[0]
+    return subprocess.run([*command, "-id", window], **run).stdout
+
+
+def geometry(player):
+    """Where the inside of the game's window stands on the screen, and its size."""
+    lines = window_info(player, "xwininfo").splitlines()
+    values = dict(line.strip().split(": ", 1) for line in lines if ": " in line)
+    return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def smallest(player):
+    """A player drags the window's corner as far in as it goes: the window keeps its first size."""
+    screen = player.screen
+    wait_for("the home screen in a window", lambda: screen.small_home(*geometry(player)[:2]))
+    assert "minimum size: 640 by 400" in window_info(player, "xprop", "WM_NORMAL_HINTS")
+    player.send("search", "--name", "^Tarvel$", "windowsize", 320, 200)
+    # A window manager that keeps to the hints refuses at once; the pause gives one that would not the time to act.
+    time.sleep(1)
+    assert geometry(player)[2:] == (640, 400), f"The window became {geometry(player)[2:]}"
+    wait_for("the home screen still whole", lambda: screen.small_home(*geometry(player)[:2]))
+
+
 def open_display(cleanup, window_manager):
     """A private X server, and what to start programs on it with."""
     folder = Path(cleanup.enter_context(tempfile.TemporaryDirectory()))
@@ -193,6 +219,15 @@ def main(program):
         folder, start, environment = open_display(cleanup, window_manager=True)
         game = start([program], env=environment)
         scenario(Player(environment, Screen(folder / "Xvfb_screen0")), folder / "data/tarvel/saves", game)
+
+    # A window that the player sizes by hand, under a window manager that keeps to what the game asks.
+    with ExitStack() as cleanup:
+        folder, start, environment = open_display(cleanup, window_manager=True)
+        saves = folder / "data/tarvel/saves"
+        saves.mkdir(parents=True)
+        (saves / "options.sav").write_text(json.dumps({"graphics": {"fullScreen": 0}}))
+        start([program], env=environment)
+        smallest(Player(environment, Screen(folder / "Xvfb_screen0")))
 
     # With nobody to grant it, full screen never comes, and the game must lay out for the window it has.
     with ExitStack() as cleanup:

@@ -87,8 +87,9 @@ void toucher_texte(support::TestStage& ecran, std::string_view texte)
     ecran.tap(*champ);
 }
 
-Banc::Banc()
+Banc::Banc(std::string_view langue)
 {
+    ecran.storage.put("saves/options.sav", fmt::format(R"({{"language": "{}"}})", langue));
     commun::TablesDonnees& tables = ecran.start(theme).chargement;
     tables = commun::TablesDonnees::classer(lire_fiches(), "EN");
 }

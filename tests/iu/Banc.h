@@ -28,7 +28,8 @@ void toucher_texte(support::TestStage& ecran, std::string_view texte);
 /// The overlay alone, with its real pictures and texts but a few records of its own.
 class Banc : public testing::Test {
 protected:
-    Banc();
+    /// With the texts of `langue`.
+    explicit Banc(std::string_view langue = "en");
 
     /// Makes the overlay and starts its load.
     void creer();

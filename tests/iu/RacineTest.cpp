@@ -8,10 +8,12 @@
 #include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
 #include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
+#include "tarvel/jeuVue/iu/epoque/InfosMonde.h"
 #include "tarvel/jeuVue/iu/finPartie/FinPartie.h"
 #include "tarvel/jeuVue/iu/messages/MessagesNormaux.h"
 #include "tarvel/jeuVue/iu/vagues/JaugeVagues.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace tarvel::jeuVue::iu {
@@ -101,6 +103,58 @@ TEST_F(RacineTest, EveryOperationIsSafeBeforeTheBuildAndTheCountersKeepWhatCame)
     iu->actualiser_vague_temps(8);
     EXPECT_EQ(textes_dans(ecran, *iu->fixes().jaugeVagues), (Textes{"1/8", "8s"}));
 }
+
+/// Every goal of the campaign, in the language of the texts.
+std::vector<std::string> buts_de_la_campagne(const std::string& langue)
+{
+    std::vector<std::string> buts;
+    const std::function<void(const Json&)> chercher = [&](const Json& valeur) {
+        if (!valeur.is_structured())
+            return;
+        if (valeur.is_object() && json::get(valeur, "goal").is_object())
+            buts.push_back(json::text(valeur["goal"], langue));
+        for (const Json& element : valeur)
+            chercher(element);
+    };
+    for (const auto& dossier :
+         std::filesystem::directory_iterator(support::application_folder() / "missions/campaign1")) {
+        if (const auto fichier = dossier.path() / "mission.js"; std::filesystem::exists(fichier))
+            chercher(*json::parse_object(read_file(fichier)));
+    }
+    return buts;
+}
+
+class ButTest : public Banc, public testing::WithParamInterface<const char*> {
+protected:
+    ButTest() : Banc(GetParam()) {}
+};
+
+TEST_P(ButTest, EveryGoalOfTheCampaignKeepsClearOfTheGaugesAndTheCountersInLettersNearlyAsLarge)
+{
+    // Of the counters' letters, in the overlay's own units: a goal's must be nearly as large.
+    constexpr double TAILLE_COMPTEURS = 44;
+    constexpr double PART_LISIBLE = 0.9;
+    constexpr double GOUTTIERE_MIN = 6;
+    demarrer();
+    const std::string langue = ecran.services().langues.courante;
+    const std::vector<std::string> buts = buts_de_la_campagne(langue);
+    ASSERT_GE(buts.size(), 10U) << langue;
+    for (const auto& [largeur, hauteur] : {std::pair{640, 400}, {1280, 720}}) {
+        ecran.resize(largeur, hauteur);
+        for (const std::string& but : buts) {
+            SCOPED_TRACE(testing::Message() << largeur << " x " << hauteur << ": " << but);
+            iu->afficher_evenements({{"goal", Json::array({but})}});
+            const TextField* ligne = champ_de(ecran, ecran.services().langues.texte("game.goal") + " : " + but);
+            ASSERT_NE(ligne, nullptr);
+            const Rect texte = ligne->transform_to(ecran.stage).apply(ligne->text_bounds());
+            EXPECT_GE(texte.x - iu->chargee().caracteristiques->bounds_in(ecran.stage).right(), GOUTTIERE_MIN);
+            EXPECT_GE(iu->fixes().infosMonde->bounds_in(ecran.stage).x - texte.right(), GOUTTIERE_MIN);
+            EXPECT_GE(ligne->shown_size(), PART_LISIBLE * TAILLE_COMPTEURS);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, ButTest, testing::Values("en", "fr"));
 
 TEST_F(RacineTest, TheHelpArrowComesOverWhatTheOverlayShowsAlreadyAndStaysByItsButton)
 {

@@ -3,12 +3,14 @@
 #include "platform/display/PushButton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "tarvel/jeuVue/RectangleSelection.h"
 #include "tarvel/jeuVue/climat/Climat.h"
 #include "tarvel/jeuVue/dialogue/Dialogue.h"
 #include "tarvel/jeuVue/effets/Effet.h"
 #include "tarvel/jeuVue/hote/SauvegardeJeu.h"
 #include "tarvel/jeuVue/iu/IUEvent.h"
 #include "tarvel/jeuVue/iu/IUWidgets.h"
+#include "tarvel/jeuVue/iu/InfoBulle.h"
 #include "tarvel/jeuVue/iu/boutons/BoutonCompetence.h"
 #include "tarvel/jeuVue/iu/caracteristiques/Caracteristiques.h"
 #include "tarvel/jeuVue/iu/caracteristiques/JaugeCaracteristiqueCercle.h"
@@ -17,6 +19,7 @@
 #include "tarvel/jeuVue/iu/fenetres/InfosEvent.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/FeuilleDePersonnage.h"
 #include "tarvel/jeuVue/iu/fenetres/feuilleDePersonnage/ListeScores.h"
+#include "tarvel/jeuVue/iu/messages/MessageImportant.h"
 #include "tarvel/jeuVue/terrain/Terrain.h"
 
 #include <fmt/core.h>
@@ -402,6 +405,91 @@ TEST_F(JeuTest, AReplacedSpeechKeepsItsGoalEvenBeforeTheHeroIsThere)
     evenement(R"({"speech": [], "goal": ["Go home"]})");
     EXPECT_THAT(find_all<Dialogue>(), IsEmpty());
     EXPECT_TRUE(affiche_texte("Go home"));
+}
+
+TEST_F(JeuTest, WhatADialogueHidIsShownInFullOnceItCloses)
+{
+    jouer();
+    const auto alerte_rouge = [this] {
+        const Bitmap ecran = screenshot();
+        for (int y = 300; y < 420; y += 2) {
+            for (int x = 400; x < 880; ++x) {
+                if (const Rgb c = ecran.rgb(x, y); (c >> 16) > 0xA0 && (c >> 8 & 0xFF) < 0x40 && (c & 0xFF) < 0x40)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto dire = [this] {
+        envoyer(p->messageDebug, {"The wave comes", MessageDebug::MESSAGE_ALERTE});
+        envoyer(p->messageDebug, {"Wood is short", MessageDebug::MESSAGE_NORMAL});
+    };
+    for (const bool avant : {true, false}) {
+        SCOPED_TRACE(avant ? "said as the dialogue opens" : "said while it shows");
+        if (avant)
+            dire();
+        advance(100);
+        evenement(R"({"speech": [{"text": "Here they are!"}]})");
+        if (!avant)
+            dire();
+        advance(10'000);
+        tap({640, 650});
+        ASSERT_THAT(find_all<Dialogue>(), IsEmpty());
+
+        advance(1'000);
+        EXPECT_TRUE(alerte_rouge());
+        EXPECT_TRUE(affiche_texte("Wood is short"));
+        advance(2'500);
+        EXPECT_TRUE(affiche_texte("Wood is short")) << "a line has its time on the screen";
+        advance(2'000);
+        EXPECT_THAT(find_all<iu::MessageImportant>(), IsEmpty());
+        EXPECT_FALSE(affiche_texte("Wood is short"));
+    }
+}
+
+TEST_F(JeuTest, NothingUnderADialogueAnswersThePointer)
+{
+    jouer();
+    creer({.id = 1, .race = "tree", .cliquable = true, .x = 400, .y = 310});
+    const auto bulles = [this] { return find_all<iu::InfoBulle>().size(); };
+    const auto parler = [this] { evenement(R"({"speech": [{"text": ""}]})"); };
+    const auto fermer = [this] { tap({640, 650}); };
+
+    // Gestures begun on the map just before a dialogue opened: a tap, a drag, the pointer resting on a tree.
+    press({400, 290});
+    parler();
+    release({400, 290});
+    fermer();
+    press({600, 200});
+    parler();
+    for (const Vec2 point : {Vec2{500, 250}, Vec2{300, 400}}) {
+        move(point);
+        step();
+    }
+    EXPECT_THAT(find_all<RectangleSelection>(), IsEmpty());
+    release({300, 400});
+    fermer();
+    hover({400, 290});
+    ASSERT_EQ(bulles(), 1U);
+    parler();
+    step(30);
+    EXPECT_EQ(bulles(), 0U);
+    fermer();
+    EXPECT_THAT(recus(p->messageJoueurAllerPerso), IsEmpty());
+    EXPECT_THAT(recus(p->messageJoueurDeplacer), IsEmpty());
+}
+
+TEST_F(JeuTest, ATooltipLeavesWhenTheWindowChangesSize)
+{
+    jouer();
+    creer({.id = 1, .race = "tree", .cliquable = true, .x = 1000, .y = 310});
+    hover({1000, 290});
+    ASSERT_THAT(find_all<iu::InfoBulle>(), SizeIs(1));
+
+    // Narrower, with the camera where it was: what it named is out of sight, and so would the tooltip be.
+    resize(640, 720);
+    step(5);
+    EXPECT_THAT(find_all<iu::InfoBulle>(), IsEmpty());
 }
 
 TEST_F(JeuTest, MonstersBringTheNightAndItsMusicToALoneTown)

@@ -107,6 +107,11 @@ Rect TextField::text_bounds() const
     return {spare.x * lead(_format.hAlign), spare.y * lead(_format.vAlign), size.x, size.y};
 }
 
+double TextField::shown_size() const
+{
+    return typeset().layout.fontSize;
+}
+
 TextField::Typeset& TextField::typeset() const
 {
     if (_typeset)

@@ -40,6 +40,8 @@ public:
     Rect local_bounds() const override;
     /// What the lines themselves cover, in the field's coordinates.
     Rect text_bounds() const;
+    /// The size that the letters are set at: the format's, or less where the text shrinks to fit.
+    double shown_size() const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -1,6 +1,7 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/graphics/Framebuffer.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/window/GraphicsDevice.h"
@@ -20,8 +21,6 @@ namespace {
 
 /// A shade under a sixtieth of a second: on a 60 Hz display it is the display that sets the pace, never this limit.
 constexpr double SHORTEST_FRAME = 16.5;
-constexpr int MIN_WIDTH = 320;
-constexpr int MIN_HEIGHT = 200;
 
 SystemInfo read_system_info(SDL_Window* window)
 {
@@ -55,6 +54,7 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(EventLoop& loop, cons
     // With no display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         return Error{"No display is available"};
+    SDL_SetWindowMinimumSize((*device)->window(), to_int(size.x), to_int(size.y));
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(loop, std::move(*device)));
 }
 
@@ -65,7 +65,6 @@ DesktopWindow::DesktopWindow(EventLoop& loop, std::unique_ptr<GraphicsDevice> de
                                                              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
                                                              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM)}
 {
-    SDL_SetWindowMinimumSize(_device->window(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
 }
 

@@ -22,7 +22,8 @@ class InputReader;
 /// The window that players see: resizable, with full screen, drawn at the screen's own density.
 class DesktopWindow : public Window {
 public:
-    /// Fails, with a message fit for the player, when there is no display or no OpenGL ES 3.
+    /// Fails, with a message fit for the player, when there is no display or no OpenGL ES 3. The window can grow, but
+    /// never becomes smaller than `size`: what it shows is laid out for that size at least.
     static Result<std::unique_ptr<DesktopWindow>> open(EventLoop& loop, const std::string& title, Vec2 size);
     ~DesktopWindow() override;
 

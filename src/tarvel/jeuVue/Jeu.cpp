@@ -216,7 +216,7 @@ void Jeu::init_joueur()
         add_child(_scene->iu);
 
     regie.vision.emplace(*_scene);
-    regie.touches.emplace(*_scene, regie.selection, *regie.vision);
+    regie.touches.emplace(*_scene, regie.scenario, regie.selection, *regie.vision);
     _services.bus.on(commun::ZoomEvent::ZOOMER, regie, [&regie](const commun::ZoomEvent& molette) {
         if (!regie.scenario.dialogue_affiche())
             regie.vision->gerer_zoom(molette);

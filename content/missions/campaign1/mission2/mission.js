@@ -173,8 +173,8 @@
             },
             {
               "goal": {
-                "EN": "Build a standing stone (20 stone) and a watchtower (40 wood, 10 stone)",
-                "FR": "Dressez une pierre levée (20 pierres) et une tour de guet (40 bois, 10 pierres)"
+                "EN": "Build a standing stone and a watchtower",
+                "FR": "Dressez une pierre levée et une tour de guet"
               }
             },
             {"ui": ["enable_towers", "arrow_towers"]}
@@ -214,7 +214,7 @@
                 }
               ]
             },
-            {"goal": {"EN": "Hold the ford, west of the town, against three waves", "FR": "Tenez le gué, à l'ouest du village, contre trois vagues"}}
+            {"goal": {"EN": "Hold the ford, west of the town, against three waves", "FR": "Repoussez trois vagues au gué, à l'ouest du village"}}
           ]
         },
         {

@@ -112,7 +112,7 @@
             {
               "goal": {
                 "EN": "Destroy the Grumble den and its monsters",
-                "FR": "Détruisez la tanière des Grognons et ses monstres"
+                "FR": "Rasez la tanière des Grognons et ses monstres"
               }
             }
           ]

@@ -128,7 +128,7 @@
             {
               "goal": {
                 "EN": "Defeat Highcrumpet's people and shrines",
-                "FR": "Battez les gens de Hautebrioche et abattez leurs sanctuaires"
+                "FR": "Battez les gens et sanctuaires de Hautebrioche"
               }
             }
           ]

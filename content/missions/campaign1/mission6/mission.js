@@ -138,7 +138,7 @@
             {
               "goal": {
                 "EN": "Survive four waves and defeat the Count and his crypt",
-                "FR": "Survivez à quatre vagues et battez le comte et sa crypte"
+                "FR": "Survivez à quatre vagues, battez le comte et sa crypte"
               }
             }
           ]

@@ -4,6 +4,7 @@
 #include "tarvel/commun/Chargement.h"
 #include "tarvel/jeuVue/Persos.h"
 #include "tarvel/jeuVue/RectangleSelection.h"
+#include "tarvel/jeuVue/hote/Scenario.h"
 #include "tarvel/jeuVue/hote/Scene.h"
 #include "tarvel/jeuVue/hote/Selection.h"
 #include "tarvel/jeuVue/hote/Vision.h"
@@ -32,8 +33,8 @@ bool recouvre(const Perso& perso, Vec2 point)
 
 } // namespace
 
-Touches::Touches(Scene& scene, Selection& selection, Vision& vision)
-    : _scene(scene), _selection(selection), _vision(vision)
+Touches::Touches(Scene& scene, const Scenario& scenario, Selection& selection, Vision& vision)
+    : _scene(scene), _scenario(scenario), _selection(selection), _vision(vision)
 {
     scene.zoneJeu->on(TouchEvent::TOUCH, *this, &Touches::gerer_touches);
     vision.apres_mouvement(guarded(*this, [this] { survoler_encore(); }));
@@ -47,6 +48,9 @@ Touches::~Touches()
 
 void Touches::gerer_touches(const TouchEvent& evenement)
 {
+    // What the map still hears under a dialogue comes from a touch that began before it.
+    if (_scenario.dialogue_affiche())
+        return abandonner();
     const Terrain& terrain = *_scene.terrain;
     if (!terrain.contains(evenement.target)) {
         _nbTouchs = 0;
@@ -126,6 +130,13 @@ void Touches::effacer_rectangle()
     _rectangleSelection.reset();
 }
 
+void Touches::abandonner()
+{
+    effacer_rectangle();
+    _nbTouchs = 0;
+    finir_survol();
+}
+
 void Touches::cliquer(Vec2 point)
 {
     const Vec2 sol = _scene.zoneJeu->global_to_local(point);
@@ -163,8 +174,8 @@ void Touches::survoler(Vec2 point)
 
 void Touches::survoler_encore()
 {
-    // A window may have opened under the pointer since, and the tooltip is then its own.
-    if (_survol && _scene.terrain->contains(_scene.services.stage.object_at(*_survol)))
+    // A window or a dialogue may have opened under the pointer since, and the tooltip is then its own, or nobody's.
+    if (_survol && !_scenario.dialogue_affiche() && _scene.terrain->contains(_scene.services.stage.object_at(*_survol)))
         survoler(*_survol);
     else
         _survol.reset();

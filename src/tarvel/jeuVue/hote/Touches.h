@@ -16,15 +16,17 @@ namespace tarvel::jeuVue {
 
 class Perso;
 class RectangleSelection;
+class Scenario;
 struct Scene;
 class Selection;
 class Vision;
 
 /// Turns what the player does on the map into orders: a tap sends the hero or the selected soldiers, a drag selects,
-/// a pinch zooms, and the mouse resting on an entity names it. It needs the hero's sprite.
+/// a pinch zooms, and the mouse resting on an entity names it. It needs the hero's sprite. A mission's dialogue covers
+/// the map: under it nothing is named or ordered, not even by a gesture that began before it.
 class Touches : public Object {
 public:
-    Touches(Scene& scene, Selection& selection, Vision& vision);
+    Touches(Scene& scene, const Scenario& scenario, Selection& selection, Vision& vision);
     ~Touches() override;
 
 private:
@@ -34,6 +36,8 @@ private:
     void pincer(const Touch& premier, const Touch& second);
     void relacher(Vec2 point);
     void effacer_rectangle();
+    /// Forgets the gesture under way and what the pointer rests on.
+    void abandonner();
 
     void cliquer(Vec2 point);
     void cliquer_perso(const Perso& perso);
@@ -46,6 +50,7 @@ private:
     bool cliquable(const Perso& perso) const;
 
     Scene& _scene;
+    const Scenario& _scenario;
     Selection& _selection;
     Vision& _vision;
     int _nbTouchs = 0;

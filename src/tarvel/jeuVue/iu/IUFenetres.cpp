@@ -134,8 +134,7 @@ void IU::afficher_message_normal(std::string texte, Rgb couleur)
 
 void IU::afficher_message_important(std::string texte, bool alerte)
 {
-    if (stage())
-        add<MessageImportant>(_contexte)->afficher(std::move(texte), _echelle, alerte);
+    add<MessageImportant>(_contexte)->afficher(std::move(texte), _echelle, alerte);
 }
 
 void IU::afficher_evenements(const Json& evenement)

@@ -35,6 +35,8 @@ namespace {
 /// The stage's larger side at which the interface has its drawn size, and the least that it shrinks to.
 constexpr double COTE_REFERENCE = 640;
 constexpr double ECHELLE_MIN = 0.75;
+/// Kept free, in the goal line's own units, between it and the gauges on one side and the counters on the other.
+constexpr double GOUTTIERE_OBJECTIF = 16;
 
 const Legende* legende_de(const DisplayObject* objet)
 {
@@ -94,7 +96,7 @@ void IU::recadrer_haut(const Chargee& chargee)
         placer(*_objectif, largeur / 2, 0);
         const double marge =
             std::min(largeur / 2 - caracteristiques.width(), fixes.infosMonde->bounds().x - largeur / 2);
-        _objectif->limiter_largeur(2 * marge / echelle);
+        _objectif->limiter_largeur(2 * (marge / echelle - GOUTTIERE_OBJECTIF));
         messages.set_y(std::max(messages.y(), _objectif->bas()));
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "tarvel/commun/Fonctions.h"
+#include "tarvel/commun/MainEvent.h"
 #include "tarvel/commun/Polices.h"
 #include "tarvel/fiches/Fiche.h"
 
@@ -33,6 +34,9 @@ InfoBulle::InfoBulle(const Contexte& contexte, double echelle)
     _nom->set_auto_size(AutoSize::BOTH);
     _description->set_auto_size(AutoSize::HEIGHT);
     add_child(_nom);
+    // What it named has moved with the new layout, and its place may lie outside the window: the pointer's next
+    // rest names what it is on then.
+    contexte.services().bus.on(commun::MainEvent::REDIMENSIONNER, *this, &InfoBulle::effacer);
 }
 
 void InfoBulle::afficher(const std::string& race, Vec2 point, int id, bool rouge)

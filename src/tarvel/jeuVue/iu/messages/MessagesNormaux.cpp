@@ -21,6 +21,9 @@ MessagesNormaux::MessagesNormaux(const Contexte& contexte)
 {
     set_touchable(false);
     set_pivot(LARGEUR / 2, 0);
+    // Lines are given their time on the screen: a mission's dialogue, which takes the interface's place, holds them.
+    on(StageEvent::REMOVED_FROM_STAGE, *this, [this] { _timer.stop(); });
+    on(StageEvent::ADDED_TO_STAGE, *this, &MessagesNormaux::compter);
 }
 
 void MessagesNormaux::afficher(std::string texte, Rgb couleur)
@@ -29,8 +32,7 @@ void MessagesNormaux::afficher(std::string texte, Rgb couleur)
         _contexte.ligne({0, child_count() * HAUTEUR_LIGNE, _largeur, HAUTEUR_LIGNE}, 40, std::move(texte));
     ligne->set_color(couleur);
     add_child(ligne);
-    if (!_timer.running())
-        _timer.restart();
+    compter();
     if (child_count() > NB_LIGNES_MAX)
         retirer_premiere(false);
 }
@@ -49,9 +51,15 @@ void MessagesNormaux::estomper()
         retirer_premiere(true);
         if (children().empty())
             _timer.stop();
-        else if (!_timer.running())
-            _timer.restart();
+        else
+            compter();
     });
+}
+
+void MessagesNormaux::compter()
+{
+    if (stage() && !children().empty() && !_timer.running())
+        _timer.restart();
 }
 
 void MessagesNormaux::retirer_premiere(bool glisser)

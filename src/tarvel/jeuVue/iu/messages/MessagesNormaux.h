@@ -8,7 +8,8 @@
 
 namespace tarvel::jeuVue::iu {
 
-/// A stack of five short lines at most, which leave one at a time, oldest first.
+/// A stack of five short lines at most, which leave one at a time, oldest first, on a clock that runs only while they
+/// are on the screen.
 class MessagesNormaux : public Container {
 public:
     static constexpr double LARGEUR = 1024;
@@ -20,6 +21,8 @@ public:
     void limiter_largeur(double largeur);
 
 private:
+    /// Starts the clock of the oldest line, unless it runs.
+    void compter();
     void estomper();
     void retirer_premiere(bool glisser);
 

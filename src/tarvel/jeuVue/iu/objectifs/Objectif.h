@@ -8,7 +8,8 @@
 
 namespace tarvel::jeuVue::iu {
 
-/// The mission's goal, centred on its x.
+/// The mission's goal, centred on its x: on one line while its letters stay as large as the counters' beside it, else
+/// on as many as it takes.
 class Objectif : public Container {
 public:
     explicit Objectif(const Contexte& contexte);
@@ -22,6 +23,9 @@ public:
     Rect lettres(const DisplayObject& espace) const;
 
 private:
+    /// Chooses between one line and several for the text and the width.
+    void couper();
+
     Contexte _contexte;
     std::shared_ptr<TextField> _texte;
 };
