@@ -217,6 +217,25 @@ TEST_F(RacineTest, ThePausePanelSavesThenResumesAndTheEndPanelAnswersAtEachShowi
     EXPECT_EQ(demandes(), (Textes{"envoyerVague", "quitter"}));
 }
 
+TEST_F(RacineTest, TheEndPanelTakesAwayWhatTheCentreWasSayingButNotWhatComesAfterIt)
+{
+    demarrer();
+    iu->afficher_message_important("You are a ghost!", true);
+    ecran.advance(1000);
+    ASSERT_TRUE(champ_de(ecran, "You are a ghost!"));
+
+    iu->afficher_fin(false);
+    ecran.advance(600);
+    EXPECT_FALSE(champ_de(ecran, "You are a ghost!"));
+    EXPECT_TRUE(champ_de(ecran, "Defeat"));
+
+    toucher_texte(ecran, "Play on");
+    ecran.advance(600);
+    iu->afficher_message_important("Dawn", false);
+    ecran.advance(1000);
+    EXPECT_TRUE(champ_de(ecran, "Dawn"));
+}
+
 TEST_F(RacineTest, TheGameShowsThroughTheEndPanelsBandAroundItsTexts)
 {
     constexpr Rgb JEU = 0xC08040;

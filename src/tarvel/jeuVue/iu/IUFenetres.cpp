@@ -21,6 +21,7 @@
 #include "tarvel/sauvegardes/ChargementPartie.h"
 
 #include <utility>
+#include <vector>
 
 namespace tarvel::jeuVue::iu {
 
@@ -165,6 +166,12 @@ void IU::afficher_fin(bool gagne)
         _finPartie->on(FinPartieEvent::QUITTER, *this, [this] { emit(IUEvent::QUITTER); });
         if (_contexte.mode().partiePersonnalisee)
             _finPartie->on(FinPartieEvent::CONTINUER, *this, &IU::afficher_bouton_envoyer_vague);
+    }
+    // What the centre of the screen was saying is over with the game: a ghost's "only a shrine can call you back"
+    // would be false under a defeat, and would show through the panel's band.
+    for (const auto& enfant : std::vector(children())) {
+        if (std::dynamic_pointer_cast<MessageImportant>(enfant))
+            enfant->remove_from_parent();
     }
     add_child(_finPartie);
     _finPartie->recadrer(_echelleActuelle);
