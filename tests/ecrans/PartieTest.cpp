@@ -6,6 +6,7 @@
 #include "tarvel/ecrans/villes/LigneVille.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
@@ -309,6 +310,46 @@ TEST(Mondes, APictureNewerThanItsWorldIsNotShownAndTheLogSaysSo)
     ASSERT_EQ(m.sauvegardes().mondes.lister(), std::vector<std::string>{"cut"});
     EXPECT_TRUE(m.find_all<ImageEncadree>().empty());
     EXPECT_EQ(journal, std::vector<std::string>{fmt::format("Picture {} refused: newer than its world", image)});
+}
+
+TEST(Mondes, APictureThatLinksOutOfTheFolderIsRefusedAndLoggedWhateverTheAgeOfWhatItLeadsTo)
+{
+    namespace fs = std::filesystem;
+    using std::chrono::minutes;
+    struct Cas {
+        const char* quoi;
+        minutes monde; ///< The world's time from now; the link itself is made now.
+        minutes cible; ///< The time of what the link leads to, from the world's.
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"leads to an older picture", minutes(1), minutes(-1), "it leaves its folder"},
+        {"leads to a newer picture", minutes(1), minutes(1), "it leaves its folder"},
+        {"made after its world", minutes(-60), minutes(-1), "newer than its world"},
+    };
+    const support::TempFolder ailleurs;
+    ailleurs.put("real.png", as_text(*Bitmap(32, 18, opaque(WHITE)).encode_png()));
+    const fs::path cible = ailleurs.path() / "real.png";
+    const std::string image = sauvegardes::SauvegardeMonde::apercu("w");
+    for (const auto& [quoi, decalageMonde, decalageCible, raison] : cas) {
+        std::vector<std::string> journal;
+        const log::Redirect redirection([&journal](std::string_view ligne) { journal.emplace_back(ligne); });
+        Menus m;
+        m.preparer_heros();
+        m.ajouter_monde("w", CONFIG_MINIMALE);
+        const fs::path monde = m.storage.path() / sauvegardes::SauvegardeMonde::fichier("w");
+        fs::last_write_time(monde, fs::file_time_type::clock::now() + decalageMonde);
+        fs::last_write_time(cible, fs::last_write_time(monde) + decalageCible);
+        fs::create_symlink(cible, m.storage.path() / image);
+        m.demarrer();
+        m.toucher("Load a world");
+        m.attendre();
+        EXPECT_TRUE(m.find_all<ImageEncadree>().empty()) << quoi;
+        EXPECT_THAT(journal,
+                    testing::ElementsAre(testing::AllOf(testing::StartsWith(fmt::format("Picture {} refused: ", image)),
+                                                        testing::EndsWith(raison))))
+            << quoi;
+    }
 }
 
 } // namespace

@@ -25,8 +25,9 @@ struct FileEntry {
     /// From the root of its folder, ready to be read.
     std::string path;
     bool isFolder = false;
-    /// A symbolic link: `isFolder` and `modified` then tell of where it leads.
+    /// A symbolic link: `isFolder` then tells of where it leads.
     bool isLink = false;
+    /// The entry's own, a link's too: what a link leads to may be touched without the folder knowing.
     std::filesystem::file_time_type modified;
 
     /// What follows the name's last dot.

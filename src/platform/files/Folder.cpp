@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -31,6 +34,17 @@ fs::path real_place(const fs::path& path, std::error_code& error)
     if (!error)
         place = fs::weakly_canonical(place, error);
     return place.has_filename() ? place : place.parent_path();
+}
+
+/// The entry's own time: a link's, not that of what it leads to, which may lie outside the folder and be touched there.
+fs::file_time_type own_time(const fs::path& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return {};
+    using namespace std::chrono;
+    const sys_time<nanoseconds> time{seconds(status.st_mtim.tv_sec) + nanoseconds(status.st_mtim.tv_nsec)};
+    return time_point_cast<fs::file_time_type::duration>(file_clock::from_sys(time));
 }
 
 } // namespace
@@ -125,8 +139,8 @@ std::vector<FileEntry> Folder::list(std::string_view path) const
     for (fs::directory_iterator entry(*place, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
         const std::string name = entry->path().filename().string();
-        entries.push_back({name, prefix + name, entry->is_directory(ignored), entry->is_symlink(ignored),
-                           entry->last_write_time(ignored)});
+        entries.push_back(
+            {name, prefix + name, entry->is_directory(ignored), entry->is_symlink(ignored), own_time(entry->path())});
     }
     std::ranges::sort(entries, {}, &FileEntry::name);
     return entries;

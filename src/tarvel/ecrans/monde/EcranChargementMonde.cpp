@@ -58,8 +58,9 @@ void EcranChargementMonde::afficher_apercu()
     _liste->reveal_row(_liste->selected_index());
     const std::string fichier = sauvegardes::SauvegardeMonde::apercu(*monde);
     if (!sauvegardes().mondes.apercu_valide(*monde)) {
-        // A world without a picture is no fault; one newer than its world was left by a save cut short.
-        if (services().files.storage.exists(fichier))
+        // A world without a picture is no fault; one newer than its world, left by a save cut short or a link made
+        // since, is told even when it cannot be read.
+        if (services().files.storage.holds(fichier))
             log::warn("Picture {} refused: newer than its world", fichier);
         return;
     }
