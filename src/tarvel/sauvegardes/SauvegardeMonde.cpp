@@ -57,12 +57,6 @@ void SauvegardeMonde::retirer_apercus_seuls()
     }
 }
 
-bool SauvegardeMonde::version_valide(std::string_view nom) const
-{
-    const Result<Bytes> monde = charger_sauvegarde(nom);
-    return monde && messages::EnTeteMonde::version_lisible(ByteReader(*monde).read_i8());
-}
-
 Result<Json> SauvegardeMonde::charger_config(std::string_view nom) const
 {
     Result<messages::EnTeteMonde> enTete = charger_en_tete(nom);

@@ -33,10 +33,9 @@ public:
     /// Removes the pictures that have no world: a save by hand cut short between its two writes leaves one under a
     /// name that nothing lists.
     void retirer_apercus_seuls();
-    /// Whether the world has a picture of its own: not one written for a later save that was cut short.
+    /// Whether the world has a picture of its own: not one written for a later save that was cut short. A link is
+    /// judged by its own time, not by that of what it leads to.
     bool apercu_valide(std::string_view nom) const;
-
-    bool version_valide(std::string_view nom) const;
     /// These two fail on a file that cannot be read up to the end of its ground: another version, a section missing, a
     /// configuration that is not a JSON object, a grid of an impossible size or cut short. There is no checksum, so
     /// damage that still reads, such as a tile turned into another ground, passes.
