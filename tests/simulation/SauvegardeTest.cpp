@@ -489,7 +489,8 @@ TEST(Sauvegarde, AWorldsWavesAreBroughtWithinWhatAGameMakes)
     apres.avancer(61'000);
     EXPECT_EQ(apres.persos().nbMonstres(), LimitesVagues::MONSTRES.maximum);
 
-    ByteReader octets(apres.sauvegarder());
+    const auto fichier = apres.sauvegarder();
+    ByteReader octets(fichier);
     const Json vagues = EnTeteMonde::lire(octets)->config["waves"];
     const std::pair<const char*, int> bornees[] = {{"first", 1},        {"count", 20},      {"timer", 1},
                                                    {"nbMonsters", 400}, {"supMonsters", 0}, {"direction", 1}};
