@@ -8,7 +8,6 @@
 #include "tarvel/jeuModele/sauvegarde/Releves.h"
 #include "tarvel/messages/EnTeteMonde.h"
 
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -24,22 +23,6 @@ namespace tarvel::jeuModele {
 namespace {
 
 using essais::Partie;
-
-#define NOM_DE_CLASSE(Nom) #Nom,
-constexpr std::array<std::string_view, ClassesEntites::taille> CLASSES = {TARVEL_CLASSES_ENTITES(NOM_DE_CLASSE)};
-#undef NOM_DE_CLASSE
-
-/// The class that an entity was made as: the last in the list of those whose bits it carries.
-std::string_view classe_de(const Perso& perso)
-{
-    std::string_view nom;
-    for (std::size_t rang = 0; rang < CLASSES.size(); ++rang) {
-        if (perso.est(static_cast<Classe>(std::uint32_t{1} << rang))) {
-            nom = CLASSES[rang];
-        }
-    }
-    return nom;
-}
 
 std::string page(std::string_view nom)
 {
@@ -75,8 +58,8 @@ TEST(Sortes, EveryKindOfEntityIsMadeKeptAndWrittenUp)
         if (!perso) {                                                                                                  \
             ADD_FAILURE() << "registre/Fabrique.cpp makes no entity for a record of type \"" #nom "\"";                \
         } else if (const std::string_view code = code_de(*perso); code.empty()) {                                      \
-            ADD_FAILURE() << "sauvegarde/Releves.h has no record for a " << classe_de(*perso)                          \
-                          << ", nor for one of its bases: give one the `Classe` " << classe_de(*perso);                \
+            ADD_FAILURE() << "sauvegarde/Releves.h has no record for a " << essais::classe_faite(*perso)               \
+                          << ", nor for one of its bases: give one the `Classe` " << essais::classe_faite(*perso);     \
         } else if (!decrit(fichierMonde, code)) {                                                                      \
             ADD_FAILURE() << "docs/world-file.md has no row for the record code " << code;                             \
         }                                                                                                              \
@@ -93,7 +76,7 @@ TEST(Sortes, EveryKindOfEntityIsMadeKeptAndWrittenUp)
     }
     const std::string entites = page("entities.md");
     const std::string arbre = entites.substr(0, entites.find("## The call orders"));
-    for (const std::string_view classe : CLASSES) {
+    for (const std::string_view classe : essais::noms_des_classes()) {
         EXPECT_TRUE(std::regex_search(arbre, std::regex("\\b" + std::string(classe) + "\\b")))
             << "the class tree of docs/entities.md leaves out " << classe;
     }

@@ -33,7 +33,13 @@ std::string_view nom_de(Classe classe)
     return NOMS_DES_CLASSES[static_cast<std::size_t>(std::countr_zero(static_cast<std::uint32_t>(classe)))];
 }
 
-/// The class that an entity was made as: the last of the list whose bit it carries, since bases come first.
+} // namespace
+
+std::span<const std::string_view> noms_des_classes()
+{
+    return NOMS_DES_CLASSES;
+}
+
 std::string_view classe_faite(const Perso& perso)
 {
     std::string_view nom;
@@ -44,8 +50,6 @@ std::string_view classe_faite(const Perso& perso)
     }
     return nom;
 }
-
-} // namespace
 
 messages::GrilleTerrain prairie(int cote)
 {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace tarvel::essais {
 
 /// A square map of the first ground, that many tiles to a side.
 messages::GrilleTerrain prairie(int cote);
+
+/// The names of the classes of entities, in the order of their bits.
+std::span<const std::string_view> noms_des_classes();
+/// The class that an entity was made as: the last of the list whose bit it carries, since bases come first.
+std::string_view classe_faite(const jeuModele::Perso& perso);
 
 /// A whole game on the virtual clock, played over the real protocol. Change the settings, call `demarrer`, then give
 /// orders through `protocole` or act on the entities, `avancer`, and look at the world or at what `vue` was told.
